@@ -1,0 +1,159 @@
+#pragma once
+// The one engine instance: scenes, components, time, input, routines and the plugged-in systems.
+// RunFrame is the frame loop; read its comment for the order of everything a frame does.
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/engine_system.hpp"
+#include "engine/core/input.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/scene_manager.hpp"
+#include "engine/core/time.hpp"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+struct EngineConfig {
+    bool realClock = false;   // false: real time advances by the frame step given to RunFrame
+    int maxFixedStepsPerFrame = 5;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine the static facades (Time, Input, SceneManager, ...) talk to. Set by the constructor.
+    static Engine& Current();
+    static bool HasCurrent();
+
+    void RunFrame(float realDeltaSeconds);
+
+    TimeState& time() { return time_; }
+    InputState& input() { return input_; }
+    SceneCatalogue& catalogue() { return catalogue_; }
+    EngineConfig& config() { return config_; }
+
+    void SetInputSource(InputSource* source) { inputSource_ = source; }
+    void QueueInput(const InputEvent& e) { pendingInput_.push_back(e); }
+
+    template <class T>
+    T* AddSystem(std::unique_ptr<T> system) {
+        T* raw = system.get();
+        systemsByType_[std::type_index(typeid(T))] = raw;
+        systems_.push_back(std::move(system));
+        return raw;
+    }
+    template <class T>
+    T* GetSystem() const {
+        auto it = systemsByType_.find(std::type_index(typeid(T)));
+        return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // Scenes
+    Scene& persistentScene() { return *persistent_; }
+    // The scene new objects go to when none is named: the scene being built, else the first loaded one.
+    Scene& activeScene();
+    const std::vector<std::unique_ptr<Scene>>& loadedScenes() const { return scenes_; }
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    std::shared_ptr<AsyncOperation> UnloadSceneAsync(int buildIndex);
+    void LoadScene(int buildIndex);
+    Scene* GetScene(int buildIndex) const;
+    // Builds and activates a scene now, outside the frame loop (tests and tools).
+    Scene& LoadSceneImmediately(int buildIndex);
+
+    // Destruction is deferred to the end of the frame.
+    void Destroy(GameObject& go);
+    void Destroy(Component& c);
+
+    // First active-and-enabled component of type T among the loaded scenes (the Singleton query).
+    template <class T>
+    T* FindObjectOfType() const {
+        for (Component* c : components_)
+            if (c && c->isActiveAndEnabled())
+                if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> out;
+        for (Component* c : components_)
+            if (c && c->isActiveAndEnabled())
+                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        return out;
+    }
+
+    // Application notifications, delivered to every active component.
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Internal, called by GameObject/Component.
+    void RegisterComponent(Component* c);
+    void QueueStart(Component* c);
+    void AddRoutine(Component* owner, int frames, std::function<void()> action);
+
+private:
+    struct Routine {
+        Ref<Component> owner;
+        int framesLeft;
+        std::function<void()> action;
+    };
+    struct PendingLoad {
+        int buildIndex;
+        std::shared_ptr<AsyncOperation> op;
+        Scene* built = nullptr;
+    };
+    struct PendingUnload {
+        int buildIndex;
+        std::shared_ptr<AsyncOperation> op;
+    };
+
+    void ApplyInput();
+    void RunPendingStarts();
+    void TickRoutines();
+    void ProcessDestroyQueue();
+    void ProcessSceneOperations();
+    void FreeScene(Scene& scene);
+    Scene& BuildScene(int buildIndex);
+    template <class F>
+    void ForEachLive(F&& f);
+
+    EngineConfig config_;
+    TimeState time_;
+    InputState input_;
+    InputSource* inputSource_ = nullptr;
+    std::vector<InputEvent> pendingInput_;
+    std::vector<InputEvent> frameInput_;
+    SceneCatalogue catalogue_;
+    std::unique_ptr<Scene> persistent_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* sceneBeingBuilt_ = nullptr;
+    std::vector<PendingLoad> pendingLoads_;
+    std::vector<PendingUnload> pendingUnloads_;
+    int pendingReplaceAll_ = -1;
+    std::vector<Component*> components_;  // creation order; nulls are compacted at the end of a frame
+    bool componentsDirty_ = false;
+    std::vector<Ref<Component>> pendingStarts_;
+    std::vector<Routine> routines_;
+    std::vector<Routine> newRoutines_;
+    std::vector<Ref<Object>> destroyQueue_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
+    double fixedAccumulator_ = 0;
+    bool quitRequested_ = false;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// One cached instance per component type. When nothing is cached, or the cached object has been
+// destroyed, finds the first active object of the type among the loaded scenes. Never creates one.
+#include "engine/core/engine.hpp"
+#include "engine/core/object.hpp"
+
+namespace game {
+
+template <class T>
+class Singleton {
+public:
+    static T* instance() {
+        T* cached = Cache().get();
+        if (cached) return cached;
+        if (!engine::Engine::HasCurrent()) return nullptr;
+        T* found = engine::Engine::Current().FindObjectOfType<T>();
+        Cache().Reset(found);
+        return found;
+    }
+
+private:
+    static engine::Ref<T>& Cache() {
+        static engine::Ref<T> cache;
+        return cache;
+    }
+};
+
+}  // namespace game
