@@ -1,0 +1,16 @@
+#pragma once
+// Entry points the executable uses to set the game up in an engine.
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+// Registers every scene (fixed scenes and level scenes) in the engine's catalogue.
+void RegisterScenes(engine::Engine& engine);
+// Normal start: the splash scene.
+void BootGame(engine::Engine& engine);
+// Straight into level N (1-based), skipping the menus. Returns false if there is no such level.
+bool BootLevel(engine::Engine& engine, int levelNumber);
+
+}  // namespace game
