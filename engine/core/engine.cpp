@@ -150,26 +150,25 @@ void Engine::RunPendingStarts() {
 }
 
 void Engine::AddRoutine(Component* owner, int frames, std::function<void()> action) {
-    newRoutines_.push_back({Ref<Component>(owner), std::max(frames, 1), std::move(action)});
+    routines_.push_back({Ref<Component>(owner), time_.frameCount + std::max(frames, 1), std::move(action)});
 }
 
 void Engine::TickRoutines() {
-    for (size_t i = 0; i < routines_.size(); ++i) {
+    const size_t count = routines_.size();  // routines added by an action wait at least a frame
+    for (size_t i = 0; i < count; ++i) {
         Routine& r = routines_[i];
         Component* owner = r.owner.get();
-        if (!owner || !owner->gameObject().activeInHierarchy()) {
-            r.framesLeft = -1;
+        if (!owner || owner->destroyRequested() || !owner->gameObject().activeInHierarchy()) {
+            r.dueFrame = -1;
             continue;
         }
-        if (--r.framesLeft == 0) {
+        if (r.dueFrame >= 0 && time_.frameCount >= r.dueFrame) {
             auto action = std::move(r.action);
-            r.framesLeft = -1;
-            action();  // may add routines (they go to newRoutines_)
+            r.dueFrame = -1;
+            action();  // may append to routines_: don't touch `r` after this
         }
     }
-    std::erase_if(routines_, [](const Routine& r) { return r.framesLeft < 0; });
-    for (auto& r : newRoutines_) routines_.push_back(std::move(r));
-    newRoutines_.clear();
+    std::erase_if(routines_, [](const Routine& r) { return r.dueFrame < 0; });
 }
 
 void Engine::Destroy(GameObject& go) {

@@ -107,7 +107,7 @@ public:
 private:
     struct Routine {
         Ref<Component> owner;
-        int framesLeft;
+        long dueFrame;  // frameCount at which it runs; -1 once done or cancelled
         std::function<void()> action;
     };
     struct PendingLoad {
@@ -147,7 +147,6 @@ private:
     bool componentsDirty_ = false;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Routine> routines_;
-    std::vector<Routine> newRoutines_;
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unordered_map<std::type_index, EngineSystem*> systemsByType_;

@@ -1,0 +1,24 @@
+#pragma once
+// Every setting of the game, read once from content/settings.json.
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct GameSettings {
+    std::vector<std::string> ntpServers;
+    int ntpPort = 123;
+    int ntpTimeoutMilliseconds = 1000;
+    std::string adsPublisherId;
+    float interstitialIntervalSeconds = 120;
+    std::string starsLeaderboardId;
+    std::string privacyPolicyUrl;
+    std::string termsUrl;
+
+    // Throws engine::ContentError naming the file and field when the file is malformed.
+    static GameSettings Load(const std::string& path);
+    // The settings of content/settings.json, loaded on first use.
+    static const GameSettings& Get();
+};
+
+}  // namespace game

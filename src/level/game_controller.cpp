@@ -1,0 +1,109 @@
+#include "src/level/game_controller.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene_manager.hpp"
+#include "src/common/singleton.hpp"
+#include "src/drawing/draw.hpp"
+#include "src/level/level_controller.hpp"
+#include "src/level/level_database.hpp"
+#include "src/services/ads_manager.hpp"
+#include "src/ui/backbutton.hpp"
+#include "src/ui/gameplay_ui.hpp"
+
+namespace game {
+
+engine::Event<>& GameController::OnLevelRestarted() {
+    static engine::Event<> e;
+    return e;
+}
+engine::Event<>& GameController::OnNextLevel() {
+    static engine::Event<> e;
+    return e;
+}
+engine::Event<>& GameController::OnLevelPassed() {
+    static engine::Event<> e;
+    return e;
+}
+
+void GameController::InitGameplay() {
+    gameObject().SetActive(true);
+    if (auto* back = Singleton<Backbutton>::instance()) back->AddAction([this] { BackToLevelsSelection(); });
+    if (Draw* draw = drawController.get()) {
+        draw->drawEnabled = false;
+        draw->touching = false;
+        draw->Restart();
+    }
+}
+
+void GameController::HideGameplay() {
+    if (Draw* draw = drawController.get()) {
+        draw->drawEnabled = false;
+        draw->touching = false;
+        draw->Restart();
+    }
+    if (LevelController* level = currentLevelController.get()) level->Unload();
+    gameObject().SetActive(false);
+}
+
+void GameController::LevelLoaded(LevelController* levelController) {
+    currentLevelController.Reset(levelController);
+    levelController->Init(playerProgression, gameplayConfig);
+}
+
+void GameController::BackToLevelsSelection() {
+    HideGameplay();
+    if (GameplayUI* ui = gameplayUI.get()) ui->BackToLevelsSelection();
+}
+
+void GameController::Win() {
+    if (testingLevel) {
+        Restart();
+        return;
+    }
+    if (Draw* draw = drawController.get()) {
+        draw->drawEnabled = false;
+        draw->touching = false;
+    }
+    if (TopBarUI* bar = topBarUI.get()) bar->SetInteractable(false);
+}
+
+void GameController::ShowWinScreen() {
+    LevelController* level = currentLevelController.get();
+    if (!level) return;
+    if (GameplayUI* ui = gameplayUI.get()) ui->Win(level->GetStarsCollectedOnPlay());
+    OnLevelPassed().Raise();
+}
+
+void GameController::ThroughInterstitial(void (GameController::*step)()) {
+    engine::Ref<GameController> self(this);
+    auto continuation = [self, step] {
+        if (GameController* gc = self.get()) (gc->*step)();
+    };
+    if (auto* ads = Singleton<AdsManager>::instance())
+        ads->ShowInterstitial(continuation);
+    else
+        continuation();  // no advert service: as with adverts disabled
+}
+
+void GameController::Restart() { ThroughInterstitial(&GameController::_Restart); }
+void GameController::NextLevel() { ThroughInterstitial(&GameController::_NextLevel); }
+
+void GameController::_Restart() {
+    LevelController* level = currentLevelController.get();
+    if (!level || !level->levelData) return;
+    int index = level->levelData->sceneIndex;
+    engine::SceneManager::UnloadSceneAsync(index);
+    engine::SceneManager::LoadSceneAsync(index);
+    if (Draw* draw = drawController.get()) draw->drawEnabled = true;
+    OnLevelRestarted().Raise();
+}
+
+void GameController::_NextLevel() {
+    LevelController* level = currentLevelController.get();
+    if (!level || !level->levelData || !levelDatabase) return;
+    engine::SceneManager::UnloadSceneAsync(level->levelData->sceneIndex);
+    engine::SceneManager::LoadSceneAsync(levelDatabase->GetNextLevel(*level->levelData).sceneIndex);
+    OnNextLevel().Raise();
+}
+
+}  // namespace game

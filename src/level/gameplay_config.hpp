@@ -1,0 +1,20 @@
+#pragma once
+#include "src/common/geometry.hpp"
+
+namespace game {
+
+// Gameplay tuning shared by every level. The tuning screen may change it while the game runs.
+struct GameplayConfig {
+    Color goodHeartColor{1.0f, 0.35f, 0.45f, 1};
+    Color badHeartColor{0.45f, 0.2f, 0.6f, 1};
+    Color badCharacterColor{0.45f, 0.2f, 0.6f, 1};  // carried for designers, read by nothing
+    float initialForce = 60;    // force of a heart's launch
+    float bounceForce = 40;     // force of a bounce off an obstacle
+    float speed = 4;            // units per second along a rail
+    float maxSpeedHeart = 8;    // per-axis speed above which a heart off the rails is slowed
+    float gravity = 9.81f;      // units per second squared, pointing down
+    float timeToLineOut = 2.5f; // seconds a rail lasts after a heart first touches it
+    float deceleration = 20;    // units per second squared taken off an over-limit speed
+};
+
+}  // namespace game
