@@ -158,7 +158,8 @@ void Engine::TickRoutines() {
     for (size_t i = 0; i < count; ++i) {
         Routine& r = routines_[i];
         Component* owner = r.owner.get();
-        if (!owner || owner->destroyRequested() || !owner->gameObject().activeInHierarchy()) {
+        if (!owner || owner->destroyRequested() || owner->gameObject().destroyRequested() ||
+            !owner->gameObject().activeInHierarchy()) {
             r.dueFrame = -1;
             continue;
         }
