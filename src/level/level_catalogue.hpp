@@ -1,0 +1,32 @@
+#pragma once
+// Every level file of content/levels, in file-name order, and the database built from them.
+// Level N has build index FIRST_LEVEL_SCENE_INDEX + N - 1.
+#include <string>
+#include <vector>
+
+#include "src/level/level_database.hpp"
+#include "src/level/level_file.hpp"
+
+namespace game {
+
+class LevelCatalogue {
+public:
+    static constexpr int FIRST_LEVEL_SCENE_INDEX = 6;
+
+    // Reads every level_*.json of `folder`; throws engine::ContentError on the first bad file,
+    // on duplicate ids, or when the folder holds no level.
+    static LevelCatalogue Load(const std::string& folder);
+    // The catalogue of the game's content folder, loaded on first use.
+    static const LevelCatalogue& Get();
+
+    const LevelDatabase& database() const { return database_; }
+    LevelDatabase& database() { return database_; }
+    const std::vector<LevelFile>& files() const { return files_; }
+    const LevelFile& FileOf(int levelNumber) const { return files_.at(levelNumber - 1); }
+
+private:
+    std::vector<LevelFile> files_;
+    LevelDatabase database_;
+};
+
+}  // namespace game

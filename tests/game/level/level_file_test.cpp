@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/content_path.hpp"
+#include "engine/core/json.hpp"
+#include "src/level/level_catalogue.hpp"
+#include "src/level/level_file.hpp"
+
+using namespace game;
+
+namespace {
+
+const char* MINIMAL = R"({
+  "id": "level_x",
+  "colors": {"color01": [1, 0.5, 0.5], "color02": [0.5, 0.5, 1, 1]},
+  "bounds": {"left": -3, "right": 3, "bottom": -6, "top": 5},
+  "src": {"position": [-2, 2]},
+  "dst": {"position": [2, -3], "facingRight": false},
+  "goodHeart": {"position": [-1.6, 2.4], "throwDirection": [1, 0.5]},
+  "stars": [[0, 1], [1, 0]],
+  "hazards": [{"center": [0, -5], "size": [6, 0.5]}],
+  "solution": [{"startTime": 0.2, "points": [[-2, 1], [2, -2]]}]
+})";
+
+std::string With(const std::string& from, const std::string& to) {
+    std::string s = MINIMAL;
+    auto at = s.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return s.replace(at, from.size(), to);
+}
+
+TEST(LevelFileTest, ReadsAMinimalLevelWithDefaults) {
+    LevelFile l = LevelFile::Parse("mini.json", MINIMAL);
+    EXPECT_EQ(l.id, "level_x");
+    EXPECT_EQ(l.colors.color01, (Color{1, 0.5f, 0.5f, 1}));
+    EXPECT_FALSE(l.dst.facingRight);
+    EXPECT_EQ(l.stars.size(), 2u);
+    EXPECT_FALSE(l.badCharacter.has_value());
+    EXPECT_EQ(l.hazards[0].size, (Vector3{6, 0.5f, 0}));
+    ASSERT_EQ(l.solution.size(), 1u);
+    EXPECT_FLOAT_EQ(l.solution[0].duration, 0.5f);
+}
+
+TEST(LevelFileTest, ErrorsNameTheFileAndTheField) {
+    struct Case {
+        std::string from, to, expected;
+    };
+    const Case cases[] = {
+        {R"("id": "level_x",)", "", "field 'id': missing"},
+        {R"("left": -3)", R"("left": 4)", "field 'bounds.right'"},
+        {R"([1, 0.5, 0.5])", "[2, 0, 0]", "field 'colors.color01'"},
+        {R"("size": [6, 0.5])", R"("size": [0, 0.5])", "field 'hazards[0].size'"},
+        {R"("throwDirection": [1, 0.5])", R"("throwDirection": [0, 0])", "goodHeart.throwDirection"},
+        {R"("stars": [[0, 1], [1, 0]])", R"("stars": [[0, 1], [1, 0], [1, 1], [2, 2]])", "field 'stars'"},
+        {R"("startTime": 0.2)", R"("startTime": "soon")", "solution[0].startTime"},
+        {R"("src": {"position": [-2, 2]},)", R"("src": {"position": [-2, 2]}, "badCharacter": {"position": [0, 0]},)",
+         "field 'badHeart'"},
+        {R"("stars")", R"("stars" [)", "malformed JSON"},
+    };
+    for (const Case& c : cases) {
+        try {
+            LevelFile::Parse("broken.json", With(c.from, c.to));
+            ADD_FAILURE() << "accepted: " << c.to;
+        } catch (const engine::ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find("broken.json"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(LevelCatalogueTest, NumbersLevelsInFileOrderAndRefusesDuplicateIds) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("heartrail_levels_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    auto write = [&](const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; };
+    write("level_02.json", With(R"("id": "level_x")", R"("id": "second")"));
+    write("level_01.json", MINIMAL);
+    write("notes.txt", "not a level");
+    LevelCatalogue c = LevelCatalogue::Load(dir.string());
+    ASSERT_EQ(c.database().count(), 2);
+    EXPECT_EQ(c.database().GetLevelByNumber(2).id, "second");
+    EXPECT_EQ(c.database().GetLevelByNumber(2).sceneIndex, LevelCatalogue::FIRST_LEVEL_SCENE_INDEX + 1);
+    write("level_03.json", MINIMAL);
+    EXPECT_THROW(LevelCatalogue::Load(dir.string()), engine::ContentError);
+    fs::remove_all(dir);
+}
+
+}  // namespace
