@@ -1,0 +1,41 @@
+#include "engine/sdk/analytics_service.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/data_folder.hpp"
+#include "engine/platform/files.hpp"
+
+namespace engine {
+
+namespace {
+
+bool& Rejecting() {
+    static bool reject = false;
+    return reject;
+}
+
+// The queue is drained by whoever uploads it; a stand-in only ever grows it.
+constexpr size_t MAX_QUEUE_BYTES = 64u << 20;
+
+}  // namespace
+
+bool AnalyticsService::SendCustomEvent(const std::string& name, const AnalyticsEventData& data) {
+    if (Rejecting()) return false;
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : data)
+        std::visit([&values, &key](const auto& v) { values[key] = v; }, value);
+    nlohmann::ordered_json line = {{"name", name}, {"values", values}};
+
+    std::vector<uint8_t> queue;
+    const std::string path = QueuePath();
+    if (Files::Read(path, queue, MAX_QUEUE_BYTES) == Files::ReadStatus::Failed) return false;
+    const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    queue.insert(queue.end(), text.begin(), text.end());
+    return Files::ReplaceAtomically(path, queue);
+}
+
+void AnalyticsService::SetRejectEvents(bool reject) { Rejecting() = reject; }
+
+std::string AnalyticsService::QueuePath() { return DataFolder::FilePath(QUEUE_FILE_NAME); }
+
+}  // namespace engine

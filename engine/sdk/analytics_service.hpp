@@ -1,0 +1,28 @@
+#pragma once
+// Stand-in for the outside analytics service: each custom event is queued as one JSON line,
+// {"name": ..., "values": {...}}, in a queue file of the data folder, values in insertion order.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+using AnalyticsValue = std::variant<int64_t, double, bool, std::string>;
+// Named values in the order they were added.
+using AnalyticsEventData = std::vector<std::pair<std::string, AnalyticsValue>>;
+
+class AnalyticsService {
+public:
+    static constexpr const char* QUEUE_FILE_NAME = "analytics_queue.jsonl";
+
+    // Returns whether the service took the event (false when rejecting or the queue can't be written).
+    static bool SendCustomEvent(const std::string& name, const AnalyticsEventData& data);
+
+    // Tests script the service to turn events away.
+    static void SetRejectEvents(bool reject);
+    static std::string QueuePath();
+};
+
+}  // namespace engine

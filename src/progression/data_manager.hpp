@@ -1,0 +1,66 @@
+#pragma once
+// Owns the saved game. On creation it builds the defaults, lets every save-backed module and the
+// time manager set up, reads "gameData.dat" (or writes a default save), and starts the outside
+// services if consent was given. It writes the whole save at every pause and at quit.
+// Must live for the whole run: the pause and quit handlers save through it at any moment.
+#include <memory>
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "src/progression/game_state.hpp"
+
+namespace game {
+
+class Module;
+class PlayerConfigModule;
+class IAdsModule;
+class ITimeManager;
+
+class DataManager : public engine::Component {
+public:
+    static constexpr const char* TAG = "DataManager";
+    static constexpr const char* STATE_FILE_NAME = "gameData.dat";
+    // Where an unreadable save is kept, beside the file, before the default replaces it.
+    static constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
+    // Larger files are not read (a save holds about 1 KB plus some 24 bytes per level).
+    static constexpr size_t MAX_FILE_BYTES = 16u << 20;
+
+    // Configured references; each outlives the data manager. Absent collaborators are skipped.
+    PlayerConfigModule* playerConfigModule = nullptr;
+    IAdsModule* adsModule = nullptr;
+    ITimeManager* timeManager = nullptr;
+    std::vector<Module*> modules;  // configuration, progression and ads modules, each once
+
+    std::unique_ptr<GameState> savedGame;
+    bool showingAd = false;  // an advert went on screen since the last resume
+
+    bool initialized() const { return initialized_; }
+
+    void Awake() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    void Init();
+    void SetDefaultData();
+    void InitManagers();
+    void OverwriteData();
+    void UpdateSavedGame();
+    // Failure leaves the file as it was; the data stays in memory for the next save.
+    void SaveData();
+    // A missing or unreadable file is replaced by a save of the defaults in memory; an unreadable
+    // one is first kept aside under UNREADABLE_SUFFIX.
+    void LoadData();
+    // Starts the outside services once the player has accepted consent; otherwise does nothing.
+    void CheckCOPPAState();
+    void OnShowingAd() { showingAd = true; }
+
+    static std::string StateFilePath();
+
+private:
+    void SaveOnLeaving();
+
+    bool initialized_ = false;
+    std::vector<uint8_t> encodeBuffer_;
+};
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+// Facade of analytics. Nothing is reported before consent: the back end exists only once the data
+// manager's consent check has called Init, and events logged before are dropped.
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/component.hpp"
+#include "src/services/i_analytics_controller.hpp"
+
+namespace game {
+
+class PlayerConfigModule;
+
+class AnalyticsManager : public engine::Component {
+public:
+    static constexpr const char* TAG = "ANALYTICS";
+
+    std::unique_ptr<IAnalyticsController> analyticsController;
+    PlayerConfigModule* playerConfig = nullptr;  // configured
+
+    // Creates the platform back end (without calling its Init).
+    void Init();
+    void LogLevelPassed(int32_t levelNumber, int32_t levelStars, int32_t totalStars);
+    void LogLoggedPlayGames();
+
+    void LogEvent(const std::string& id, const AnalyticsParameters& parameters);
+    void LogEvent(const std::string& id, const std::vector<Parameter>& parameters);
+    void LogEvent(const std::string& id, std::span<const Parameter> parameters);
+};
+
+}  // namespace game
