@@ -2,6 +2,8 @@
 // Shared by the progression tests: a private data folder, fixture access, and a small level database.
 #include <stdlib.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/data_folder.hpp"
@@ -115,6 +118,37 @@ inline LevelDatabase MakeDatabase(int count) {
         db.levels.push_back(l);
     }
     return db;
+}
+
+inline std::vector<uint8_t> Of(std::string_view s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+
+inline size_t Find(const std::vector<uint8_t>& haystack, const std::vector<uint8_t>& needle, size_t from = 0) {
+    auto it = std::search(haystack.begin() + static_cast<long>(from), haystack.end(), needle.begin(), needle.end());
+    if (it == haystack.end()) throw std::runtime_error("pattern not found");
+    return static_cast<size_t>(it - haystack.begin());
+}
+
+inline void PutInt32(std::vector<uint8_t>& b, size_t at, int32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+}
+
+// Start of the array's slots: right after the element type ("GameState+LevelStateSG", library 2).
+inline size_t SlotsStart(const std::vector<uint8_t>& file) {
+    return Find(file, Of(std::string_view("\x16GameState+LevelStateSG\x02\x00\x00\x00", 27))) + 27;
+}
+
+// What our writer makes of a file Mono wrote: the short library name, and an empty run of two
+// slots as two ObjectNull records.
+inline std::vector<uint8_t> OurForm(std::vector<uint8_t> mono, int32_t size) {
+    const size_t nameAt = 22;  // header (17), library record type and id (5)
+    if (mono.size() < 23 || mono[17] != 0x0C) throw std::runtime_error("no library record");
+    const size_t nameLength = mono[nameAt];
+    mono.erase(mono.begin() + nameAt, mono.begin() + static_cast<long>(nameAt + 1 + nameLength));
+    std::vector<uint8_t> shortName = Of("\x0F" "Assembly-CSharp");
+    mono.insert(mono.begin() + nameAt, shortName.begin(), shortName.end());
+    size_t run = SlotsStart(mono) + 5 * static_cast<size_t>(size);
+    if (mono[run] == 0x0D && mono[run + 1] == 2) mono[run] = mono[run + 1] = 0x0A;
+    return mono;
 }
 
 }  // namespace game::progression_test

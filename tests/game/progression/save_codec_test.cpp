@@ -14,41 +14,15 @@ namespace {
 using progression_test::NrbfFixture;
 using progression_test::ReadBytes;
 using progression_test::ReadDescription;
+using progression_test::Find;
+using progression_test::Of;
+using progression_test::OurForm;
+using progression_test::PutInt32;
+using progression_test::SlotsStart;
 using Bytes = std::vector<uint8_t>;
 
 const char* const FIXTURES[] = {"a_default", "b_empty",      "c_two",        "d_five",     "e_300",
                                 "f_nullid",  "g_utf8",       "h_ticks_negfloat", "i2_256_empty", "i5_cleared"};
-
-Bytes Of(std::string_view s) { return Bytes(s.begin(), s.end()); }
-
-size_t Find(const Bytes& haystack, const Bytes& needle, size_t from = 0) {
-    auto it = std::search(haystack.begin() + static_cast<long>(from), haystack.end(), needle.begin(), needle.end());
-    if (it == haystack.end()) throw std::runtime_error("pattern not found");
-    return static_cast<size_t>(it - haystack.begin());
-}
-
-void PutInt32(Bytes& b, size_t at, int32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
-}
-
-// Start of the array's slots: right after the element type ("GameState+LevelStateSG", library 2).
-size_t SlotsStart(const Bytes& file) {
-    return Find(file, Of(std::string_view("\x16GameState+LevelStateSG\x02\x00\x00\x00", 27))) + 27;
-}
-
-// What our writer makes of a file Mono wrote: the short library name, and an empty run of two
-// slots as two ObjectNull records.
-Bytes OurForm(Bytes mono, int32_t size) {
-    const size_t nameAt = 22;  // header (17), library record type and id (5)
-    EXPECT_EQ(mono[17], 0x0C);
-    const size_t nameLength = mono[nameAt];
-    mono.erase(mono.begin() + nameAt, mono.begin() + static_cast<long>(nameAt + 1 + nameLength));
-    Bytes shortName = Of("\x0F" "Assembly-CSharp");
-    mono.insert(mono.begin() + nameAt, shortName.begin(), shortName.end());
-    size_t run = SlotsStart(mono) + 5 * static_cast<size_t>(size);
-    if (mono[run] == 0x0D && mono[run + 1] == 2) mono[run] = mono[run + 1] = 0x0A;
-    return mono;
-}
 
 GameState WithStates(int32_t count, int32_t capacity) {
     GameState s;
