@@ -13,11 +13,8 @@
 #include "src/level/game_controller.hpp"
 #include "src/level/gameplay_config.hpp"
 #include "src/level/level_data.hpp"
-#include "src/services/social_manager.hpp"
-#if __has_include("src/progression/player_progression.hpp")
 #include "src/progression/player_progression.hpp"
-#define HEARTRAIL_HAS_PROGRESSION 1
-#endif
+#include "src/services/social_manager.hpp"
 
 namespace game {
 
@@ -86,18 +83,14 @@ void LevelController::StartOutcomeDelay(void (LevelController::*action)(), State
 }
 
 void LevelController::Win() {
-#ifdef HEARTRAIL_HAS_PROGRESSION
     if (playerProgression && levelData) playerProgression->LevelPassed(*levelData, starsCollectedOnPlay);
-#endif
     if (dstCharacter) dstCharacter->LevelPassed();
     if (goodHeart) goodHeart->Win();
     if (badHeart) badHeart->Death();
     StartOutcomeDelay(&LevelController::ShowWinScreen, State::RUNNING_WIN_ANIMATION);
     if (auto* gc = Singleton<GameController>::instance()) gc->Win();
-#ifdef HEARTRAIL_HAS_PROGRESSION
     if (auto* social = Singleton<SocialManager>::instance(); social && playerProgression)
         social->UploadScore(playerProgression->GetNumStarsColllected(), GameSettings::Get().starsLeaderboardId, nullptr);
-#endif
     state = State::RUNNING_WIN_ANIMATION;
 }
 

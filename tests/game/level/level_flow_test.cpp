@@ -14,6 +14,9 @@
 #include "src/level/gameplay_config.hpp"
 #include "src/level/level_controller.hpp"
 #include "src/level/level_database.hpp"
+#include "src/progression/game_state.hpp"
+#include "src/progression/player_progression.hpp"
+#include "src/services/social_manager.hpp"
 #include "src/ui/gameplay_ui.hpp"
 
 using namespace game;
@@ -185,6 +188,25 @@ TEST_F(LevelFlowTest, WinShowsTheWinScreenThenNextLevelAdvancesAndWraps) {
     gc->NextLevel();
     SecondsUntilNewLevel();
     EXPECT_EQ(level()->levelData->levelNumber, 1) << "the last level wraps to the first";
+}
+
+TEST_F(LevelFlowTest, WinRecordsThePassAndUploadsTheTotalIncludingIt) {
+    GameState state;
+    state.Init();
+    PlayerProgression progression;
+    progression.levelDatabase = &db;
+    progression.SetDefaultData(state);
+    progression.OverwriteData();
+    gc->playerProgression = &progression;
+    auto* social = h.engine().GetScene(MENU)->CreateGameObject("Social")->AddComponent<SocialManager>();
+    gc->Restart();  // the reloaded level registers with the progression
+    SecondsUntilNewLevel();
+    ASSERT_EQ(level()->levelData->levelNumber, 1);
+    for (int i = 0; i < 3; ++i) level()->StarCollected();
+    level()->Win();
+    EXPECT_EQ(progression.GetNumStarsColllected(), 3);
+    EXPECT_TRUE(progression.IsUnlocked(db.levels[1]));
+    EXPECT_EQ(social->lastScore, 3) << "the total after this level's pass, not this attempt's stars";
 }
 
 TEST_F(LevelFlowTest, TestingLevelWinRestartsAtOnce) {
