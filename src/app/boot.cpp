@@ -1,11 +1,55 @@
 #include "src/app/boot.hpp"
 
 #include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "src/level/game_controller.hpp"
+#include "src/level/level_catalogue.hpp"
+#include "src/level/level_scene_builder.hpp"
+#include "src/scenes/game_assets.hpp"
+#include "src/scenes/gameplay_host_scene.hpp"
+#include "src/scenes/level_launcher.hpp"
+#include "src/scenes/scene_name.hpp"
 
 namespace game {
 
-void RegisterScenes(engine::Engine&) {}
-void BootGame(engine::Engine&) {}
-bool BootLevel(engine::Engine&, int) { return false; }
+namespace {
+constexpr int MAIN_MENU = static_cast<int>(SceneName::MAIN_MENU);
+
+GameController* FindGameController(engine::Engine& engine) {
+    engine::Scene* host = engine.GetScene(MAIN_MENU);
+    engine::GameObject* go = host ? host->Find("GameController") : nullptr;
+    return go ? go->GetComponent<GameController>() : nullptr;
+}
+}  // namespace
+
+void RegisterScenes(engine::Engine& engine) {
+    const LevelCatalogue& levels = LevelCatalogue::Get();
+    GameAssets::Create(levels.database());
+    engine.catalogue().Register(MAIN_MENU, "MainMenu", BuildGameplayHostScene);
+    for (const LevelData& level : levels.database().levels) {
+        const LevelFile* file = &levels.FileOf(level.levelNumber);
+        const LevelData* data = &level;
+        engine.catalogue().Register(level.sceneIndex, level.id,
+                                    [file, data](engine::Scene& scene) { BuildLevelScene(scene, *file, *data); });
+    }
+}
+
+bool BootLevel(engine::Engine& engine, int levelNumber) {
+    const LevelDatabase& db = LevelCatalogue::Get().database();
+    if (levelNumber < 1 || levelNumber > db.count()) return false;
+    if (!engine.GetScene(MAIN_MENU)) engine.LoadSceneImmediately(MAIN_MENU);
+    auto* launcher = engine.GetScene(MAIN_MENU)->CreateGameObject("LevelLauncher")->AddComponent<LevelLauncher>();
+    launcher->sceneIndex = db.GetLevelByNumber(levelNumber).sceneIndex;
+    launcher->gameController.Reset(FindGameController(engine));
+    return true;
+}
+
+void BootGame(engine::Engine& engine) {
+    // The menus are not in yet: the game opens on the last level the player unlocked.
+    GameAssets* assets = GameAssets::Find();
+    engine.LoadSceneImmediately(MAIN_MENU);
+    const LevelData* last = assets ? assets->playerProgression.GetLastUnlockedLevel() : nullptr;
+    BootLevel(engine, last ? last->levelNumber : 1);
+}
 
 }  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+// The game's configuration assets, which exist for the whole run: the save-backed modules, the
+// gameplay tuning and the level database. Lives on a persistent object created at boot; scene
+// builders wire references to its members.
+#include "engine/core/component.hpp"
+#include "src/level/gameplay_config.hpp"
+#include "src/progression/player_config_module.hpp"
+#include "src/progression/player_progression.hpp"
+
+namespace game {
+
+class LevelDatabase;
+
+class GameAssets : public engine::Component {
+public:
+    // Creates the persistent object holding the assets (once per engine).
+    static GameAssets& Create(const LevelDatabase& database);
+    // The assets of the running engine, or null before Create.
+    static GameAssets* Find();
+
+    const LevelDatabase* levelDatabase = nullptr;
+    GameplayConfig gameplayConfig;
+    PlayerConfigModule playerConfigModule;
+    PlayerProgression playerProgression;
+};
+
+}  // namespace game

@@ -1,0 +1,45 @@
+// The game booted the way the executable does it, straight into a level.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/test_harness.hpp"
+#include "engine/platform/data_folder.hpp"
+#include "src/app/boot.hpp"
+#include "src/common/singleton.hpp"
+#include "src/level/game_controller.hpp"
+#include "src/level/level_controller.hpp"
+#include "src/level/level_data.hpp"
+
+namespace {
+
+class BootTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("heartrail_boot_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        engine::DataFolder::SetPath(dir.string());
+    }
+    void TearDown() override {
+        engine::DataFolder::SetPath("");
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(BootTest, StartsInLevelOneRegisteredAndWritesTheFirstSave) {
+    engine::TestHarness h;
+    game::RegisterScenes(h.engine());
+    ASSERT_TRUE(game::BootLevel(h.engine(), 1));
+    EXPECT_FALSE(game::BootLevel(h.engine(), 999));
+    h.Frames(5);
+    auto* gc = game::Singleton<game::GameController>::instance();
+    ASSERT_NE(gc, nullptr);
+    game::LevelController* level = gc->GetCurrentLevelController();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->levelData->levelNumber, 1);
+    EXPECT_EQ(level->GetState(), game::LevelController::State::WAITING_FOR_LINE);
+    EXPECT_TRUE(std::filesystem::exists(dir / "gameData.dat"));
+}
+
+}  // namespace
