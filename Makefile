@@ -29,6 +29,16 @@ test: build-debug build-asan
 bench: build-release
 	@for b in build/release/bench_*; do echo "== $$b"; $$b; done
 
+# libFuzzer on the save reader, seeded with the save fixtures: `make fuzz FUZZ_SECONDS=60`.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEARTRAIL_FUZZ=ON -DHEARTRAIL_BENCH=OFF >/dev/null
+	@cmake --build build/fuzz -j $(JOBS) --target fuzz_save_reader
+	@mkdir -p build/fuzz/corpus build/fuzz/seeds build/fuzz/artifacts
+	@cp tests/fixtures/nrbf/*.dat build/fuzz/seeds/
+	./build/fuzz/fuzz/fuzz_save_reader -max_total_time=$(FUZZ_SECONDS) -malloc_limit_mb=64 -rss_limit_mb=2048 \
+		-dict=fuzz/save_reader.dict -artifact_prefix=build/fuzz/artifacts/ build/fuzz/corpus build/fuzz/seeds
+
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.hpp')
 
