@@ -10,9 +10,10 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import characters  # noqa: E402
 import hearts  # noqa: E402
 
-MODULES = [hearts]
+MODULES = [hearts, characters]
 
 
 def all_sprites():
