@@ -1,6 +1,7 @@
 #pragma once
-// Triangle mesh data shared by mesh renderers and mesh colliders. Vertices are in the owner's
-// local space; uv follows the host-engine convention (v = 0 at the bottom of the texture).
+// Plain triangle mesh shared by mesh renderers and mesh colliders. Vertices are in the owning
+// object's local space; triangles index into vertices, three per triangle; uv is either empty or
+// one coordinate per vertex.
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -9,8 +10,8 @@ namespace engine {
 
 struct Mesh {
     std::vector<Vector3> vertices;
-    std::vector<int> triangles;  // three vertex indices per triangle
-    std::vector<Vector2> uv;     // one per vertex, or empty
+    std::vector<int> triangles;
+    std::vector<Vector2> uv;
 
     void Clear() {
         vertices.clear();
