@@ -1,7 +1,6 @@
 #pragma once
-// Plain triangle mesh shared by mesh renderers and mesh colliders. Vertices are in the owning
-// object's local space; triangles index into vertices, three per triangle; uv is either empty or
-// one coordinate per vertex.
+// Triangle mesh data shared by mesh renderers and mesh colliders. Vertices are in the owner's
+// local space; uv follows the host-engine convention (v = 0 at the bottom of the texture).
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -10,8 +9,8 @@ namespace engine {
 
 struct Mesh {
     std::vector<Vector3> vertices;
-    std::vector<int> triangles;
-    std::vector<Vector2> uv;
+    std::vector<int> triangles;  // three vertex indices per triangle
+    std::vector<Vector2> uv;     // one per vertex, or empty
 
     void Clear() {
         vertices.clear();
