@@ -1,0 +1,40 @@
+#include "src/drawing/delta_time_controller.hpp"
+
+#include "engine/core/time.hpp"
+
+namespace game {
+
+engine::Event<>& DeltaTimeController::OnEnableGameplayDeltaTime() {
+    static engine::Event<> e;
+    return e;
+}
+
+engine::Event<>& DeltaTimeController::OnDisableGameplayDeltaTime() {
+    static engine::Event<> e;
+    return e;
+}
+
+void DeltaTimeController::Update() {
+    gameplayDeltaTime = updateGameplayDeltaTime ? engine::Time::deltaTime() : 0.0f;
+}
+
+void DeltaTimeController::EnableDeltaTime() {
+    lastState = updateGameplayDeltaTime;
+    updateGameplayDeltaTime = true;
+    OnEnableGameplayDeltaTime().Raise();
+}
+
+void DeltaTimeController::DisableDeltaTime() {
+    lastState = updateGameplayDeltaTime;
+    updateGameplayDeltaTime = false;
+    OnDisableGameplayDeltaTime().Raise();
+}
+
+void DeltaTimeController::BackToLastState() {
+    if (lastState)
+        EnableDeltaTime();
+    else
+        DisableDeltaTime();
+}
+
+}  // namespace game

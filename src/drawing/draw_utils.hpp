@@ -1,0 +1,50 @@
+#pragma once
+// Rail geometry, free of any engine object so that the rail, the preview line and the benchmarks
+// share one implementation. Every function writes into a caller-owned list, which it clears first
+// (except the gap filling, which appends), so pooled rails reuse their storage stroke after stroke.
+#include <vector>
+
+#include "src/common/geometry.hpp"
+
+namespace game {
+
+struct DrawUtils {
+    // Texture repeats per gathered point along a rail and along the preview line.
+    static constexpr float TILE_PER_POINT = 0.33f;
+
+    // Appends points dstTolerance × ratio apart from lastPoint along dir, stopping before the point
+    // would pass pointToCheck or come within a squared distance of 2 × dstTolerance of it.
+    // pointToCheck itself is left for the caller to append. Appends nothing when the step cannot
+    // advance (zero direction, a step of zero or less, or one lost to float rounding).
+    static void CompleteLineWithIntermediatePoints(std::vector<Vector3>& pointList, Vector3 lastPoint,
+                                                   Vector3 pointToCheck, Vector3 dir, float dstTolerance,
+                                                   float ratio);
+
+    // One pass of corner cutting: each pair (p, q) gives 0.75p + 0.25q and 0.25p + 0.75q (x and y;
+    // z from p). n points give 2(n − 1); fewer than 2 give none.
+    static void Smooth(const std::vector<Vector3>& points, std::vector<Vector3>& smoothed);
+
+    // Ribbon vertices: per smoothed point, the point moved `width` to the right of the local
+    // direction, then to the left; the last point uses the last segment's direction. 2m vertices
+    // for m ≥ 2 points, none otherwise.
+    static void CreateVertexPairs(const std::vector<Vector3>& smoothed, float width, std::vector<Vector3>& vertices);
+
+    // Two triangles per consecutive vertex pair: V vertices give (2V − 4) / 4 quads.
+    static void CreateQuads(int vertexCount, std::vector<int>& triangles);
+    // Writes quad k into triangles[6k … 6k+5]; the list must already hold them.
+    static void CreateCube(int k, std::vector<int>& triangles);
+
+    // u runs from 0 by 1 / (V / 2) per pair; v is 0 on the right edge and 1 on the left.
+    static void CreateUVs(int vertexCount, std::vector<Vector2>& uv);
+
+    // Index of the nearest point (ties to the lowest index), −1 for an empty line.
+    static int GetIndexOfNearestPoint(const std::vector<Vector3>& smoothed, Vector3 pointToCheck);
+    // Direction along the line four points ahead of the nearest point, or four behind near the
+    // end; (1, 0, 0) when the line is too short for either.
+    static Vector3 GetRailDirAccuracy(const std::vector<Vector3>& smoothed, Vector3 contactPosition);
+    // Direction of the second half of the gathered line: from the middle point to the last.
+    // (1, 0, 0) for an empty line.
+    static Vector3 GetRailDir(const std::vector<Vector3>& points);
+};
+
+}  // namespace game
