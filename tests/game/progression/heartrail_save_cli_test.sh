@@ -4,6 +4,7 @@
 set -u
 tool=$1
 fixtures=$2
+[ -x "$tool" ] || { echo "FAIL: $tool is not built"; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
