@@ -1,0 +1,70 @@
+#pragma once
+// Where renderers put their triangles each frame. Positions are reference-screen pixels (origin
+// bottom-left); uv are texture coordinates (v = 0 at the top row) in any range: a repeating
+// texture is drawn by splitting each triangle at tile boundaries, because the backend accepts only
+// 0..1. Consecutive triangles with the same texture go to the backend as one call.
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/render/texture.hpp"
+
+namespace engine {
+
+struct DrawVertex {
+    Vector2 position;
+    Color color;
+    Vector2 uv;
+};
+
+// Receives finished batches: every uv lies within 0..1. Returns false when the call was refused.
+class GeometrySink {
+public:
+    virtual ~GeometrySink() = default;
+    virtual bool Submit(const Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
+                        int indexCount) = 0;
+};
+
+class DrawList {
+public:
+    // A triangle may span at most this many tiles along u or v; beyond that its uv are wrapped
+    // whole (the picture smears, but a wild texture scale cannot stall the frame).
+    static constexpr int MAX_TILES_PER_AXIS = 256;
+
+    struct Stats {
+        int drawCalls = 0;
+        int rejectedCalls = 0;
+        int triangles = 0;
+    };
+
+    explicit DrawList(GeometrySink* sink = nullptr) : sink_(sink) {}
+    void SetSink(GeometrySink* sink) { sink_ = sink; }
+
+    // `texture` may be null for flat colour. Indices refer to `vertices`.
+    void AddTriangles(const Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
+                      int indexCount);
+    // Corners in order around the quad.
+    void AddQuad(const Texture* texture, const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
+                 const DrawVertex& d);
+    void Flush();
+
+    // Scratch space for renderers building geometry; contents are theirs until their next call here.
+    std::vector<DrawVertex>& scratchVertices() { return scratchVertices_; }
+    std::vector<int>& scratchIndices() { return scratchIndices_; }
+
+    const Stats& stats() const { return stats_; }
+    void ResetStats() { stats_ = {}; }
+
+private:
+    void AddTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c);
+    void Emit(const DrawVertex* poly, int count, float tileU, float tileV);
+
+    GeometrySink* sink_;
+    const Texture* batchTexture_ = nullptr;
+    std::vector<DrawVertex> batchVertices_;
+    std::vector<int> batchIndices_;
+    std::vector<DrawVertex> scratchVertices_;
+    std::vector<int> scratchIndices_;
+    Stats stats_;
+};
+
+}  // namespace engine

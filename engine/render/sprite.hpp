@@ -1,0 +1,46 @@
+#pragma once
+// A picture to draw: a texture with a pivot and a pixels-per-unit density. A cheap handle:
+// copies share the same picture, and two handles are equal when they show the same picture.
+#include <memory>
+#include <string>
+
+#include "engine/core/math.hpp"
+#include "engine/render/texture.hpp"
+
+namespace engine {
+
+class Sprite {
+public:
+    static constexpr float DEFAULT_PIXELS_PER_UNIT = 100.0f;
+
+    Sprite() = default;
+    Sprite(std::shared_ptr<Texture> texture, float pixelsPerUnit = DEFAULT_PIXELS_PER_UNIT,
+           Vector2 pivot = {0.5f, 0.5f}, std::string name = {});
+
+    // content/sprites/<name>.svg (or .png), rasterised on first use and cached for the whole run
+    // (pictures never change once loaded). Throws ContentError naming the file when it is missing
+    // or unreadable.
+    static Sprite Load(const std::string& name);
+    // Like Load, but an empty sprite (and one message on stderr) instead of an exception.
+    static Sprite TryLoad(const std::string& name);
+
+    explicit operator bool() const { return data_ != nullptr; }
+    bool operator==(const Sprite& o) const { return data_ == o.data_; }
+
+    const std::string& name() const;
+    const std::shared_ptr<Texture>& texture() const;
+    float pixelsPerUnit() const;
+    Vector2 pivot() const;            // 0..1 from the bottom-left of the picture
+    Vector2 sizeInUnits() const;      // texture size / pixelsPerUnit
+
+private:
+    struct Data {
+        std::shared_ptr<Texture> texture;
+        float pixelsPerUnit;
+        Vector2 pivot;
+        std::string name;
+    };
+    std::shared_ptr<const Data> data_;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// An image in memory: RGBA bytes, rows from the top. Sprites, text and materials share textures
+// by shared_ptr; the renderer uploads each one once per window, keyed by its id.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.hpp"
+
+namespace engine {
+
+struct Color32 {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    constexpr bool operator==(const Color32&) const = default;
+};
+
+class Texture {
+public:
+    // `rgba` holds width × height × 4 bytes.
+    Texture(std::string name, int width, int height, std::vector<uint8_t> rgba);
+
+    // Reads a PNG, or rasterises an SVG at its own size. Throws ContentError naming the file.
+    static std::shared_ptr<Texture> Load(const std::string& path);
+    static std::shared_ptr<Texture> Solid(int width, int height, Color32 color);
+
+    const std::string& name() const { return name_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<uint8_t>& pixels() const { return rgba_; }
+    Color32 GetPixel(int x, int y) const;  // top-left origin; transparent outside
+    // Unique for the whole run, never reused: the renderer's upload cache is keyed by it.
+    uint64_t id() const { return id_; }
+
+private:
+    std::string name_;
+    int width_;
+    int height_;
+    std::vector<uint8_t> rgba_;
+    uint64_t id_;
+};
+
+}  // namespace engine
