@@ -1,0 +1,106 @@
+#include "src/app/level_validation.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <ostream>
+
+#include "engine/core/object_api.hpp"
+#include "engine/core/test_harness.hpp"
+#include "src/actors/hearts.hpp"
+#include "src/app/boot.hpp"
+#include "src/app/solution_player.hpp"
+#include "src/common/singleton.hpp"
+#include "src/level/game_controller.hpp"
+#include "src/level/level_catalogue.hpp"
+#include "src/level/level_controller.hpp"
+
+namespace game {
+
+namespace {
+
+using State = LevelController::State;
+
+const char* Outcome(State s) {
+    switch (s) {
+        case State::RUNNING_WIN_ANIMATION:
+        case State::LEVEL_PASSED: return "won";
+        case State::RUNNING_DEATH_ANIMATION: return "hazard";
+        case State::RUNNING_WRONG_CHARACTER_ANIMATION: return "wrong character";
+        case State::RUNNING_BAD_HEART_ANIMATION: return "bad heart";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+LevelRunResult RunLevel(int levelNumber, const std::vector<LevelFile::Stroke>& strokes, float timeLimit) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    LevelRunResult r;
+    r.levelNumber = levelNumber;
+
+    engine::TestHarness h;
+    RegisterScenes(h.engine());
+    if (!BootLevel(h.engine(), levelNumber)) {
+        r.outcome = "no such level";
+        return r;
+    }
+    LevelController* level = nullptr;
+    h.RunUntil([&] {
+        auto* gc = Singleton<GameController>::instance();
+        level = gc ? gc->GetCurrentLevelController() : nullptr;
+        return level != nullptr;
+    }, 600);
+    if (!level) {
+        r.outcome = "level did not start";
+        return r;
+    }
+    Singleton<GameController>::instance()->notRestart = true;  // a failure stays visible
+    auto* player = engine::CreateGameObject("SolutionPlayer", &level->transform())->AddComponent<SolutionPlayer>();
+    player->strokes = strokes;
+    player->camera = level->levelCamera;
+
+    const int maxFrames = static_cast<int>(timeLimit / engine::TestHarness::FRAME_STEP);
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        h.Frame();
+        r.simulatedSeconds += engine::TestHarness::FRAME_STEP;
+        if (const char* o = Outcome(level->GetState())) {
+            r.outcome = o;
+            break;
+        }
+        if (level->goodHeart && !level->goodHeart->gameObject().activeInHierarchy()) {
+            r.outcome = "out of bounds";
+            break;
+        }
+    }
+    if (r.outcome.empty()) r.outcome = "time out";
+    r.won = r.outcome == "won";
+    r.stars = level->GetStarsCollectedOnPlay();
+    r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    return r;
+}
+
+int ValidateAllLevels(std::ostream& out) {
+    const LevelCatalogue& levels = LevelCatalogue::Get();
+    char line[160];
+    std::snprintf(line, sizeof line, "%-6s %-10s %-16s %5s %9s %9s\n", "level", "id", "result", "stars", "sim s", "wall ms");
+    out << line;
+    int failures = 0;
+    double wallTotal = 0, simTotal = 0;
+    for (const LevelFile& file : levels.files()) {
+        int number = levels.database().GetLevelByID(file.id)->levelNumber;
+        LevelRunResult r = RunLevel(number, file.solution);
+        failures += r.won ? 0 : 1;
+        wallTotal += r.wallSeconds;
+        simTotal += r.simulatedSeconds;
+        std::snprintf(line, sizeof line, "%-6d %-10s %-16s %5d %9.2f %9.1f\n", number, file.id.c_str(), r.outcome.c_str(),
+                      r.stars, r.simulatedSeconds, r.wallSeconds * 1000);
+        out << line;
+    }
+    std::snprintf(line, sizeof line, "%d of %zu levels won; %.1f simulated s in %.2f wall s (%.0fx real time)\n",
+                  static_cast<int>(levels.files().size()) - failures, levels.files().size(), simTotal, wallTotal,
+                  wallTotal > 0 ? simTotal / wallTotal : 0.0);
+    out << line;
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace game

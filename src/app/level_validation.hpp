@@ -1,0 +1,27 @@
+#pragma once
+// Replays recorded solutions headless and reports how each level ends.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "src/level/level_file.hpp"
+
+namespace game {
+
+struct LevelRunResult {
+    int levelNumber = 0;
+    bool won = false;
+    int stars = 0;
+    float simulatedSeconds = 0;
+    double wallSeconds = 0;
+    std::string outcome;  // "won", "hazard", "wrong character", "bad heart", "out of bounds", "time out"
+};
+
+// Plays `strokes` in level N of the game's content in a fresh headless engine with a fixed
+// frame step, until the level is decided or `timeLimit` simulated seconds have passed.
+LevelRunResult RunLevel(int levelNumber, const std::vector<LevelFile::Stroke>& strokes, float timeLimit = 30);
+
+// Every level with its own solution; prints a table and returns 0 only if every level is won.
+int ValidateAllLevels(std::ostream& out);
+
+}  // namespace game
