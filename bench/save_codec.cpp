@@ -1,5 +1,7 @@
 // Save file speed: encode and decode of a 24-level state, and a whole save including the flush
 // to disk (what every pause costs).
+#include "src/progression/save_codec.hpp"
+
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -7,7 +9,6 @@
 
 #include "engine/platform/data_folder.hpp"
 #include "src/progression/data_manager.hpp"
-#include "src/progression/save_codec.hpp"
 
 namespace {
 

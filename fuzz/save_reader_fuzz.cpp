@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<uint8_t> written = game::SaveCodec::Encode(state);
     game::GameState again;
     // Bytes, not values, are compared: a float may be a NaN.
-    if (!game::SaveCodec::Decode(written, again) || game::SaveCodec::Encode(again) != written) __builtin_trap();
+    if (!game::SaveCodec::Decode(written, again) || game::SaveCodec::Encode(again) != written)
+        __builtin_trap();
     return 0;
 }

@@ -35,7 +35,9 @@ std::string DataFolder::Path() {
     return folder;
 }
 
-void DataFolder::SetPath(const std::string& folder) { Override() = folder; }
+void DataFolder::SetPath(const std::string& folder) {
+    Override() = folder;
+}
 
 std::string DataFolder::FilePath(const std::string& fileName) {
     return (std::filesystem::path(Path()) / fileName).string();

@@ -14,7 +14,9 @@ namespace {
 using Store = nlohmann::ordered_json;
 constexpr size_t MAX_FILE_BYTES = 1 << 20;
 
-std::string StorePath() { return DataFolder::FilePath(Preferences::FILE_NAME); }
+std::string StorePath() {
+    return DataFolder::FilePath(Preferences::FILE_NAME);
+}
 
 // Only integer entries count; anything else in the file is dropped.
 Store Load() {
@@ -32,7 +34,10 @@ Store Load() {
     return store;
 }
 
-bool Save(const Store& store) { return Files::ReplaceAtomically(StorePath(), store.dump(2, ' ', false, Store::error_handler_t::replace) + "\n"); }
+bool Save(const Store& store) {
+    return Files::ReplaceAtomically(StorePath(),
+                                    store.dump(2, ' ', false, Store::error_handler_t::replace) + "\n");
+}
 
 }  // namespace
 
@@ -48,7 +53,9 @@ bool Preferences::SetInt(const std::string& key, int32_t value) {
     return Save(store);
 }
 
-bool Preferences::HasKey(const std::string& key) { return Load().contains(key); }
+bool Preferences::HasKey(const std::string& key) {
+    return Load().contains(key);
+}
 
 bool Preferences::DeleteKey(const std::string& key) {
     Store store = Load();

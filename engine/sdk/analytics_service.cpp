@@ -29,13 +29,18 @@ bool AnalyticsService::SendCustomEvent(const std::string& name, const AnalyticsE
     std::vector<uint8_t> queue;
     const std::string path = QueuePath();
     if (Files::Read(path, queue, MAX_QUEUE_BYTES) == Files::ReadStatus::Failed) return false;
-    const std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    const std::string text =
+        line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     queue.insert(queue.end(), text.begin(), text.end());
     return Files::ReplaceAtomically(path, queue);
 }
 
-void AnalyticsService::SetRejectEvents(bool reject) { Rejecting() = reject; }
+void AnalyticsService::SetRejectEvents(bool reject) {
+    Rejecting() = reject;
+}
 
-std::string AnalyticsService::QueuePath() { return DataFolder::FilePath(QUEUE_FILE_NAME); }
+std::string AnalyticsService::QueuePath() {
+    return DataFolder::FilePath(QUEUE_FILE_NAME);
+}
 
 }  // namespace engine

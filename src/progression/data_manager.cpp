@@ -61,7 +61,9 @@ void DataManager::UpdateSavedGame() {
         if (m) m->UpdateSavedGame();
 }
 
-std::string DataManager::StateFilePath() { return engine::DataFolder::FilePath(STATE_FILE_NAME); }
+std::string DataManager::StateFilePath() {
+    return engine::DataFolder::FilePath(STATE_FILE_NAME);
+}
 
 void DataManager::SaveData() {
     if (!savedGame) return;
@@ -112,6 +114,8 @@ void DataManager::OnApplicationPause(bool paused) {
     showingAd = false;
 }
 
-void DataManager::OnApplicationQuit() { SaveOnLeaving(); }
+void DataManager::OnApplicationQuit() {
+    SaveOnLeaving();
+}
 
 }  // namespace game

@@ -5,8 +5,8 @@
 namespace game {
 
 void GameState::PlayerProgressionSG::AddLevelState(const LevelState& levelState) {
-    levelsStateSG.Add({levelState.GetLevelNumber(), levelState.starsCollected, levelState.passed,
-                       levelState.unlocked});
+    levelsStateSG.Add(
+        {levelState.GetLevelNumber(), levelState.starsCollected, levelState.passed, levelState.unlocked});
 }
 
 void GameState::Init() {

@@ -22,7 +22,8 @@ public:
     Parser(std::span<const uint8_t> bytes, Document& doc) : bytes_(bytes), doc_(doc) {}
 
     void Run() {
-        if (U8() != static_cast<uint8_t>(RecordType::SerializedStreamHeader)) Fail("not a serialization header");
+        if (U8() != static_cast<uint8_t>(RecordType::SerializedStreamHeader))
+            Fail("not a serialization header");
         doc_.rootId = I32();
         (void)I32();  // header id
         int32_t major = I32();
@@ -43,11 +44,13 @@ public:
         auto& index = doc_.index_;
         std::sort(index.begin(), index.end());
         for (size_t i = 1; i < index.size(); ++i)
-            if (index[i].first == index[i - 1].first) Fail("object id " + std::to_string(index[i].first) + " used twice");
+            if (index[i].first == index[i - 1].first)
+                Fail("object id " + std::to_string(index[i].first) + " used twice");
         auto& libs = doc_.libraries_;
         std::sort(libs.begin(), libs.end());
         for (size_t i = 1; i < libs.size(); ++i)
-            if (libs[i].first == libs[i - 1].first) Fail("library id " + std::to_string(libs[i].first) + " used twice");
+            if (libs[i].first == libs[i - 1].first)
+                Fail("library id " + std::to_string(libs[i].first) + " used twice");
     }
 
 private:
@@ -114,17 +117,25 @@ private:
         switch (t) {
             case PrimitiveType::Boolean:
             case PrimitiveType::Byte:
-            case PrimitiveType::SByte: v.bits = Uint(1); break;
+            case PrimitiveType::SByte:
+                v.bits = Uint(1);
+                break;
             case PrimitiveType::Int16:
-            case PrimitiveType::UInt16: v.bits = Uint(2); break;
+            case PrimitiveType::UInt16:
+                v.bits = Uint(2);
+                break;
             case PrimitiveType::Int32:
             case PrimitiveType::UInt32:
-            case PrimitiveType::Single: v.bits = Uint(4); break;
+            case PrimitiveType::Single:
+                v.bits = Uint(4);
+                break;
             case PrimitiveType::Int64:
             case PrimitiveType::UInt64:
             case PrimitiveType::Double:
             case PrimitiveType::TimeSpan:
-            case PrimitiveType::DateTime: v.bits = Uint(8); break;
+            case PrimitiveType::DateTime:
+                v.bits = Uint(8);
+                break;
             case PrimitiveType::Char: {  // one UTF-8 character; its length comes from the lead byte
                 uint8_t lead = U8();
                 size_t more = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
@@ -132,8 +143,11 @@ private:
                 Take(more);
                 break;
             }
-            case PrimitiveType::Decimal: (void)LengthPrefixedString(); break;  // kept as text; unused
-            default: Fail("bad primitive type");
+            case PrimitiveType::Decimal:
+                (void)LengthPrefixedString();
+                break;  // kept as text; unused
+            default:
+                Fail("bad primitive type");
         }
         return v;
     }
@@ -142,19 +156,25 @@ private:
     void ReadTypeInfo(Member& m) {
         switch (m.type) {
             case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray: m.primitive = PrimitiveTypeCode(); break;
-            case BinaryType::SystemClass: m.className = LengthPrefixedString(); break;
+            case BinaryType::PrimitiveArray:
+                m.primitive = PrimitiveTypeCode();
+                break;
+            case BinaryType::SystemClass:
+                m.className = LengthPrefixedString();
+                break;
             case BinaryType::Class:
                 m.className = LengthPrefixedString();
                 m.libraryId = I32();
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 
     BinaryType BinaryTypeCode() {
         uint8_t t = U8();
-        if (t > static_cast<uint8_t>(BinaryType::PrimitiveArray)) Fail("bad member type " + std::to_string(t));
+        if (t > static_cast<uint8_t>(BinaryType::PrimitiveArray))
+            Fail("bad member type " + std::to_string(t));
         return static_cast<BinaryType>(t);
     }
 
@@ -168,9 +188,15 @@ private:
         if (++depth_ > MAX_DEPTH) Fail("records nested too deeply");
         int32_t id = 0;
         switch (type) {
-            case RecordType::BinaryObjectString: id = ReadString(); break;
-            case RecordType::BinaryArray: id = ReadArray(); break;
-            default: id = ReadClass(type); break;
+            case RecordType::BinaryObjectString:
+                id = ReadString();
+                break;
+            case RecordType::BinaryArray:
+                id = ReadArray();
+                break;
+            default:
+                id = ReadClass(type);
+                break;
         }
         --depth_;
         return id;
@@ -191,7 +217,8 @@ private:
         if (type == RecordType::ClassWithId) {
             int32_t metadataId = I32();
             auto it = classByObject_.find(metadataId);
-            if (it == classByObject_.end()) Fail("class metadata " + std::to_string(metadataId) + " not defined");
+            if (it == classByObject_.end())
+                Fail("class metadata " + std::to_string(metadataId) + " not defined");
             o.classIndex = it->second;
         } else {
             ClassInfo info;
@@ -206,7 +233,8 @@ private:
                 m.name = LengthPrefixedString();
                 members.push_back(m);
             }
-            for (uint32_t i = 0; i < info.memberCount; ++i) members[info.firstMember + i].type = BinaryTypeCode();
+            for (uint32_t i = 0; i < info.memberCount; ++i)
+                members[info.firstMember + i].type = BinaryTypeCode();
             for (uint32_t i = 0; i < info.memberCount; ++i) ReadTypeInfo(members[info.firstMember + i]);
             if (!info.system) info.libraryId = I32();
             o.classIndex = static_cast<uint32_t>(doc_.classes_.size());
@@ -237,7 +265,8 @@ private:
         Object o;
         o.kind = Object::Kind::Array;
         o.id = I32();
-        if (U8() != static_cast<uint8_t>(BinaryArrayType::Single)) Fail("only single-dimension arrays are supported");
+        if (U8() != static_cast<uint8_t>(BinaryArrayType::Single))
+            Fail("only single-dimension arrays are supported");
         if (I32() != 1) Fail("array rank must be 1");
         o.length = I32();
         if (o.length < 0) Fail("negative array length");
@@ -267,17 +296,25 @@ private:
                     s.value.kind = Value::Kind::Reference;
                     s.value.id = I32();
                     return s;
-                case RecordType::ObjectNull: return s;
-                case RecordType::ObjectNullMultiple256: s.nullRun = U8(); break;
-                case RecordType::ObjectNullMultiple: s.nullRun = I32(); break;
+                case RecordType::ObjectNull:
+                    return s;
+                case RecordType::ObjectNullMultiple256:
+                    s.nullRun = U8();
+                    break;
+                case RecordType::ObjectNullMultiple:
+                    s.nullRun = I32();
+                    break;
                 case RecordType::MemberPrimitiveTyped: {
                     PrimitiveType t = PrimitiveTypeCode();
                     s.value = Primitive(t);
                     return s;
                 }
-                case RecordType::BinaryLibrary: ReadLibrary(); continue;
+                case RecordType::BinaryLibrary:
+                    ReadLibrary();
+                    continue;
                 default:
-                    if (!IsObjectRecord(type)) FailAt(at, "unexpected record " + std::to_string(static_cast<int>(type)));
+                    if (!IsObjectRecord(type))
+                        FailAt(at, "unexpected record " + std::to_string(static_cast<int>(type)));
                     s.value.kind = Value::Kind::Reference;
                     s.value.id = ReadObject(type);
                     return s;

@@ -42,11 +42,11 @@ struct Object {
     enum class Kind : uint8_t { Class, String, Array };
     Kind kind = Kind::Class;
     int32_t id = 0;
-    uint32_t classIndex = 0;  // Class
-    uint32_t firstValue = 0;  // Class: one value per member from here
-    std::string_view text;    // String: raw UTF-8 bytes
-    int32_t length = 0;       // Array: number of slots
-    Member element;           // Array: element type
+    uint32_t classIndex = 0;                       // Class
+    uint32_t firstValue = 0;                       // Class: one value per member from here
+    std::string_view text;                         // String: raw UTF-8 bytes
+    int32_t length = 0;                            // Array: number of slots
+    Member element;                                // Array: element type
     std::vector<std::pair<int32_t, Value>> slots;  // Array: the non-null slots with their index
 };
 
@@ -68,7 +68,7 @@ private:
     std::vector<Member> members_;
     std::vector<Value> values_;
     std::vector<Object> objects_;
-    std::vector<std::pair<int32_t, uint32_t>> index_;  // (object id, position), sorted by id
+    std::vector<std::pair<int32_t, uint32_t>> index_;              // (object id, position), sorted by id
     std::vector<std::pair<int32_t, std::string_view>> libraries_;  // sorted by id
 };
 

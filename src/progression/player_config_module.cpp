@@ -14,7 +14,9 @@ void PlayerConfigModule::SetDefaults() {
     loggedInPlayGames = defaults.loggedInPlayGames;
 }
 
-void PlayerConfigModule::Init() { SetDefaults(); }
+void PlayerConfigModule::Init() {
+    SetDefaults();
+}
 
 void PlayerConfigModule::SetDefaultData(GameState& state) {
     Module::SetDefaultData(state);

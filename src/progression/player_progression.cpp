@@ -23,10 +23,12 @@ void PlayerProgression::OverwriteData() {
     for (const auto& s : saved.levelsStateSG) {
         // Levels removed from a later build leave their numbers behind in old saves.
         if (s.levelNumber < 1 || s.levelNumber > levelDatabase->count()) continue;
-        levelsState.emplace_back(levelDatabase->GetLevelByNumber(s.levelNumber), s.starsCollected, s.passed, s.locked);
+        levelsState.emplace_back(levelDatabase->GetLevelByNumber(s.levelNumber), s.starsCollected, s.passed,
+                                 s.locked);
     }
     if (!saved.levelsStateSG.empty())
-        lastLevelUnlocked = saved.lastLevelUnlockedID ? levelDatabase->GetLevelByID(*saved.lastLevelUnlockedID) : nullptr;
+        lastLevelUnlocked =
+            saved.lastLevelUnlockedID ? levelDatabase->GetLevelByID(*saved.lastLevelUnlockedID) : nullptr;
 }
 
 void PlayerProgression::UpdateSavedGame() {
@@ -35,7 +37,8 @@ void PlayerProgression::UpdateSavedGame() {
     saved.Clear();
     for (const auto& s : levelsState) saved.AddLevelState(s);
     // No known last level (its id is not in this build) is saved as an absent text.
-    saved.lastLevelUnlockedID = lastLevelUnlocked ? std::optional<std::string>(lastLevelUnlocked->id) : std::nullopt;
+    saved.lastLevelUnlockedID =
+        lastLevelUnlocked ? std::optional<std::string>(lastLevelUnlocked->id) : std::nullopt;
 }
 
 LevelState* PlayerProgression::GetLevelStateByLevelData(const LevelData& levelData) {

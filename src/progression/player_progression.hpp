@@ -14,7 +14,7 @@ class LevelDatabase;
 class PlayerProgression : public Module {
 public:
     const LevelDatabase* levelDatabase = nullptr;  // configured
-    std::vector<LevelState> levelsState;            // in the order the levels were unlocked
+    std::vector<LevelState> levelsState;           // in the order the levels were unlocked
     const LevelData* lastLevelUnlocked = nullptr;
 
     void Init() override {}

@@ -23,7 +23,8 @@ constexpr std::string_view LEVEL_STATE_LIST =
     "System.Collections.Generic.List`1[[GameState+LevelStateSG, Assembly-CSharp, Version=0.0.0.0, "
     "Culture=neutral, PublicKeyToken=null]]";
 // Any version of the list of level states, whatever assembly details follow the element type.
-constexpr std::string_view LEVEL_STATE_LIST_PREFIX = "System.Collections.Generic.List`1[[GameState+LevelStateSG,";
+constexpr std::string_view LEVEL_STATE_LIST_PREFIX =
+    "System.Collections.Generic.List`1[[GameState+LevelStateSG,";
 
 constexpr int32_t ROOT_ID = 1;
 constexpr int32_t LIBRARY_ID = 2;
@@ -34,7 +35,8 @@ constexpr int32_t PLAYER_PROGRESSION_ID = 6;
 constexpr int32_t LIST_ID = 7;
 constexpr int32_t TEXT_ID = 8;
 
-void ClassHeader(Writer& w, int32_t id, std::string_view name, std::initializer_list<std::string_view> members) {
+void ClassHeader(Writer& w, int32_t id, std::string_view name,
+                 std::initializer_list<std::string_view> members) {
     w.Record(RecordType::ClassWithMembersAndTypes);
     w.Int32(id);
     w.String(name);
@@ -65,7 +67,9 @@ void LevelStateValues(Writer& w, const GameState::LevelStateSG& s) {
 struct DecodeFailure {
     std::string what;
 };
-[[noreturn]] void Fail(std::string what) { throw DecodeFailure{std::move(what)}; }
+[[noreturn]] void Fail(std::string what) {
+    throw DecodeFailure{std::move(what)};
+}
 
 bool IsGameLibrary(std::string_view name) {
     std::string_view lib = SaveCodec::LIBRARY_NAME;
@@ -112,7 +116,8 @@ public:
     void Run(GameState& out) {
         const Object& root = ClassObject(doc_.rootId, GAME_STATE);
         const Object& time = ClassObject(Reference(root, "timeManagerSG"), TIME_MANAGER_SG);
-        out.timeManagerSG.lastDateTimeTicks = static_cast<int64_t>(Bits(time, "lastDateTimeTicks", PrimitiveType::Int64));
+        out.timeManagerSG.lastDateTimeTicks =
+            static_cast<int64_t>(Bits(time, "lastDateTimeTicks", PrimitiveType::Int64));
 
         const Object& config = ClassObject(Reference(root, "playerConfigSG"), PLAYER_CONFIG_SG);
         out.playerConfigSG.coppaAccepted = Bool(config, "coppaAccepted");
@@ -120,10 +125,11 @@ public:
         out.playerConfigSG.loggedInPlayGames = Bool(config, "loggedInPlayGames");
 
         const Object& ads = ClassObject(Reference(root, "adsModuleSG"), ADS_MODULE_SG);
-        out.adsModuleSG.currentTimerInterstitials =
-            std::bit_cast<float>(static_cast<uint32_t>(Bits(ads, "currentTimerInterstitials", PrimitiveType::Single)));
+        out.adsModuleSG.currentTimerInterstitials = std::bit_cast<float>(
+            static_cast<uint32_t>(Bits(ads, "currentTimerInterstitials", PrimitiveType::Single)));
 
-        const Object& progression = ClassObject(Reference(root, "playerProgressionSG"), PLAYER_PROGRESSION_SG);
+        const Object& progression =
+            ClassObject(Reference(root, "playerProgressionSG"), PLAYER_PROGRESSION_SG);
         out.playerProgressionSG.lastLevelUnlockedID = Text(progression, "lastLevelUnlockedID");
         out.playerProgressionSG.levelsStateSG = LevelStates(progression);
     }
@@ -152,11 +158,13 @@ private:
     const Object& ClassObject(int32_t id, std::string_view className, bool isList = false) {
         const Object& o = Find(id);
         const ClassInfo* info = doc_.ClassOf(o);
-        bool nameOk = info && (isList ? info->name.starts_with(LEVEL_STATE_LIST_PREFIX) : info->name == className);
+        bool nameOk =
+            info && (isList ? info->name.starts_with(LEVEL_STATE_LIST_PREFIX) : info->name == className);
         if (!nameOk) Fail("object " + std::to_string(id) + " is not a " + std::string(className));
         if (!isList) {
             const std::string_view* lib = info->system ? nullptr : doc_.LibraryName(info->libraryId);
-            if (!lib || !IsGameLibrary(*lib)) Fail(std::string(className) + " does not come from the game's library");
+            if (!lib || !IsGameLibrary(*lib))
+                Fail(std::string(className) + " does not come from the game's library");
         }
         return o;
     }
@@ -167,7 +175,9 @@ private:
             Fail("member " + std::string(member) + " has the wrong type");
         return v.bits;
     }
-    bool Bool(const Object& o, std::string_view member) { return Bits(o, member, PrimitiveType::Boolean) != 0; }
+    bool Bool(const Object& o, std::string_view member) {
+        return Bits(o, member, PrimitiveType::Boolean) != 0;
+    }
     int32_t Int32(const Object& o, std::string_view member) {
         return static_cast<int32_t>(static_cast<uint32_t>(Bits(o, member, PrimitiveType::Int32)));
     }
@@ -183,7 +193,8 @@ private:
     }
 
     SavedList<GameState::LevelStateSG> LevelStates(const Object& progression) {
-        const Object& list = ClassObject(Reference(progression, "levelsStateSG"), "list of level states", true);
+        const Object& list =
+            ClassObject(Reference(progression, "levelsStateSG"), "list of level states", true);
         int32_t size = Int32(list, "_size");
         const Value* versionValue = doc_.MemberValue(list, "_version");
         int32_t version = versionValue && versionValue->kind == Value::Kind::Primitive
@@ -200,7 +211,8 @@ private:
         } else if (itemsValue.kind != Value::Kind::Null) {
             Fail("the level states are not an array");
         }
-        if (size < 0 || size > capacity) Fail("list size " + std::to_string(size) + " does not fit its storage");
+        if (size < 0 || size > capacity)
+            Fail("list size " + std::to_string(size) + " does not fit its storage");
         // Slots are in index order, so the first `size` must be exactly 0..size-1.
         if (size > 0 && (slots->size() < static_cast<size_t>(size) || (*slots)[size - 1].first != size - 1))
             Fail("a level state within the list size is empty");
@@ -211,7 +223,8 @@ private:
             const Value& slot = (*slots)[static_cast<size_t>(i)].second;
             if (slot.kind != Value::Kind::Reference) Fail("a level state is not an object");
             const Object& s = ClassObject(slot.id, LEVEL_STATE_SG);
-            states.push_back({Int32(s, "levelNumber"), Int32(s, "starsCollected"), Bool(s, "passed"), Bool(s, "locked")});
+            states.push_back(
+                {Int32(s, "levelNumber"), Int32(s, "starsCollected"), Bool(s, "passed"), Bool(s, "locked")});
         }
         return SavedList<GameState::LevelStateSG>::FromStored(std::move(states), capacity, version);
     }
@@ -233,7 +246,8 @@ void SaveCodec::Encode(const GameState& state, std::vector<uint8_t>& out) {
     const int32_t n = list.size();
     const int32_t c = list.capacity();
     out.clear();
-    out.reserve(1100 + static_cast<size_t>(n) * 24 + (progression.lastLevelUnlockedID ? progression.lastLevelUnlockedID->size() : 0));
+    out.reserve(1100 + static_cast<size_t>(n) * 24 +
+                (progression.lastLevelUnlockedID ? progression.lastLevelUnlockedID->size() : 0));
     Writer w(out);
 
     w.Record(RecordType::SerializedStreamHeader);
@@ -246,7 +260,8 @@ void SaveCodec::Encode(const GameState& state, std::vector<uint8_t>& out) {
     w.Int32(LIBRARY_ID);
     w.String(LIBRARY_NAME);
 
-    ClassHeader(w, ROOT_ID, GAME_STATE, {"timeManagerSG", "playerConfigSG", "adsModuleSG", "playerProgressionSG"});
+    ClassHeader(w, ROOT_ID, GAME_STATE,
+                {"timeManagerSG", "playerConfigSG", "adsModuleSG", "playerProgressionSG"});
     for (int i = 0; i < 4; ++i) w.Type(BinaryType::Class);
     for (auto name : {TIME_MANAGER_SG, PLAYER_CONFIG_SG, ADS_MODULE_SG, PLAYER_PROGRESSION_SG}) {
         w.String(name);
@@ -332,7 +347,8 @@ void SaveCodec::Encode(const GameState& state, std::vector<uint8_t>& out) {
 
     for (int32_t i = 0; i < n; ++i) {
         if (i == 0) {
-            ClassHeader(w, firstStateId, LEVEL_STATE_SG, {"levelNumber", "starsCollected", "passed", "locked"});
+            ClassHeader(w, firstStateId, LEVEL_STATE_SG,
+                        {"levelNumber", "starsCollected", "passed", "locked"});
             for (int k = 0; k < 4; ++k) w.Type(BinaryType::Primitive);
             w.Type(PrimitiveType::Int32);
             w.Type(PrimitiveType::Int32);

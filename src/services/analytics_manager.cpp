@@ -6,7 +6,9 @@
 
 namespace game {
 
-void AnalyticsManager::Init() { analyticsController = std::make_unique<PlatformAnalyticsController>(); }
+void AnalyticsManager::Init() {
+    analyticsController = std::make_unique<PlatformAnalyticsController>();
+}
 
 void AnalyticsManager::LogLevelPassed(int32_t levelNumber, int32_t levelStars, int32_t totalStars) {
     AnalyticsParameters parameters = {
@@ -17,7 +19,9 @@ void AnalyticsManager::LogLevelPassed(int32_t levelNumber, int32_t levelStars, i
     LogEvent(NotificationsIDs::LEVEL_PASSED, parameters);
 }
 
-void AnalyticsManager::LogLoggedPlayGames() { LogEvent(NotificationsIDs::LOGGED_PLAY_GAMES, AnalyticsParameters{}); }
+void AnalyticsManager::LogLoggedPlayGames() {
+    LogEvent(NotificationsIDs::LOGGED_PLAY_GAMES, AnalyticsParameters{});
+}
 
 void AnalyticsManager::LogEvent(const std::string& id, const AnalyticsParameters& parameters) {
     if (analyticsController) analyticsController->LogEvent(id, parameters);

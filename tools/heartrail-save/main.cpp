@@ -29,9 +29,11 @@ int Dump(const std::string& path) {
             std::fprintf(stderr, "heartrail-save: %s: no such file\n", path.c_str());
             return 1;
         case engine::Files::ReadStatus::Failed:
-            std::fprintf(stderr, "heartrail-save: %s: cannot be read (not a regular file, or too large)\n", path.c_str());
+            std::fprintf(stderr, "heartrail-save: %s: cannot be read (not a regular file, or too large)\n",
+                         path.c_str());
             return 1;
-        case engine::Files::ReadStatus::Ok: break;
+        case engine::Files::ReadStatus::Ok:
+            break;
     }
     game::GameState state;
     std::string error;

@@ -13,7 +13,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 using game::GameState;
 
-[[noreturn]] void Fail(const std::string& path, const std::string& what) { throw SaveJsonError(path + ": " + what); }
+[[noreturn]] void Fail(const std::string& path, const std::string& what) {
+    throw SaveJsonError(path + ": " + what);
+}
 
 const Json& Member(const Json& object, const std::string& path, const char* key) {
     auto it = object.find(key);
@@ -31,7 +33,8 @@ void ExpectKeys(const Json& value, const std::string& path, std::initializer_lis
 }
 
 int64_t Integer(const Json& value, const std::string& path, int64_t lo, int64_t hi) {
-    if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(hi)) Fail(path, "out of range");
+    if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(hi))
+        Fail(path, "out of range");
     if (!value.is_number_integer()) Fail(path, "expected an integer");
     auto v = value.get<int64_t>();
     if (v < lo || v > hi) Fail(path, "out of range");
@@ -60,8 +63,10 @@ float Float(const Json& value, const std::string& path) {
 std::string SaveToJson(const GameState& state) {
     Json levels = Json::array();
     for (const auto& l : state.playerProgressionSG.levelsStateSG)
-        levels.push_back(
-            {{"levelNumber", l.levelNumber}, {"starsCollected", l.starsCollected}, {"passed", l.passed}, {"locked", l.locked}});
+        levels.push_back({{"levelNumber", l.levelNumber},
+                          {"starsCollected", l.starsCollected},
+                          {"passed", l.passed},
+                          {"locked", l.locked}});
     const auto& id = state.playerProgressionSG.lastLevelUnlockedID;
     Json j = {
         {"timeManagerSG", {{"lastDateTimeTicks", state.timeManagerSG.lastDateTimeTicks}}},
@@ -69,7 +74,8 @@ std::string SaveToJson(const GameState& state) {
          {{"coppaAccepted", state.playerConfigSG.coppaAccepted},
           {"adsEnabled", state.playerConfigSG.adsEnabled},
           {"loggedInPlayGames", state.playerConfigSG.loggedInPlayGames}}},
-        {"adsModuleSG", {{"currentTimerInterstitials", static_cast<double>(state.adsModuleSG.currentTimerInterstitials)}}},
+        {"adsModuleSG",
+         {{"currentTimerInterstitials", static_cast<double>(state.adsModuleSG.currentTimerInterstitials)}}},
         {"playerProgressionSG",
          {{"levelsStateSG", levels},
           {"levelsStateCapacity", state.playerProgressionSG.levelsStateSG.capacity()},
@@ -87,14 +93,16 @@ GameState SaveFromJson(const std::string& text) {
 
     const Json& time = j["timeManagerSG"];
     ExpectKeys(time, "timeManagerSG", {"lastDateTimeTicks"});
-    s.timeManagerSG.lastDateTimeTicks = Integer(time["lastDateTimeTicks"], "timeManagerSG.lastDateTimeTicks",
-                                                std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
+    s.timeManagerSG.lastDateTimeTicks =
+        Integer(time["lastDateTimeTicks"], "timeManagerSG.lastDateTimeTicks",
+                std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
 
     const Json& config = j["playerConfigSG"];
     ExpectKeys(config, "playerConfigSG", {"coppaAccepted", "adsEnabled", "loggedInPlayGames"});
     s.playerConfigSG.coppaAccepted = Bool(config["coppaAccepted"], "playerConfigSG.coppaAccepted");
     s.playerConfigSG.adsEnabled = Bool(config["adsEnabled"], "playerConfigSG.adsEnabled");
-    s.playerConfigSG.loggedInPlayGames = Bool(config["loggedInPlayGames"], "playerConfigSG.loggedInPlayGames");
+    s.playerConfigSG.loggedInPlayGames =
+        Bool(config["loggedInPlayGames"], "playerConfigSG.loggedInPlayGames");
 
     const Json& ads = j["adsModuleSG"];
     ExpectKeys(ads, "adsModuleSG", {"currentTimerInterstitials"});
@@ -102,7 +110,8 @@ GameState SaveFromJson(const std::string& text) {
         Float(ads["currentTimerInterstitials"], "adsModuleSG.currentTimerInterstitials");
 
     const Json& progression = j["playerProgressionSG"];
-    ExpectKeys(progression, "playerProgressionSG", {"levelsStateSG", "levelsStateCapacity", "lastLevelUnlockedID"});
+    ExpectKeys(progression, "playerProgressionSG",
+               {"levelsStateSG", "levelsStateCapacity", "lastLevelUnlockedID"});
     const Json& levels = progression["levelsStateSG"];
     if (!levels.is_array()) Fail("playerProgressionSG.levelsStateSG", "expected an array");
     std::vector<GameState::LevelStateSG> states;
@@ -110,7 +119,8 @@ GameState SaveFromJson(const std::string& text) {
         const std::string path = "playerProgressionSG.levelsStateSG[" + std::to_string(i) + "]";
         const Json& l = levels[i];
         ExpectKeys(l, path, {"levelNumber", "starsCollected", "passed", "locked"});
-        states.push_back({Int32(l["levelNumber"], path + ".levelNumber"), Int32(l["starsCollected"], path + ".starsCollected"),
+        states.push_back({Int32(l["levelNumber"], path + ".levelNumber"),
+                          Int32(l["starsCollected"], path + ".starsCollected"),
                           Bool(l["passed"], path + ".passed"), Bool(l["locked"], path + ".locked")});
     }
     const auto count = static_cast<int32_t>(states.size());
@@ -118,7 +128,8 @@ GameState SaveFromJson(const std::string& text) {
                                                     "playerProgressionSG.levelsStateCapacity", 0,
                                                     std::numeric_limits<int32_t>::max()));
     if (capacity < count)
-        Fail("playerProgressionSG.levelsStateCapacity", "smaller than the " + std::to_string(count) + " level states");
+        Fail("playerProgressionSG.levelsStateCapacity",
+             "smaller than the " + std::to_string(count) + " level states");
     s.playerProgressionSG.levelsStateSG =
         game::SavedList<GameState::LevelStateSG>::FromStored(std::move(states), capacity, count);
 

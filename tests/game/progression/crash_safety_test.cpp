@@ -18,7 +18,8 @@ using namespace progression_test;
 void FillState(GameState& s, int64_t k) {
     s.Init();
     s.timeManagerSG.lastDateTimeTicks = k;
-    for (int64_t i = 0; i < k % 40; ++i) s.playerProgressionSG.levelsStateSG.Add({static_cast<int32_t>(i + 1), 3, true, true});
+    for (int64_t i = 0; i < k % 40; ++i)
+        s.playerProgressionSG.levelsStateSG.Add({static_cast<int32_t>(i + 1), 3, true, true});
     s.playerProgressionSG.lastLevelUnlockedID = "level_" + std::to_string(k);
 }
 
@@ -48,7 +49,8 @@ TEST(SaveCrashSafety, KilledWhileSavingTheFileIsAlwaysTheOldOrTheNewState) {
 
         GameState onDisk;
         std::string error;
-        ASSERT_TRUE(SaveCodec::Decode(ReadBytes(path), onDisk, &error)) << "after kill " << kill << ": " << error;
+        ASSERT_TRUE(SaveCodec::Decode(ReadBytes(path), onDisk, &error))
+            << "after kill " << kill << ": " << error;
         const int64_t k = onDisk.timeManagerSG.lastDateTimeTicks;
         ASSERT_GE(k, lastSeen) << "after kill " << kill;
         GameState expected;

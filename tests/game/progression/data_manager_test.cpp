@@ -1,8 +1,8 @@
 // The data manager: start-up order, first start, damaged files, loading, pause, resume and quit.
 #include <gtest/gtest.h>
 
-#include "started_game.hpp"
 #include "src/progression/save_codec.hpp"
+#include "started_game.hpp"
 
 namespace game {
 namespace {
@@ -30,8 +30,8 @@ TEST(DataManagerStartUp, RunsDefaultsInitAndBothOverwritesInOrder) {
     std::filesystem::copy_file(NrbfFixture("d_five.dat"), game.folder.File("gameData.dat"));
     game.Start();
     const CallLog expected = {
-        "ads.SetDefaultData", "ads.Init",           "time.Init",         "ads.OverwriteData",
-        "time.OverwriteData", "ads.OverwriteData",  "time.OverwriteData", "ads.InitAdsServices",
+        "ads.SetDefaultData", "ads.Init",          "time.Init",          "ads.OverwriteData",
+        "time.OverwriteData", "ads.OverwriteData", "time.OverwriteData", "ads.InitAdsServices",
     };
     EXPECT_EQ(game.log, expected);
     EXPECT_TRUE(game.data->initialized());
@@ -45,7 +45,8 @@ TEST(DataManagerStartUp, FirstStartWritesTheDefaultSaveBeforeTheConsentCheck) {
     game.Start(&config);
     EXPECT_TRUE(game.ads.saveExistedAtServiceStart);
     // Byte for byte the first save the game has always written.
-    EXPECT_EQ(ReadBytes(game.folder.File("gameData.dat")), OurForm(ReadBytes(NrbfFixture("a_default.dat")), 1));
+    EXPECT_EQ(ReadBytes(game.folder.File("gameData.dat")),
+              OurForm(ReadBytes(NrbfFixture("a_default.dat")), 1));
 }
 
 TEST(DataManagerStartUp, FirstStartHoldsLevelOneUnlockedAndStartsNoServices) {
@@ -66,7 +67,8 @@ TEST(DataManagerStartUp, FirstStartHoldsLevelOneUnlockedAndStartsNoServices) {
 TEST(DataManagerStartUp, DamagedFileIsKeptAsideAndReplacedByTheDefault) {
     std::vector<uint8_t> cut = ReadBytes(NrbfFixture("c_two.dat"));
     cut.pop_back();
-    const std::vector<std::vector<uint8_t>> damaged = {{}, {0x00, 0x01, 0x00, 0x00}, cut, {'h', 'e', 'l', 'l', 'o'}};
+    const std::vector<std::vector<uint8_t>> damaged = {
+        {}, {0x00, 0x01, 0x00, 0x00}, cut, {'h', 'e', 'l', 'l', 'o'}};
     for (size_t i = 0; i < damaged.size(); ++i) {
         SCOPED_TRACE(i);
         StartedGame game;
@@ -99,8 +101,13 @@ TEST(DataManagerLoad, SavedProgressReachesTheModulesAndStartsServicesAfterConsen
 TEST(DataManagerLoad, LevelNumbersTheDatabaseLacksAreSkipped) {
     StartedGame game(3);
     GameState saved = ReadDescription("a_default");
-    saved.playerProgressionSG.levelsStateSG = SavedList<GameState::LevelStateSG>::FromStored(
-        {{1, 3, true, true}, {9, 1, true, true}, {-1, 0, false, false}, {2, 2, true, true}, {0, 0, false, true}}, 8, 5);
+    saved.playerProgressionSG.levelsStateSG =
+        SavedList<GameState::LevelStateSG>::FromStored({{1, 3, true, true},
+                                                        {9, 1, true, true},
+                                                        {-1, 0, false, false},
+                                                        {2, 2, true, true},
+                                                        {0, 0, false, true}},
+                                                       8, 5);
     saved.playerProgressionSG.lastLevelUnlockedID = "level_02";
     WriteBytes(game.folder.File("gameData.dat"), SaveCodec::Encode(saved));
     game.Start();
@@ -165,7 +172,8 @@ TEST(DataManagerPause, AFailedWriteLeavesTheOldFileAndKeepsTheData) {
     EXPECT_EQ(ReadBytes(game.folder.File("gameData.dat")), before);
     std::filesystem::remove(game.folder.File("gameData.dat.tmp"));
     engine::Engine::Current().SendApplicationPause(true);
-    EXPECT_EQ(DecodeFile(game.folder.File("gameData.dat")).playerProgressionSG.levelsStateSG[0].starsCollected, 3);
+    EXPECT_EQ(
+        DecodeFile(game.folder.File("gameData.dat")).playerProgressionSG.levelsStateSG[0].starsCollected, 3);
 }
 
 }  // namespace

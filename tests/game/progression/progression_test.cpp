@@ -72,8 +72,9 @@ TEST(PlayerProgression, PassingLevelsKeepsTheBestStarsUnlocksOnceAndReports) {
     EXPECT_EQ(p.GetLastUnlockedLevel(), &game.Level(3));
     EXPECT_EQ(p.GetNumStarsColllected(), 6);
 
-    EXPECT_EQ(QueuedEvents(), (std::vector<std::string>{LevelPassedEvent(1, 2, 2), LevelPassedEvent(1, 2, 2),
-                                                         LevelPassedEvent(2, 3, 5), LevelPassedEvent(3, 1, 6)}));
+    EXPECT_EQ(QueuedEvents(),
+              (std::vector<std::string>{LevelPassedEvent(1, 2, 2), LevelPassedEvent(1, 2, 2),
+                                        LevelPassedEvent(2, 3, 5), LevelPassedEvent(3, 1, 6)}));
 }
 
 TEST(PlayerProgression, DuplicateStatesCountInTheTotalButLookupsFindTheFirst) {
@@ -103,7 +104,8 @@ TEST(PlayerProgression, SavedFormRoundTripsThroughUpdateAndOverwrite) {
     p.LevelPassed(game.Level(1), 2);
     p.UpdateSavedGame();
     const GameState::PlayerProgressionSG saved = game.data->savedGame->playerProgressionSG;
-    EXPECT_EQ(saved.levelsStateSG.items(), (std::vector<GameState::LevelStateSG>{{1, 2, true, true}, {2, 0, false, true}}));
+    EXPECT_EQ(saved.levelsStateSG.items(),
+              (std::vector<GameState::LevelStateSG>{{1, 2, true, true}, {2, 0, false, true}}));
     EXPECT_EQ(saved.lastLevelUnlockedID, "level_02");
 
     PlayerProgression reloaded;
@@ -173,8 +175,10 @@ TEST(Analytics, NothingIsSentBeforeConsentNorByTheListAndArrayForms) {
     game.analytics->LogEvent("list_form", list);
     game.analytics->LogEvent("array_form", std::span<const Parameter>(list));
     EXPECT_FALSE(engine::Files::Exists(engine::AnalyticsService::QueuePath()));
-    game.analytics->LogEvent("map_form", AnalyticsParameters{{"text", std::string("x")}, {"flag", true}, {"f", 0.5}});
-    EXPECT_EQ(QueuedEvents(), (std::vector<std::string>{R"({"name":"map_form","values":{"text":"x","flag":true,"f":0.5}})"}));
+    game.analytics->LogEvent("map_form",
+                             AnalyticsParameters{{"text", std::string("x")}, {"flag", true}, {"f", 0.5}});
+    EXPECT_EQ(QueuedEvents(),
+              (std::vector<std::string>{R"({"name":"map_form","values":{"text":"x","flag":true,"f":0.5}})"}));
     // A service that turns events away is not asked again, and nothing breaks.
     engine::AnalyticsService::SetRejectEvents(true);
     game.progression.LevelPassed(game.Level(1), 3);

@@ -120,10 +120,14 @@ inline LevelDatabase MakeDatabase(int count) {
     return db;
 }
 
-inline std::vector<uint8_t> Of(std::string_view s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+inline std::vector<uint8_t> Of(std::string_view s) {
+    return std::vector<uint8_t>(s.begin(), s.end());
+}
 
-inline size_t Find(const std::vector<uint8_t>& haystack, const std::vector<uint8_t>& needle, size_t from = 0) {
-    auto it = std::search(haystack.begin() + static_cast<long>(from), haystack.end(), needle.begin(), needle.end());
+inline size_t Find(const std::vector<uint8_t>& haystack, const std::vector<uint8_t>& needle,
+                   size_t from = 0) {
+    auto it =
+        std::search(haystack.begin() + static_cast<long>(from), haystack.end(), needle.begin(), needle.end());
     if (it == haystack.end()) throw std::runtime_error("pattern not found");
     return static_cast<size_t>(it - haystack.begin());
 }
@@ -144,7 +148,9 @@ inline std::vector<uint8_t> OurForm(std::vector<uint8_t> mono, int32_t size) {
     if (mono.size() < 23 || mono[17] != 0x0C) throw std::runtime_error("no library record");
     const size_t nameLength = mono[nameAt];
     mono.erase(mono.begin() + nameAt, mono.begin() + static_cast<long>(nameAt + 1 + nameLength));
-    std::vector<uint8_t> shortName = Of("\x0F" "Assembly-CSharp");
+    std::vector<uint8_t> shortName =
+        Of("\x0F"
+           "Assembly-CSharp");
     mono.insert(mono.begin() + nameAt, shortName.begin(), shortName.end());
     size_t run = SlotsStart(mono) + 5 * static_cast<size_t>(size);
     if (mono[run] == 0x0D && mono[run + 1] == 2) mono[run] = mono[run + 1] = 0x0A;

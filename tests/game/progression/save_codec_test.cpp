@@ -1,4 +1,6 @@
 // The save file codec: exact bytes out, every valid form in, anything else refused cleanly.
+#include "src/progression/save_codec.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,23 +8,23 @@
 #include <string_view>
 
 #include "progression_test_support.hpp"
-#include "src/progression/save_codec.hpp"
 
 namespace game {
 namespace {
 
-using progression_test::NrbfFixture;
-using progression_test::ReadBytes;
-using progression_test::ReadDescription;
 using progression_test::Find;
+using progression_test::NrbfFixture;
 using progression_test::Of;
 using progression_test::OurForm;
 using progression_test::PutInt32;
+using progression_test::ReadBytes;
+using progression_test::ReadDescription;
 using progression_test::SlotsStart;
 using Bytes = std::vector<uint8_t>;
 
-const char* const FIXTURES[] = {"a_default", "b_empty",      "c_two",        "d_five",     "e_300",
-                                "f_nullid",  "g_utf8",       "h_ticks_negfloat", "i2_256_empty", "i5_cleared"};
+const char* const FIXTURES[] = {"a_default",    "b_empty",   "c_two",  "d_five",
+                                "e_300",        "f_nullid",  "g_utf8", "h_ticks_negfloat",
+                                "i2_256_empty", "i5_cleared"};
 
 GameState WithStates(int32_t count, int32_t capacity) {
     GameState s;
@@ -45,16 +47,19 @@ TEST(SaveCodecReader, EveryMonoFixtureReadsToItsDescribedState) {
         SCOPED_TRACE(name);
         GameState decoded;
         std::string error;
-        ASSERT_TRUE(SaveCodec::Decode(ReadBytes(NrbfFixture(std::string(name) + ".dat")), decoded, &error)) << error;
+        ASSERT_TRUE(SaveCodec::Decode(ReadBytes(NrbfFixture(std::string(name) + ".dat")), decoded, &error))
+            << error;
         GameState expected = ReadDescription(name);
         EXPECT_EQ(decoded.timeManagerSG, expected.timeManagerSG);
         EXPECT_EQ(decoded.playerConfigSG, expected.playerConfigSG);
         EXPECT_EQ(std::bit_cast<uint32_t>(decoded.adsModuleSG.currentTimerInterstitials),
                   std::bit_cast<uint32_t>(expected.adsModuleSG.currentTimerInterstitials));
-        EXPECT_EQ(decoded.playerProgressionSG.lastLevelUnlockedID, expected.playerProgressionSG.lastLevelUnlockedID);
+        EXPECT_EQ(decoded.playerProgressionSG.lastLevelUnlockedID,
+                  expected.playerProgressionSG.lastLevelUnlockedID);
         EXPECT_EQ(decoded.playerProgressionSG.levelsStateSG.capacity(),
                   expected.playerProgressionSG.levelsStateSG.capacity());
-        EXPECT_EQ(decoded.playerProgressionSG.levelsStateSG.items(), expected.playerProgressionSG.levelsStateSG.items());
+        EXPECT_EQ(decoded.playerProgressionSG.levelsStateSG.items(),
+                  expected.playerProgressionSG.levelsStateSG.items());
     }
 }
 
@@ -88,7 +93,8 @@ TEST(SaveCodecWriter, EmptySlotsUseTheShortestNullRun) {
         SCOPED_TRACE(std::to_string(c.size) + " in " + std::to_string(c.capacity));
         Bytes file = SaveCodec::Encode(WithStates(c.size, c.capacity));
         size_t run = SlotsStart(file) + 5 * static_cast<size_t>(c.size);
-        Bytes actual(file.begin() + static_cast<long>(run), file.begin() + static_cast<long>(run + c.run.size() + 1));
+        Bytes actual(file.begin() + static_cast<long>(run),
+                     file.begin() + static_cast<long>(run + c.run.size() + 1));
         Bytes expected = c.run;
         expected.push_back(c.size > 0 ? 0x05 : 0x0B);  // then the first state, or the end
         EXPECT_EQ(actual, expected);
@@ -183,7 +189,8 @@ TEST(SaveCodecReader, RefusesEveryTruncation) {
     for (const char* name : {"a_default", "f_nullid", "b_empty"}) {
         Bytes file = ReadBytes(NrbfFixture(std::string(name) + ".dat"));
         for (size_t n = 0; n < file.size(); ++n)
-            ASSERT_FALSE(Decodes(Bytes(file.begin(), file.begin() + static_cast<long>(n)))) << name << " cut at " << n;
+            ASSERT_FALSE(Decodes(Bytes(file.begin(), file.begin() + static_cast<long>(n))))
+                << name << " cut at " << n;
     }
 }
 
@@ -223,7 +230,9 @@ TEST(SaveCodecReader, RefusesWrongRecordsAndWrongContent) {
         {"negative size", patched([&](Bytes& b) { PutInt32(b, listValues, -1); })},
         {"empty slot within the size", patched([&](Bytes& b) { PutInt32(b, listValues, 3); })},
         {"reference to no object", patched([&](Bytes& b) { PutInt32(b, slots + 6, 99); })},
-        {"same id twice", patched([&](Bytes& b) { PutInt32(b, Find(b, Bytes{0x01, 11, 0, 0, 0}) + 1, 10); })},
+        {"same id twice", patched([&](Bytes& b) {
+             PutInt32(b, Find(b, Bytes{0x01, 11, 0, 0, 0}) + 1, 10);
+         })},
         {"text that is not UTF-8", rename("level_01", "level_\xC3\x28")},
     };
     for (const auto& c : cases) EXPECT_FALSE(Decodes(c.file)) << c.what;
@@ -265,7 +274,8 @@ TEST(SaveCodecReader, NeverCrashesOnGarbageOrDamage) {
     const Bytes file = ReadBytes(NrbfFixture("d_five.dat"));
     for (int i = 0; i < 3000; ++i) {
         Bytes b = file;
-        for (int k = 0, n = 1 + static_cast<int>(rng() % 4); k < n; ++k) b[rng() % b.size()] = static_cast<uint8_t>(rng());
+        for (int k = 0, n = 1 + static_cast<int>(rng() % 4); k < n; ++k)
+            b[rng() % b.size()] = static_cast<uint8_t>(rng());
         (void)Decodes(b);
     }
 }

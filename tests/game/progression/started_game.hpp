@@ -53,7 +53,9 @@ public:
         savedGame->adsModuleSG.currentTimerInterstitials = timer;
         log_.push_back("ads.UpdateSavedGame");
     }
-    void RegisterToOnShowingAd(std::function<void()> onShowingAd) override { showingAd = std::move(onShowingAd); }
+    void RegisterToOnShowingAd(std::function<void()> onShowingAd) override {
+        showingAd = std::move(onShowingAd);
+    }
     void InitAdsServices() override {
         log_.push_back("ads.InitAdsServices");
         saveExistedAtServiceStart = engine::Files::Exists(DataManager::StateFilePath());
