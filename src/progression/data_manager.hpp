@@ -22,8 +22,9 @@ public:
     static constexpr const char* STATE_FILE_NAME = "gameData.dat";
     // Where an unreadable save is kept, beside the file, before the default replaces it.
     static constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
-    // Larger files are not read (a save holds about 1 KB plus some 24 bytes per level).
-    static constexpr size_t MAX_FILE_BYTES = 16u << 20;
+    // Larger files are not read: a save holds about 1 KB plus some 24 bytes per level, and the
+    // reader's tables may take some tens of times the bytes they come from.
+    static constexpr size_t MAX_FILE_BYTES = 1u << 20;
 
     // Configured references; each outlives the data manager. Absent collaborators are skipped.
     PlayerConfigModule* playerConfigModule = nullptr;

@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "engine/platform/files.hpp"
+#include "src/progression/data_manager.hpp"
 #include "src/progression/save_codec.hpp"
 #include "tools/heartrail-save/save_json.hpp"
 
 namespace {
 
-constexpr size_t MAX_SAVE_BYTES = 64u << 20;
+constexpr size_t MAX_SAVE_BYTES = game::DataManager::MAX_FILE_BYTES;
 
 int Usage() {
     std::fprintf(stderr,
