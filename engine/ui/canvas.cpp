@@ -1,0 +1,35 @@
+#include "engine/ui/canvas.hpp"
+
+#include "engine/core/game_object.hpp"
+
+namespace engine {
+
+void Canvas::Awake() {
+    // The root always covers the whole screen, whatever layout it was given.
+    if (auto* rt = GetComponent<RectTransform>(); rt && isRootCanvas()) rt->Stretch();
+}
+
+bool Canvas::isRootCanvas() const {
+    for (const Transform* t = transform().parent(); t; t = t->parent())
+        if (t->gameObject().GetComponent<Canvas>()) return false;
+    return true;
+}
+
+const Camera* Canvas::overlayCamera() const {
+    return renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.get() : nullptr;
+}
+
+bool Canvas::isShown() const {
+    if (!isActiveAndEnabled() || !isRootCanvas()) return false;
+    const Camera* cam = overlayCamera();
+    return !cam || cam->isActiveAndEnabled();
+}
+
+void Canvas::DrawOverlay(DrawList& list) {
+    if (!isRootCanvas()) return;
+    ForEachGraphic([&](Graphic& g, const Rect& local, const UiMatrix& toScreen, float alpha, bool) {
+        if (alpha > 0) g.Populate(list, toScreen, local, alpha);
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// A component that changes how a whole UI subtree draws and takes input (a canvas group).
+// Canvases multiply the alphas of every group on the path to a graphic, and a graphic takes
+// pointer input only if no group on that path blocks it.
+namespace engine {
+
+class UiGroup {
+public:
+    virtual ~UiGroup() = default;
+    virtual float groupAlpha() const = 0;
+    virtual bool groupBlocksRaycasts() const = 0;  // false: the subtree lets the pointer through
+    virtual bool groupInteractable() const = 0;    // false: buttons in the subtree ignore clicks
+    virtual bool ignoreParentGroups() const { return false; }
+};
+
+}  // namespace engine
