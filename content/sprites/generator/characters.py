@@ -47,7 +47,7 @@ POSES = {
     "idle_02": (0, 0.97, 0, 24, 24, "blink", "smile"),
     "throw_01": (-7, 0.96, 0, 40, 150, "focus", "puff"),
     "throw_02": (0, 1.02, 0, 50, 120, "focus", "o"),
-    "throw_03": (8, 1.0, 0, 30, 75, "happy", "grin"),
+    "throw_03": (5, 1.0, 0, 30, 62, "happy", "grin"),
     "happy_01": (0, 1.03, 0, 135, 135, "happy", "grin"),
     "happy_02": (0, 1.05, 16, 150, 150, "happy", "grin"),
     "sad_01": (0, 0.95, 0, 12, 12, "sad", "frown"),
@@ -74,7 +74,7 @@ def figure(kind, frame):
     elif kind == "wrong" and frame in WRONG_FACES:
         eyes, mouth = WRONG_FACES[frame]
     s = Svg(SIZE, SIZE)
-    base = Pen(s).sub(sx=0.88, ox=128, oy=GROUND)
+    base = Pen(s).sub(sx=0.82, ox=128, oy=GROUND)
     shadow(base, w=72 - jump)
     pen = base.sub(dy=-jump).sub(rot=lean, ox=128, oy=GROUND).sub(sy=squash, ox=128, oy=GROUND)
     DRAW[kind](pen, la, ra, eyes, mouth, frame)
@@ -110,8 +110,8 @@ def draw_dst(pen, la, ra, eyes, mouth, frame):
     from svg import heart
     pen.shape(heart(cx + 10, cy - 124, 30, 26), INNER, OUTLINE, SW - 2)
     pen.gloss(cx + 4, cy - 130, 5, 3, rot=-30, opacity=0.8)
-    arm(pen, cx - 74, cy + 14, la + 12, -1, length=56)
-    arm(pen, cx + 74, cy + 14, ra + 12, 1, length=56)
+    arm(pen, cx - 74, cy + 14, la + 12, -1, length=52)
+    arm(pen, cx + 74, cy + 14, ra + 12, 1, length=52)
     body = smooth([(cx, cy - 86), (cx + 54, cy - 70), (cx + 76, cy - 10), (cx + 86, cy + 50), (cx, cy + 86),
                    (cx - 86, cy + 50), (cx - 76, cy - 10), (cx - 54, cy - 70)])
     pen.shape(body, body_fill(pen), OUTLINE, SW)

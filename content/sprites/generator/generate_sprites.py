@@ -10,10 +10,13 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import backgrounds  # noqa: E402
 import characters  # noqa: E402
 import hearts  # noqa: E402
+import items  # noqa: E402
+import ui  # noqa: E402
 
-MODULES = [hearts, characters]
+MODULES = [hearts, characters, items, ui, backgrounds]
 
 
 def all_sprites():

@@ -170,7 +170,7 @@ def good_frame(sx=1.0, sy=1.0, eyes="open", mouth="smile", scheme=GOOD, crack=Fa
             pen.gloss(40, 38, 12, 7, rot=-38, opacity=0.5 * (fade or 1))
         eye(pen, C + side * 16.5, C + 4, 7.5, eyes, side)
     if shards:
-        for (x, y, r) in ((C - 6, 112, 0), (C + 9, 104, 40), (C + 2, 122, 80)):
+        for (x, y, r) in ((C - 6, 108, 0), (C + 9, 100, 40), (C + 2, 116, 80)):
             tri = poly([(x - 5, y + 4), (x + 5, y + 3), (x, y - 6)]).t(rot=r, ox=x, oy=y)
             s.shape(tri, scheme["stops"][1][1], scheme["outline"], 2.5)
     return s.text()
@@ -179,7 +179,7 @@ def good_frame(sx=1.0, sy=1.0, eyes="open", mouth="smile", scheme=GOOD, crack=Fa
 def bad_frame(sx=1.0, sy=1.0, eyes="evil", mouth="smirk", crack=False, streaks=False, split=0.0, tilt=0.0,
               drop=0.0, fade=None):
     s = Svg(SIZE, SIZE)
-    root = Pen(s).sub(sx=sx, sy=sy, ox=C, oy=C + 10)
+    root = Pen(s).sub(sx=0.92, ox=C, oy=C).sub(sx=sx, sy=sy, ox=C, oy=C + 10)
     outline = spiky_outline()
     if streaks:
         motion_streaks(Pen(s), 0.7)
