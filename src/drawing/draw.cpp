@@ -1,0 +1,202 @@
+#include "src/drawing/draw.hpp"
+
+#include <algorithm>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/input.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "engine/render/material.hpp"
+#include "src/common/singleton.hpp"
+#include "src/drawing/draw_utils.hpp"
+#include "src/drawing/rail_object.hpp"
+#include "src/level/game_controller.hpp"
+
+namespace game {
+
+namespace {
+constexpr float DRAW_DEPTH = 4.0f;            // in front of the near plane
+constexpr float POINT_RAY_DISTANCE = 10.0f;   // far enough to cross z = 0 from the near plane
+constexpr float LINE_LOOKAHEAD_FACTOR = 0.1f; // of the squared step: a short look ahead by design
+constexpr float PREVIEW_GAP_RATIO = 4.0f;
+
+bool TestingLines() {
+    GameController* gc = Singleton<GameController>::instance();
+    return gc && gc->testingLines;
+}
+
+// The physics module's ray cast is not in the tree yet; this is its only touch point.
+bool RaycastHits(Vector3 /*origin*/, Vector3 /*direction*/, float /*maxDistance*/, int /*layerMask*/) {
+    return false;
+}
+
+// Stands in for the audio controller's pop until the audio module is in the tree.
+void PlayPop() {}
+}  // namespace
+
+void Draw::Start() {
+    lineRendererPoints.clear();
+    activatedRails.clear();
+    if (auto* lr = validLineLR.get()) lr->SetWidth(width);
+    mainTexID = engine::Material::PropertyToID("_AnimatedTex");
+}
+
+void Draw::OnEnable() {
+    KeepWhileActive(GameController::OnLevelRestarted().Add([this] { Restart(); }));
+    KeepWhileActive(GameController::OnNextLevel().Add([this] { Restart(); }));
+    KeepWhileActive(GameController::OnLevelPassed().Add([this] { Restart(); }));
+}
+
+void Draw::Init(engine::Camera* levelCamera, float timeToLineOut_) {
+    cam.Reset(levelCamera);
+    timeToLineOut = timeToLineOut_;
+}
+
+void Draw::EnableDraw() { drawEnabled = true; }
+
+void Draw::DisableDraw() {
+    drawEnabled = false;
+    touching = false;
+}
+
+void Draw::Restart() {
+    ClearLineRenderer();
+    if (!TestingLines()) DisableAllLines();
+}
+
+void Draw::CreatePreDrawnLine(RailObject* railObject) {
+    if (!railObject) return;
+    railObject->InitPreDrawnLine(timeToLineOut, this);
+    railObject->gameObject().SetActive(true);
+}
+
+void Draw::ReleaseRail(RailObject* releasedRail) {
+    auto it = std::find(activatedRails.begin(), activatedRails.end(), releasedRail);
+    if (it != activatedRails.end()) activatedRails.erase(it);
+}
+
+void Draw::DisableAllLines() {
+    for (RailObject* rail : railsObjects) {
+        if (!rail) continue;
+        rail->ClearMesh();
+        rail->gameObject().SetActive(false);
+    }
+}
+
+void Draw::Update() {
+    if (!drawEnabled) return;
+    const Vector2 pointer = engine::Input::pointerPosition();
+    const bool overUI = IsPointerOverUI();
+
+    if (engine::Input::GetPointerDown() && !overUI && IsValidPoint(pointer)) {
+        // An empty pool cannot serve a stroke: the press starts nothing.
+        if (RailObject* rail = GetFreeLine()) {
+            touching = true;
+            currentRail = rail;
+            activatedRails.push_back(currentRail);
+            currentRail->Init(width, dstToNewPoint, timeToLineOut, this);
+        }
+    }
+
+    if (engine::Input::GetPointerUp() && !overUI) {
+        PlayPop();
+        CreateRail();
+    }
+
+    if (overUI) {
+        touching = false;
+        ClearLineRenderer();
+    } else if (touching) {
+        const Vector3 w = ScreenToWorld(pointer);
+        if (!IsValidPoint(pointer) || !IsValidLine(w)) {
+            UpdateInvalidLineLR(w);
+            return;
+        }
+        if (currentRail) currentRail->AddPoint(w);
+        AddLineRendererPoint(w);
+        UpdateLineRenderer();
+        if (auto* lr = invalidLineLR.get(); lr && lr->positionCount() > 0) lr->SetPositionCount(0);
+    } else {
+        ClearLineRenderer();
+    }
+}
+
+void Draw::CreateRail() {
+    if (!currentRail) return;
+    touching = false;
+    currentRail->gameObject().SetActive(true);
+    currentRail->CreateMesh();
+    currentRail = nullptr;
+}
+
+RailObject* Draw::GetFreeLine() {
+    for (RailObject* rail : railsObjects)
+        if (rail && !rail->gameObject().activeSelf()) return rail;
+    if (activatedRails.empty()) return nullptr;
+    RailObject* taken = activatedRails.front();
+    taken->DisableLine();  // releases its entry
+    return taken;
+}
+
+Vector3 Draw::ScreenToWorld(Vector2 screenPoint) const {
+    const engine::Camera* camera = cam.get();
+    if (!camera) return {screenPoint.x, screenPoint.y, 0};
+    Vector3 w = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, camera->nearClipPlane + DRAW_DEPTH});
+    w.z = 0;
+    return w;
+}
+
+bool Draw::IsValidPoint(Vector2 screenPoint) const {
+    const engine::Camera* camera = cam.get();
+    if (!camera) return true;
+    const engine::Ray ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});
+    return !RaycastHits(ray.origin, ray.direction, POINT_RAY_DISTANCE, drawDisableZoneCollisionMask);
+}
+
+bool Draw::IsValidLine(Vector3 worldPoint) const {
+    if (lineRendererPoints.empty()) return true;
+    const Vector3 last = lineRendererPoints.back();
+    const Vector3 v = worldPoint - last;
+    return !RaycastHits(last, v.Normalized(), LINE_LOOKAHEAD_FACTOR * v.SqrMagnitude(), drawDisableZoneCollisionMask);
+}
+
+void Draw::AddLineRendererPoint(Vector3 w) {
+    if (lineRendererPoints.empty()) {
+        lineRendererPoints.push_back(w);
+        return;
+    }
+    const Vector3 last = lineRendererPoints.back();
+    if ((w - last).SqrMagnitude() <= dstToleranceLineRenderer) return;
+    DrawUtils::CompleteLineWithIntermediatePoints(lineRendererPoints, last, w, (w - last).Normalized(),
+                                                  dstToleranceLineRenderer, PREVIEW_GAP_RATIO);
+    lineRendererPoints.push_back(w);
+}
+
+void Draw::UpdateLineRenderer() {
+    engine::LineRenderer* lr = validLineLR.get();
+    if (!lr) return;
+    lr->SetPositions(lineRendererPoints);
+    lr->material()->SetTextureScale(
+        mainTexID, {static_cast<float>(lineRendererPoints.size()) * DrawUtils::TILE_PER_POINT, 1});
+}
+
+void Draw::UpdateInvalidLineLR(Vector3 w) {
+    engine::LineRenderer* lr = invalidLineLR.get();
+    // Without an accepted point there is nothing to draw the blocked segment from.
+    if (!lr || lineRendererPoints.empty()) return;
+    lr->SetPositionCount(2);
+    lr->SetPosition(0, lineRendererPoints.back());
+    lr->SetPosition(1, w);
+    lr->SetWidth(width);
+}
+
+void Draw::ClearLineRenderer() {
+    if (auto* lr = validLineLR.get()) lr->SetPositionCount(0);
+    lineRendererPoints.clear();
+    if (auto* lr = invalidLineLR.get()) lr->SetPositionCount(0);
+}
+
+// The UI event system is not in the tree yet; nothing counts as UI meanwhile.
+bool Draw::IsPointerOverUI() const { return false; }
+
+}  // namespace game

@@ -1,0 +1,115 @@
+#include "src/drawing/draw_setup.hpp"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/scene.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_filter.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "src/common/constants.hpp"
+#include "src/drawing/draw.hpp"
+#include "src/drawing/rail_object.hpp"
+
+namespace game {
+
+namespace {
+// Above the level's scenery and actors' bodies, below the hearts.
+constexpr int RAIL_SORTING_ORDER = 20;
+constexpr int CAP_SORTING_ORDER = 21;
+constexpr int PREVIEW_SORTING_ORDER = 22;
+constexpr float CAP_SIZE_PER_WIDTH = 2.6f;  // caps a little wider than the ribbon
+constexpr engine::Vector2 PREVIEW_SCROLL{-1.5f, 0};  // uv per second: the dashes run along the stroke
+
+std::shared_ptr<engine::Texture> TextureOf(const char* sprite, bool withArt) {
+    if (!withArt) return nullptr;
+    engine::Sprite s = engine::Sprite::TryLoad(sprite);
+    return s ? s.texture() : nullptr;
+}
+
+std::shared_ptr<engine::Material> RailMaterial(bool withArt) {
+    static std::shared_ptr<engine::Material> art, flat;
+    std::shared_ptr<engine::Material>& m = withArt ? art : flat;
+    if (!m) {
+        m = std::make_shared<engine::Material>(engine::Shader::Unlit, TextureOf("rail_texture", withArt));
+        if (!withArt) m->SetColor("_Color", {1.0f, 0.55f, 0.68f, 1});
+        m->SetColor("_Tint", engine::Color::white());
+    }
+    return m;
+}
+
+engine::SpriteRenderer* CreateCap(engine::Scene& scene, engine::GameObject& rail, const char* name, float width,
+                                  bool withArt) {
+    auto* go = scene.CreateGameObject(name, &rail.transform());
+    auto* sr = go->AddComponent<engine::SpriteRenderer>();
+    if (withArt) sr->sprite = engine::Sprite::TryLoad("rail_cap");
+    sr->sortingOrder = CAP_SORTING_ORDER;
+    sr->size = {CAP_SIZE_PER_WIDTH * width, CAP_SIZE_PER_WIDTH * width};
+    sr->SetEnabled(false);
+    return sr;
+}
+
+engine::LineRenderer* CreateLine(engine::Scene& scene, engine::Transform& parent, const char* name,
+                                 const char* sprite, int sampledProperty, bool withArt) {
+    auto* go = scene.CreateGameObject(name, &parent);
+    auto* lr = go->AddComponent<engine::LineRenderer>();
+    auto material = std::make_shared<engine::Material>(engine::Shader::Unlit);
+    material->sampledTextureId = sampledProperty;
+    material->SetTexture(sampledProperty, TextureOf(sprite, withArt));
+    lr->sharedMaterial = material;
+    lr->sortingOrder = PREVIEW_SORTING_ORDER;
+    lr->useWorldSpace = true;
+    return lr;
+}
+}  // namespace
+
+RailObject* CreateRailObject(engine::Scene& scene, const char* name, float width, bool withArt) {
+    auto* go = scene.CreateGameObject(name);
+    go->tag = Constants::RAIL_TAG;
+    auto* rail = go->AddComponent<RailObject>();
+    rail->meshFilter.Reset(go->AddComponent<engine::MeshFilter>());
+    auto* renderer = go->AddComponent<engine::MeshRenderer>();
+    renderer->sharedMaterial = RailMaterial(withArt);
+    renderer->sortingOrder = RAIL_SORTING_ORDER;
+    rail->meshRenderer.Reset(renderer);
+    rail->sprInitRailBall.Reset(CreateCap(scene, *go, "RailCapStart", width, withArt));
+    rail->sprEndRailBall.Reset(CreateCap(scene, *go, "RailCapEnd", width, withArt));
+    go->SetActive(false);
+    return rail;
+}
+
+Draw* CreateDrawController(engine::Scene& scene, const DrawSetup& setup) {
+    auto* go = scene.CreateGameObject("Draw");
+    auto* draw = go->AddComponent<Draw>();
+    draw->width = setup.width;
+    draw->dstToNewPoint = setup.dstToNewPoint;
+    draw->dstToleranceLineRenderer = setup.dstToleranceLineRenderer;
+    draw->drawDisableZoneCollisionMask = setup.drawDisableZoneCollisionMask;
+
+    const int animated = engine::Material::PropertyToID("_AnimatedTex");
+    auto* preview = CreateLine(scene, go->transform(), "PreviewLine", "preview_line", animated, setup.withArt);
+    preview->sharedMaterial->SetTextureScrollSpeed(animated, PREVIEW_SCROLL);
+    draw->validLineLR.Reset(preview);
+    auto* blocked = CreateLine(scene, go->transform(), "BlockedLine", "line_blocked",
+                               engine::Material::PropertyToID("_MainTex"), setup.withArt);
+    if (!setup.withArt) blocked->sharedMaterial->SetColor("_Color", {1, 0.3f, 0.3f, 1});
+    draw->invalidLineLR.Reset(blocked);
+
+    for (int i = 0; i < setup.poolSize; ++i) {
+        RailObject* rail = CreateRailObject(scene, ("Rail_" + std::to_string(i)).c_str(), setup.width, setup.withArt);
+        draw->railsObjects.push_back(rail);
+    }
+    return draw;
+}
+
+RailObject* CreatePreDrawnRail(engine::Scene& scene, const PreDrawnRail& shape, bool withArt) {
+    RailObject* rail = CreateRailObject(scene, "PreDrawnRail", shape.width, withArt);
+    rail->isPreDrawnLine = true;
+    rail->preDrawnRailData = shape;
+    return rail;
+}
+
+}  // namespace game
