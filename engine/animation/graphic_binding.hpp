@@ -1,5 +1,6 @@
 #pragma once
-// Finds the graphic on an object that sprite and colour tracks drive.
+// Finds the graphic on an object that sprite and colour tracks drive: a sprite renderer, a UI
+// image (sprite and colour) or another UI graphic (colour only).
 #include <memory>
 
 #include "engine/animation/animated_graphic.hpp"

@@ -33,6 +33,18 @@ TEST(AuthoredAnimators, EveryFileLoadsAndCallsOnlyKnownOperations) {
     EXPECT_GE(files, 8);
 }
 
+TEST(AuthoredAnimators, EverySpriteTheyShowIsDrawn) {
+    for (const auto& entry : std::filesystem::directory_iterator(ContentPath("animators"))) {
+        if (entry.path().extension() != ".json") continue;
+        auto c = AnimatorController::FromFile(entry.path().string());
+        for (const AnimationClip& clip : c->clips)
+            for (const AnimationTrack& t : clip.tracks)
+                for (const std::string& sprite : t.sprites)
+                    EXPECT_TRUE(std::filesystem::exists(ContentPath("sprites/" + sprite + ".svg")))
+                        << entry.path().filename() << " shows " << sprite;
+    }
+}
+
 struct Step {
     const char* trigger;  // nullptr: just let time pass
     float seconds;

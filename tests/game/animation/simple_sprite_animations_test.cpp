@@ -10,6 +10,7 @@
 #include "sprite_frames.hpp"
 #include "src/animation/simple_sprite_animation.hpp"
 #include "src/animation/simple_sprite_animation_loop.hpp"
+#include "src/animation/simple_ui_animation.hpp"
 
 using namespace engine;
 using animtest::Frames;
@@ -117,6 +118,27 @@ TEST(SimpleSpriteAnimationLoop, PlaysTheIntroOnceThenCyclesTheLoop) {
     EXPECT_EQ(renderer->sprite.name(), "intro0");
     anim->UpdateAnimation(0.1f);
     EXPECT_EQ(renderer->sprite.name(), "loop0");
+}
+
+TEST(SimpleUIAnimation, CyclesTheImageLikeTheSpriteAnimation) {
+    TestHarness h;
+    GameObject* go = CreateGameObject("spinner");
+    auto* image = go->AddComponent<Image>();
+    auto* anim = go->AddComponent<game::SimpleUIAnimation>();
+    anim->image = image;
+    anim->frameTime = 0.1f;
+    anim->frames = Frames("ui", 2);
+    h.Frame();  // Start -> Init: nothing shown yet
+    EXPECT_FALSE(image->sprite);
+    std::vector<std::string> shown;
+    for (int i = 0; i < 6; ++i) {
+        anim->UpdateAnimation(0.05f);
+        shown.push_back(image->sprite ? image->sprite.name() : "-");
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"-", "ui1", "ui1", "ui0", "ui0", "ui1"}));
+    anim->Restart();
+    EXPECT_EQ(image->sprite.name(), "ui0");
+    EXPECT_FLOAT_EQ(anim->currentTimer, 0);
 }
 
 }  // namespace

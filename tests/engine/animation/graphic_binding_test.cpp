@@ -1,10 +1,12 @@
-// Sprite and colour tracks drive the engine's own sprite renderer.
+// Sprite and colour tracks drive the engine's sprite renderers, UI images and UI text.
 #include <gtest/gtest.h>
 
 #include "animator_test_support.hpp"
 #include "engine/core/object_api.hpp"
 #include "engine/core/test_harness.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 
 using namespace engine;
 
@@ -37,4 +39,24 @@ TEST(SpriteRendererBinding, SpriteAndColourTracksReachTheRendererAndLeavingResto
     a->Advance(0.6f);  // exit time 2: back to the empty rest state
     EXPECT_EQ(sr->sprite.name(), "heart_good_idle_01");
     EXPECT_FLOAT_EQ(sr->color.a, 1);
+}
+
+TEST(SpriteRendererBinding, UiImagesTakeSpritesAndColoursTextTakesColours) {
+    TestHarness h;
+    GameObject* go = CreateGameObject("StarUI");
+    auto* image = CreateGameObject("Icon", &go->transform())->AddComponent<Image>();
+    auto* label = CreateGameObject("Label", &go->transform())->AddComponent<Text>();
+    auto* a = go->AddComponent<Animator>();
+    a->SetController(animtest::Controller(R"({
+      "clips": [{"name": "on", "length": 0.5, "tracks": [
+        {"path": "Icon", "property": "sprite", "keys": [[0, "ui_star_big_empty"], [0.25, "ui_star_big_filled"]]},
+        {"path": "Icon", "property": "scale", "keys": [[0, 0.5], [0.5, 1]]},
+        {"path": "Label", "property": "color", "keys": [[0, [1, 0, 0, 0]], [0.5, [1, 0, 0, 1]]]},
+        {"path": "Label", "property": "sprite", "keys": [[0, "ui_star_big_empty"]]}]}],
+      "layers": [{"states": [{"name": "StarUI_On", "clip": "on"}]}]})"));
+    EXPECT_EQ(image->sprite.name(), "ui_star_big_empty");
+    a->Advance(0.3f);
+    EXPECT_EQ(image->sprite.name(), "ui_star_big_filled");
+    EXPECT_NEAR(image->transform().localScale.x, 0.8f, 1e-5f);
+    EXPECT_NEAR(label->color.a, 0.6f, 1e-5f);
 }
