@@ -38,10 +38,9 @@ def hills(pen, back, front):
     pen.fill(far, back)
     near = Path().M(0, 1700).Q(260, 1600, 520, 1690).Q(760, 1770, 1080, 1640).L(1080, 1920).L(0, 1920).Z()
     pen.fill(near, pen.lin([(0, front), (100, back)]))
-    # little round bushes on the near hill
-    for x, y, r in ((120, 1690, 46), (180, 1700, 34), (860, 1690, 50), (930, 1680, 36)):
-        pen.oval(x, y, r, r * 0.8, front, opacity=0.9)
-        pen.oval(x - r * 0.3, y - r * 0.3, r * 0.35, r * 0.2, "#ffffff", opacity=0.35)
+    # a soft light along the near hill's crest
+    crest = Path().M(0, 1700).Q(260, 1600, 520, 1690).Q(760, 1770, 1080, 1640)
+    pen.stroke(crest, "#ffffff", 10, opacity=0.35)
 
 
 def skyline(pen):
@@ -57,6 +56,19 @@ def skyline(pen):
         x += w + rnd.randint(10, 40)
 
 
+def crescent(x1, y1, r1, x2, y2, r2):
+    """The part of circle 1 outside circle 2, as an SVG path string with arcs."""
+    dx, dy = x2 - x1, y2 - y1
+    d = math.hypot(dx, dy)
+    a = (r1 * r1 - r2 * r2 + d * d) / (2 * d)
+    h = math.sqrt(r1 * r1 - a * a)
+    mx, my = x1 + a * dx / d, y1 + a * dy / d
+    p1 = (mx + h * dy / d, my - h * dx / d)
+    p2 = (mx - h * dy / d, my + h * dx / d)
+    f = lambda p: f"{p[0]:.1f},{p[1]:.1f}"
+    return f"M{f(p1)}A{r1},{r1} 0 1 1 {f(p2)}A{r2},{r2} 0 0 0 {f(p1)}Z"
+
+
 def background(name):
     t = THEMES[name]
     s = Svg(1080, 1920)
@@ -65,8 +77,7 @@ def background(name):
     colour, sx, sy = t["sun"]
     pen.oval(sx, sy, 420, 420, pen.rad([(0, (colour, 0.9)), (35, (colour, 0.45)), (100, (colour, 0))]))
     if t.get("moon"):
-        pen.oval(sx, sy, 90, 90, "#fff6d8")
-        pen.oval(sx + 40, sy - 28, 78, 78, "#6f74c6", opacity=0.9)
+        s.path(crescent(sx, sy, 90, sx + 44, sy - 30, 80), fill="#fff6d8")
     if t.get("stars"):
         rnd = random.Random(3)
         for _ in range(40):

@@ -61,10 +61,10 @@ GROUPS = [
      "ribbon at each end."),
     (("preview_line", "line_blocked"), "Drawing lines", True,
      "Both tile along u: half a dash, half a gap. The preview dash is white so the material may tint it."),
-    ("trail_", "Effects", True, "White: the trail renderer's colour tints it."),
-    ("marker_", "Effects", True,
-     "The off-screen marker frame; the pointer is at the top. Its bubble's centre, where the heart's "
-     "picture goes, is 11 px below the sprite's centre."),
+    (("trail_", "marker_"), "Trail and marker", True,
+     "`trail_heart` is white: the trail renderer's colour tints it. `marker_outside` is the off-screen "
+     "marker's frame with its pointer at the top; the bubble's centre, where the heart's picture goes, "
+     "is 11 px below the sprite's centre."),
     ("particle_", "Particles", True, ""),
     ("background", "Backgrounds", True,
      "1080 x 1920 = the camera's 5.625 x 10 u view. Also the loading screen's candidates."),

@@ -295,7 +295,7 @@ def building(kind):
         pen.shape(rrect(24, 60, 336, 700, 24), pen.lin([(0, "#ffb3a1"), (100, "#e57f6c")]), OUTLINE, 7)
         pen.shape(rrect(8, 36, 368, 50, 18), "#8e5a7a", OUTLINE, 6)
         pen.fill(rrect(40, 96, 40, 640, 18), WHITE, 0.18)
-        windows(pen, 66, 120, 3, 5, 64, 80, 34, 36, [1, 0, 1, 1, 1, 0, 0, 1])
+        windows(pen, 66, 120, 3, 4, 64, 80, 34, 36, [1, 0, 1, 1, 1, 0, 0, 1])
         door(pen, 148, 632, 88, 118)
         pen.shape(rrect(130, 606, 124, 26, 10), "#ff6f91", OUTLINE, 5)
         return s.text()
@@ -309,7 +309,7 @@ def building(kind):
             col = "#ff6f91" if i % 2 == 0 else "#ffffff"
             pen.shape(Path().M(x, 140).L(x + 65, 140).L(x + 65, 190).Q(x + 32.5, 214, x, 190).Z(), col, OUTLINE, 4)
         pen.shape(rrect(4, 52, 568, 44, 16), "#5e8fb5", OUTLINE, 6)
-        windows(pen, 64, 250, 2, 1, 120, 120, 260, 0, [1, 1])
+        windows(pen, 60, 250, 2, 1, 120, 120, 216, 0, [1, 1])
         door(pen, 240, 300, 96, 158, open_=True)
         return s.text()
     s = Svg(288, 960)
