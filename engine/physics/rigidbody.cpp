@@ -1,0 +1,163 @@
+#include "engine/physics/rigidbody.hpp"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/physics/physics_world.hpp"
+
+namespace engine {
+
+namespace {
+constexpr float MIN_MASS = 1.0e-7f;
+}
+
+void Rigidbody::OnEnable() { PhysicsWorld::Of(Engine::Current()).Register(*this); }
+
+void Rigidbody::OnDisable() {
+    if (link_.world) link_.world->Unregister(*this);
+}
+
+Vector3 Rigidbody::velocity() const {
+    if (link_.body) {
+        const b2Vec2 v = link_.body->GetLinearVelocity();
+        return {v.x, v.y, 0};
+    }
+    return isKinematic_ ? Vector3{} : velocity_;
+}
+
+void Rigidbody::SetVelocity(Vector3 value) {
+    if (isKinematic_ || !std::isfinite(value.x) || !std::isfinite(value.y)) return;
+    velocity_ = {value.x, value.y, 0};
+    if (link_.body) link_.body->SetLinearVelocity({value.x, value.y});
+}
+
+float Rigidbody::angularVelocity() const {
+    if (link_.body) return link_.body->GetAngularVelocity() * RAD_TO_DEG;
+    return isKinematic_ ? 0.0f : angularVelocity_;
+}
+
+void Rigidbody::SetAngularVelocity(float degreesPerSecond) {
+    if (isKinematic_ || !std::isfinite(degreesPerSecond)) return;
+    angularVelocity_ = degreesPerSecond;
+    if (link_.body) link_.body->SetAngularVelocity(degreesPerSecond * DEG_TO_RAD);
+}
+
+Vector3 Rigidbody::position() const {
+    const Vector3 t = transform().position();
+    if (!link_.body) return t;
+    const b2Vec2 p = link_.body->GetPosition();
+    return {p.x, p.y, t.z};
+}
+
+void Rigidbody::SetPosition(Vector3 value) {
+    transform().SetPosition(value);
+    if (!link_.body) return;
+    link_.body->SetTransform({value.x, value.y}, link_.body->GetAngle());
+    link_.syncedPosition = transform().position();
+    link_.syncedAngleDegrees = transform().rotationZ();
+    link_.moveTargetSet = false;
+}
+
+void Rigidbody::MovePosition(Vector3 target) {
+    if (isKinematic_ && link_.body) {
+        link_.moveTarget = {target.x, target.y};
+        link_.moveTargetSet = true;
+    } else {
+        SetPosition(target);
+    }
+}
+
+void Rigidbody::SetIsKinematic(bool value) {
+    if (isKinematic_ == value) return;
+    isKinematic_ = value;
+    link_.moveTargetSet = false;
+    if (value) {
+        velocity_ = {};
+        angularVelocity_ = 0;
+        ClearPendingForces();
+    }
+    if (!link_.body) return;
+    link_.body->SetType(value ? b2_kinematicBody : b2_dynamicBody);
+    if (value) {
+        link_.body->SetLinearVelocity({0, 0});
+        link_.body->SetAngularVelocity(0);
+    } else {
+        ApplyMassToBody();
+    }
+}
+
+void Rigidbody::SetUseGravity(bool value) {
+    useGravity_ = value;
+    if (link_.body) link_.body->SetGravityScale(value ? 1.0f : 0.0f);
+}
+
+void Rigidbody::SetMass(float value) {
+    if (!std::isfinite(value)) return;
+    mass_ = std::max(value, MIN_MASS);
+    ApplyMassToBody();
+}
+
+void Rigidbody::SetDrag(float value) {
+    if (!std::isfinite(value)) return;
+    drag_ = std::max(value, 0.0f);
+    if (link_.body) link_.body->SetLinearDamping(drag_);
+}
+
+void Rigidbody::SetFreezeRotation(bool value) {
+    freezeRotation_ = value;
+    if (!link_.body) return;
+    link_.body->SetFixedRotation(value);  // resets the mass data
+    ApplyMassToBody();
+}
+
+void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
+    if (isKinematic_ || !std::isfinite(force.x) || !std::isfinite(force.y)) return;
+    const Vector3 f{force.x, force.y, 0};
+    switch (mode) {
+        case ForceMode::Force: pendingForce_ += f; break;
+        case ForceMode::Acceleration: pendingForce_ += f * mass_; break;
+        case ForceMode::Impulse: pendingVelocityChange_ += f / mass_; break;
+        case ForceMode::VelocityChange: pendingVelocityChange_ += f; break;
+    }
+}
+
+void Rigidbody::ApplyMassToBody() {
+    b2Body* body = link_.body;
+    if (!body || body->GetType() != b2_dynamicBody) return;
+    // The shapes give the centre and the inertia's distribution; the mass is ours.
+    body->ResetMassData();
+    b2MassData data;
+    body->GetMassData(&data);
+    if (data.mass > 0) {
+        data.I *= mass_ / data.mass;
+    } else {
+        data.center.SetZero();
+        data.I = 0;
+    }
+    data.mass = mass_;
+    body->SetMassData(&data);
+}
+
+void Rigidbody::ApplyPendingForces() {
+    b2Body* body = link_.body;
+    if (body && !isKinematic_) {
+        if (pendingVelocityChange_ != Vector3{}) {
+            const b2Vec2 v = body->GetLinearVelocity();
+            body->SetLinearVelocity({v.x + pendingVelocityChange_.x, v.y + pendingVelocityChange_.y});
+        }
+        // Integrated over the coming step and cleared after it: Δv = F·dt/m exactly once.
+        if (pendingForce_ != Vector3{}) body->ApplyForceToCenter({pendingForce_.x, pendingForce_.y}, true);
+    }
+    ClearPendingForces();
+}
+
+void Rigidbody::ClearPendingForces() {
+    pendingForce_ = {};
+    pendingVelocityChange_ = {};
+}
+
+}  // namespace engine
