@@ -7,6 +7,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/material.hpp"
+#include "engine/ui/event_system.hpp"
 #include "src/common/singleton.hpp"
 #include "src/drawing/draw_utils.hpp"
 #include "src/drawing/rail_object.hpp"
@@ -196,7 +197,10 @@ void Draw::ClearLineRenderer() {
     if (auto* lr = invalidLineLR.get()) lr->SetPositionCount(0);
 }
 
-// The UI event system is not in the tree yet; nothing counts as UI meanwhile.
-bool Draw::IsPointerOverUI() const { return false; }
+bool Draw::IsPointerOverUI() const {
+    const engine::EventSystem* events = eventSystem.get();
+    if (!events) events = engine::EventSystem::current();
+    return events && events->IsPointerOverGameObject();
+}
 
 }  // namespace game

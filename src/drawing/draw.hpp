@@ -12,6 +12,7 @@
 
 namespace engine {
 class Camera;
+class EventSystem;
 class LineRenderer;
 }  // namespace engine
 
@@ -42,6 +43,8 @@ public:
     engine::Ref<engine::Camera> cam;
     float dstToleranceLineRenderer = 0.01f;  // preview spacing, compared with squared distances
     float dstToNewPoint = 0.01f;             // rail spacing handed to every rail
+    // Answers "is the pointer over UI"; when unset, the scene's current event system does.
+    engine::Ref<engine::EventSystem> eventSystem;
     float width = 0.1f;                      // rail half-width; also the preview lines' width
     std::vector<RailObject*> railsObjects;   // the pool; lives in this object's scene
     bool drawEnabled = false;
