@@ -9,13 +9,14 @@ struct GameplayConfig;
 
 class GameplayElement : public engine::Component {
 public:
-    virtual void Init(LevelController* controller, const GameplayConfig* config) {
-        levelController = controller;
-        gameplayConfig = config;
+    virtual void Init(LevelController* levelController_, const GameplayConfig* gameplayConfig_) {
+        levelController = levelController_;
+        gameplayConfig = gameplayConfig_;
     }
 
 protected:
-    LevelController* levelController = nullptr;  // lives in the same scene as the actor
+    // Both live with the level scene, as the actor does; null until Init (actors then report nothing).
+    LevelController* levelController = nullptr;
     const GameplayConfig* gameplayConfig = nullptr;
 };
 
