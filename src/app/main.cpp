@@ -1,10 +1,173 @@
+// The executable: reads the command line, opens the window (or the headless target), sets the
+// game up and runs the frame loop.
+#include <charconv>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
 
+#include "engine/core/content_path.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/time.hpp"
+#include "engine/platform/data_folder.hpp"
+#include "engine/render/render_system.hpp"
+#include "src/app/boot.hpp"
 
-int main() {
-    engine::Engine e;
-    for (int i = 0; i < 3; ++i) e.RunFrame(1.0f / 60.0f);
-    std::puts("heartrail");
+namespace {
+
+constexpr float HEADLESS_STEP = 1.0f / 60.0f;
+constexpr int HEADLESS_DEFAULT_FRAMES = 120;
+constexpr float MAX_WINDOW_STEP = 0.1f;  // a stalled frame (dragged window, debugger) is not replayed
+
+const char* const USAGE =
+    "usage: heartrail [options]\n"
+    "  --level N            start straight in level N (1-based)\n"
+    "  --headless           no window: offscreen software rendering, fixed 1/60 s frames\n"
+    "  --frames N           stop after N frames (headless default: 120)\n"
+    "  --screenshot FILE    write the last frame as PNG\n"
+    "  --data-dir DIR       keep the save and preferences in DIR\n"
+    "  --content-dir DIR    read levels, sprites and settings from DIR\n"
+    "  --solution           feed each level's recorded solution\n"
+    "  --replay FILE        feed the strokes recorded in FILE\n"
+    "  --validate-levels    replay every level's solution and report a table\n"
+    "  --help               show this help\n";
+
+struct Options {
+    std::optional<int> level;
+    bool headless = false;
+    std::optional<int> frames;
+    std::string screenshot;
+    std::string dataDir;
+    std::string contentDir;
+    bool solution = false;
+    std::string replayFile;
+    bool validateLevels = false;
+    bool help = false;
+};
+
+struct UsageError {
+    std::string message;
+};
+
+int ParseCount(std::string_view flag, std::string_view text, int minimum) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < minimum)
+        throw UsageError{std::string(flag) + " needs a whole number of at least " + std::to_string(minimum) + ", not '" +
+                         std::string(text) + "'"};
+    return value;
+}
+
+Options Parse(int argc, char** argv) {
+    Options o;
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string_view a = args[i];
+        auto value = [&]() -> std::string_view {
+            if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].substr(0, 2) == "--")
+                throw UsageError{std::string(a) + " needs a value"};
+            return args[++i];
+        };
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--level") o.level = ParseCount(a, value(), 1);
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--frames") o.frames = ParseCount(a, value(), 1);
+        else if (a == "--screenshot") o.screenshot = value();
+        else if (a == "--data-dir") o.dataDir = value();
+        else if (a == "--content-dir") o.contentDir = value();
+        else if (a == "--solution") o.solution = true;
+        else if (a == "--replay") o.replayFile = value();
+        else if (a == "--validate-levels") o.validateLevels = true;
+        else throw UsageError{"unknown option '" + std::string(a) + "'"};
+    }
+    if (o.solution && !o.replayFile.empty()) throw UsageError{"--solution and --replay exclude each other"};
+    return o;
+}
+
+// Headless: as fast as possible with the fixed step, so a run repeats exactly.
+void RunHeadless(engine::Engine& engine, int frames) {
+    for (int i = 0; i < frames && !engine.quitRequested(); ++i) engine.RunFrame(HEADLESS_STEP);
+}
+
+// Window: real time, paced to the target frame rate.
+void RunWindow(engine::Engine& engine, std::optional<int> frames) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    float step = 1.0f / 60.0f;
+    for (long n = 0; !engine.quitRequested() && (!frames || n < *frames); ++n) {
+        engine.RunFrame(step);
+        const int fps = engine::Time::targetFrameRate() > 0 ? engine::Time::targetFrameRate() : 60;
+        std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
+        const Clock::time_point now = Clock::now();
+        const float elapsed = std::chrono::duration<float>(now - last).count();
+        last = now;
+        step = elapsed < MAX_WINDOW_STEP ? elapsed : MAX_WINDOW_STEP;
+    }
+}
+
+int Run(const Options& o) {
+    if (!o.contentDir.empty()) engine::SetContentDir(o.contentDir);
+    if (!o.dataDir.empty()) engine::DataFolder::SetPath(o.dataDir);
+    if (o.validateLevels) {
+        // Seam: the level validator replaces this with its table-printing entry point.
+        std::fprintf(stderr, "heartrail: --validate-levels is not available in this build\n");
+        return 2;
+    }
+    if (o.solution || !o.replayFile.empty()) {
+        // Seam: the stroke replayer hooks in here, after BootLevel, to feed the recorded strokes.
+        std::fprintf(stderr, "heartrail: replaying strokes is not available in this build; playing without\n");
+    }
+    if (o.headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+
+    engine::EngineConfig config;
+    config.realClock = !o.headless;
+    engine::Engine engine(config);
+    engine::RenderConfig renderConfig;
+    renderConfig.headless = o.headless;
+    auto* render = engine.AddSystem(std::make_unique<engine::RenderSystem>(engine, renderConfig));
+
+    game::RegisterScenes(engine);
+    if (o.level) {
+        if (!game::BootLevel(engine, *o.level)) {
+            std::fprintf(stderr, "heartrail: there is no level %d\n", *o.level);
+            return 2;
+        }
+    } else {
+        game::BootGame(engine);
+    }
+
+    if (o.headless) RunHeadless(engine, o.frames.value_or(HEADLESS_DEFAULT_FRAMES));
+    else RunWindow(engine, o.frames);
+
+    if (!o.screenshot.empty() && !render->SaveScreenshot(o.screenshot)) return 1;
+    engine.SendApplicationQuit();
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    try {
+        options = Parse(argc, argv);
+    } catch (const UsageError& e) {
+        std::fprintf(stderr, "heartrail: %s\n%s", e.message.c_str(), USAGE);
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(USAGE, stdout);
+        return 0;
+    }
+    try {
+        return Run(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "heartrail: %s\n", e.what());
+        return 1;
+    }
 }

@@ -1,0 +1,216 @@
+// What the software renderer draws: sprites at known places, tinted and tiled meshes across tile
+// boundaries, lines, draw order, cameras and their masks, the letterbox and screenshots.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/core/content_path.hpp"
+#include "engine/core/json.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/mesh_filter.hpp"
+#include "engine/render/mesh_renderer.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/render_fixture.hpp"
+
+namespace {
+
+using engine::Color;
+using engine::Material;
+using engine::Sprite;
+using engine::SpriteRenderer;
+using engine::Texture;
+using rendertest::Fixture;
+using rendertest::Near;
+
+struct ContentDirGuard {
+    ContentDirGuard() { engine::SetContentDir(std::string(HEARTRAIL_TEST_FIXTURES) + "/render"); }
+    ~ContentDirGuard() { engine::SetContentDir(""); }
+};
+
+SpriteRenderer* AddSprite(const char* name, engine::Vector3 at, Sprite sprite) {
+    auto* go = engine::CreateGameObject(name);
+    go->transform().localPosition = at;
+    auto* r = go->AddComponent<SpriteRenderer>();
+    r->sprite = sprite;
+    return r;
+}
+
+TEST(RenderPixels, SvgSpriteAppearsAtItsWorldPlaceWithItsSize) {
+    ContentDirGuard dir;
+    Fixture f;
+    const Sprite red = Sprite::Load("red_square");  // 100 px at 100 px per unit: 1 × 1 unit
+    EXPECT_EQ(red, Sprite::Load("red_square"));     // rasterised once
+    AddSprite("s", {1, 2, 0}, red);
+    const auto p = f.Frame();
+    // Centre (1, 2) is output pixel (183, 144); the square spans ±24 pixels.
+    EXPECT_TRUE(Near(p.at(183, 144), 255, 0, 0));
+    EXPECT_TRUE(Near(p.at(183 - 22, 144 + 22), 255, 0, 0));
+    EXPECT_TRUE(Near(p.at(183 - 27, 144), 0, 0, 0));
+    EXPECT_TRUE(Near(p.at(183, 144 - 27), 0, 0, 0));
+    EXPECT_TRUE(Near(p.at(135, 240), 0, 0, 0));
+    EXPECT_EQ(f.render->lastFrameStats().rejectedCalls, 0);
+}
+
+TEST(RenderPixels, MissingSpriteIsAContentErrorNamingTheFile) {
+    ContentDirGuard dir;
+    try {
+        Sprite::Load("no_such_picture");
+        FAIL();
+    } catch (const engine::ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("no_such_picture"), std::string::npos);
+    }
+    EXPECT_FALSE(Sprite::TryLoad("no_such_picture"));
+}
+
+TEST(RenderPixels, SpriteFlipTintAndSizeApply) {
+    ContentDirGuard dir;
+    Fixture f;
+    auto* r = AddSprite("s", {0, 0, 0}, Sprite::Load("two_tone"));  // green left, blue right, 1 × 0.5 units
+    r->size = {4, 2};
+    auto p = f.Frame();
+    EXPECT_TRUE(Near(p.atWorld(-1, 0), 0, 255, 0));
+    EXPECT_TRUE(Near(p.atWorld(1, 0), 0, 0, 255));
+    EXPECT_TRUE(Near(p.atWorld(-1.9f, 0.9f), 0, 255, 0));
+    EXPECT_TRUE(Near(p.atWorld(0, 1.2f), 0, 0, 0));
+    r->flipX = true;
+    r->color = {1, 1, 1, 0.5f};
+    p = f.Frame();
+    EXPECT_TRUE(Near(p.atWorld(-1, 0), 0, 0, 128));
+    EXPECT_TRUE(Near(p.atWorld(1, 0), 0, 128, 0));
+}
+
+// A 4 × 1 unit quad whose uv run 0..1, drawn with a black/white texture scaled to 3.5 tiles and
+// tinted green: 7 bands alternate white and black, and no draw call is refused.
+TEST(RenderPixels, TintedMeshTilesAcrossTileBoundaries) {
+    Fixture f;
+    std::vector<uint8_t> px;  // 8 × 8: white left half, black right half
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const uint8_t v = x < 4 ? 255 : 0;
+            px.insert(px.end(), {v, v, v, 255});
+        }
+    auto tex = std::make_shared<Texture>("stripes", 8, 8, px);
+    auto* go = engine::CreateGameObject("rail");
+    auto* filter = go->AddComponent<engine::MeshFilter>();
+    filter->mesh = std::make_shared<engine::Mesh>();
+    filter->mesh->vertices = {{-2, -0.5f, 0}, {-2, 0.5f, 0}, {2, -0.5f, 0}, {2, 0.5f, 0}};
+    filter->mesh->uv = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
+    filter->mesh->triangles = {2, 0, 1, 1, 3, 2};
+    auto* mr = go->AddComponent<engine::MeshRenderer>();
+    Material* m = mr->material();
+    m->SetTexture(Material::PropertyToID("_MainTex"), tex);
+    m->SetTextureScale(Material::PropertyToID("_MainTex"), {3.5f, 1});
+    m->SetColor(Material::PropertyToID("_Tint"), {0, 1, 0, 1});
+    const auto p = f.Frame();
+    EXPECT_EQ(f.render->lastFrameStats().rejectedCalls, 0);
+    EXPECT_GT(f.render->lastFrameStats().drawCalls, 0);
+    // Each tile is 4/3.5 units; its first half is white.
+    const float tile = 4.0f / 3.5f;
+    for (int band = 0; band < 7; ++band) {
+        const float x = -2 + (band + 0.5f) * tile / 2;
+        const bool white = band % 2 == 0;
+        EXPECT_TRUE(Near(p.atWorld(x, 0), 0, white ? 255 : 0, 0)) << "band " << band;
+    }
+}
+
+TEST(RenderPixels, LineWithScaledAnimatedTextureDraws) {
+    Fixture f;
+    auto* go = engine::CreateGameObject("preview");
+    auto* line = go->AddComponent<engine::LineRenderer>();
+    Material* m = line->material();
+    const int id = Material::PropertyToID("_AnimatedTex");
+    m->sampledTextureId = id;
+    m->SetTexture(id, Texture::Solid(8, 8, {255, 255, 0, 255}));
+    std::vector<engine::Vector3> pts;
+    for (int i = 0; i <= 20; ++i) pts.push_back({-2.0f + i * 0.2f, 0.5f * (i % 2), 0});
+    line->SetPositions(pts);
+    line->SetWidth(0.3f);
+    m->SetTextureScale(id, {line->positionCount() * 0.33f, 1});
+    const auto p = f.Frame();
+    EXPECT_EQ(f.render->lastFrameStats().rejectedCalls, 0);
+    EXPECT_TRUE(Near(p.atWorld(-1.9f, 0.25f), 255, 255, 0));
+    EXPECT_TRUE(Near(p.atWorld(1.9f, 0.25f), 255, 255, 0));
+    EXPECT_TRUE(Near(p.atWorld(0, -1), 0, 0, 0));
+}
+
+TEST(RenderPixels, SortingOrderThenDistanceDecideWhatIsOnTop) {
+    Fixture f;
+    const Sprite red(Texture::Solid(100, 100, {255, 0, 0, 255}));
+    const Sprite blue(Texture::Solid(100, 100, {0, 0, 255, 255}));
+    auto* a = AddSprite("a", {0, 0, 0}, red);
+    auto* b = AddSprite("b", {0.5f, 0, 0}, blue);
+    EXPECT_TRUE(Near(f.Frame().atWorld(0.25f, 0), 0, 0, 255));  // same order: created later on top
+    a->sortingOrder = 1;
+    EXPECT_TRUE(Near(f.Frame().atWorld(0.25f, 0), 255, 0, 0));
+    a->sortingOrder = 0;
+    b->transform().localPosition.z = 1;  // farther away: drawn first
+    EXPECT_TRUE(Near(f.Frame().atWorld(0.25f, 0), 255, 0, 0));
+}
+
+TEST(RenderPixels, CamerasDrawInDepthOrderAndHonourTheirMasks) {
+    Fixture f;
+    f.camera->cullingMask = 1 << 0;
+    auto* s = AddSprite("on layer 3", {0, 0, 0}, Sprite(Texture::Solid(100, 100, {255, 0, 0, 255})));
+    s->gameObject().layer = 3;
+    EXPECT_TRUE(Near(f.Frame().atWorld(0, 0), 0, 0, 0));  // culled
+
+    auto* go = engine::CreateGameObject("overlay camera");
+    go->transform().localPosition = {0, 0, -10};
+    auto* top = go->AddComponent<engine::Camera>();
+    top->depth = 1;
+    top->cullingMask = 1 << 3;
+    top->orthographicSize = 2.5f;  // zoomed in twice
+    top->clearFlags = engine::Camera::ClearFlags::Nothing;
+    f.camera->backgroundColor = {0, 0, 1, 1};
+    auto p = f.Frame();
+    EXPECT_TRUE(Near(p.atWorld(0, 0), 255, 0, 0));
+    EXPECT_TRUE(Near(p.atWorld(0.8f, 0), 255, 0, 0));   // 2 × 0.5 units wide through the zoom
+    EXPECT_TRUE(Near(p.atWorld(1.2f, 0), 0, 0, 255));   // the first camera's background shows
+    top->SetEnabled(false);
+    p = f.Frame();
+    EXPECT_TRUE(Near(p.atWorld(0, 0), 0, 0, 255));
+}
+
+TEST(RenderPixels, WideOutputIsLetterboxed) {
+    Fixture f(480, 480);  // picture 270 × 480 in the middle, bars of 105 pixels
+    f.camera->backgroundColor = {1, 1, 1, 1};
+    const auto p = f.Frame();
+    EXPECT_TRUE(Near(p.at(50, 240), 0, 0, 0));
+    EXPECT_TRUE(Near(p.at(430, 240), 0, 0, 0));
+    EXPECT_TRUE(Near(p.at(110, 240), 255, 255, 255));
+    EXPECT_TRUE(Near(p.at(370, 10), 255, 255, 255));
+    EXPECT_EQ(f.render->viewport().x, 105);
+}
+
+TEST(RenderPixels, ScreenshotIsAPngOfTheFrame) {
+    Fixture f;
+    AddSprite("s", {0, 0, 0}, Sprite(Texture::Solid(100, 100, {0, 255, 0, 255})));
+    f.harness.Frame();
+    const std::string path = ::testing::TempDir() + "render_shot.png";
+    ASSERT_TRUE(f.render->SaveScreenshot(path));
+    auto png = Texture::Load(path);
+    EXPECT_EQ(png->width(), rendertest::W);
+    EXPECT_EQ(png->height(), rendertest::H);
+    EXPECT_TRUE(Near(png->GetPixel(135, 240), 0, 255, 0));
+    EXPECT_TRUE(Near(png->GetPixel(5, 5), 0, 0, 0));
+    std::remove(path.c_str());
+    EXPECT_FALSE(f.render->SaveScreenshot("/nonexistent-dir/x.png"));
+}
+
+TEST(RenderPixels, TheSoftwarePictureRepeatsExactly) {
+    auto draw = [] {
+        Fixture f;
+        auto* go = engine::CreateGameObject("line");
+        auto* line = go->AddComponent<engine::LineRenderer>();
+        line->SetPositions({{-3, -3, 0}, {0, 1, 0}, {2, -1, 0}, {3, 4, 0}});
+        line->startColor = {1, 0, 0, 1};
+        line->endColor = {0, 0, 1, 0.5f};
+        line->SetWidth(0.4f);
+        return f.Frame().pixels;
+    };
+    EXPECT_EQ(draw(), draw());
+}
+
+}  // namespace

@@ -1,0 +1,250 @@
+// UI layout, drawing, pointer-over-UI and click delivery, driven by injected pointer events.
+#include <gtest/gtest.h>
+
+#include "engine/render/render_fixture.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/graphic_raycaster.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_group.hpp"
+
+namespace {
+
+using engine::Vector2;
+using rendertest::Fixture;
+using rendertest::Near;
+
+struct Group : engine::Component, engine::UiGroup {
+    float alpha = 1;
+    bool blocks = true;
+    bool interactable = true;
+    float groupAlpha() const override { return alpha; }
+    bool groupBlocksRaycasts() const override { return blocks; }
+    bool groupInteractable() const override { return interactable; }
+};
+
+engine::GameObject* Element(const char* name, engine::GameObject* parent, Vector2 anchoredPosition, Vector2 size) {
+    auto* go = engine::CreateGameObject(name, &parent->transform());
+    auto* rt = go->AddComponent<engine::RectTransform>();
+    rt->anchoredPosition = anchoredPosition;
+    rt->sizeDelta = size;
+    return go;
+}
+
+struct UiTest : ::testing::Test {
+    Fixture f;
+    engine::EventSystem* events = nullptr;
+    engine::GameObject* canvasObject = nullptr;
+    engine::Canvas* canvas = nullptr;
+    engine::GraphicRaycaster* raycaster = nullptr;
+    int clicks = 0;
+
+    void SetUp() override {
+        events = engine::CreateGameObject("events")->AddComponent<engine::EventSystem>();
+        canvasObject = engine::CreateGameObject("canvas");
+        canvas = canvasObject->AddComponent<engine::Canvas>();
+        raycaster = canvasObject->AddComponent<engine::GraphicRaycaster>();
+    }
+
+    // A 200 × 100 button centred at screen (540, 960) + offset.
+    engine::Button* MakeButton(engine::GameObject* parent, Vector2 offset = {0, 0}, int* counter = nullptr) {
+        auto* go = Element("button", parent, offset, {200, 100});
+        go->AddComponent<engine::Image>()->color = {1, 0, 0, 1};
+        auto* b = go->AddComponent<engine::Button>();
+        int* c = counter ? counter : &clicks;
+        b->AddListener([c] { ++*c; });
+        return b;
+    }
+
+    void Tap(Vector2 down, Vector2 up) {
+        f.harness.PointerDown(down);
+        f.harness.Frame();
+        f.harness.PointerUp(up);
+        f.harness.Frame();
+    }
+};
+
+TEST(RectTransform, AnchorsPivotAndSizeGiveTheScreenRectangle) {
+    engine::TestHarness h;
+    auto* root = engine::CreateGameObject("root");
+    struct Case {
+        Vector2 anchorMin, anchorMax, pivot, pos, size;
+        Vector2 wantMin, wantMax;
+    };
+    const Case cases[] = {
+        {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, {440, 910}, {640, 1010}},
+        {{0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {10, 20}, {110, 70}},
+        {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 100}, {970, 1810}, {1070, 1910}},
+        {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {-40, 150}, {20, 0}, {1060, 150}},  // bottom bar, 20 px margins
+    };
+    for (const Case& c : cases) {
+        auto* go = engine::CreateGameObject("e", &root->transform());
+        auto* rt = go->AddComponent<engine::RectTransform>();
+        rt->anchorMin = c.anchorMin;
+        rt->anchorMax = c.anchorMax;
+        rt->pivot = c.pivot;
+        rt->anchoredPosition = c.pos;
+        rt->sizeDelta = c.size;
+        Vector2 corners[4];
+        rt->GetWorldCorners(corners);
+        EXPECT_NEAR(corners[0].x, c.wantMin.x, 1e-3);
+        EXPECT_NEAR(corners[0].y, c.wantMin.y, 1e-3);
+        EXPECT_NEAR(corners[2].x, c.wantMax.x, 1e-3);
+        EXPECT_NEAR(corners[2].y, c.wantMax.y, 1e-3);
+    }
+    // Children lay out in their parent; the transform scales about the pivot.
+    auto* panel = engine::CreateGameObject("panel", &root->transform());
+    panel->AddComponent<engine::RectTransform>()->Stretch(100, 200, 100, 200);  // 880 × 1520 at (100, 200)
+    auto* child = engine::CreateGameObject("child", &panel->transform());
+    auto* crt = child->AddComponent<engine::RectTransform>();
+    crt->anchorMin = crt->anchorMax = {0, 1};
+    crt->pivot = {0, 1};
+    crt->sizeDelta = {80, 40};
+    child->transform().localScale = {2, 2, 1};
+    Vector2 corners[4];
+    crt->GetWorldCorners(corners);
+    EXPECT_NEAR(corners[1].x, 100, 1e-3);  // top-left stays at the pivot
+    EXPECT_NEAR(corners[1].y, 1720, 1e-3);
+    EXPECT_NEAR(corners[3].x, 260, 1e-3);
+    EXPECT_NEAR(corners[3].y, 1640, 1e-3);
+    EXPECT_TRUE(crt->ContainsScreenPoint({250, 1650}));
+    EXPECT_FALSE(crt->ContainsScreenPoint({270, 1650}));
+}
+
+TEST_F(UiTest, ClickNeedsDownAndUpOverTheSameButton) {
+    MakeButton(canvasObject);
+    Tap({540, 960}, {600, 990});
+    EXPECT_EQ(clicks, 1);
+    Tap({540, 960}, {900, 960});  // released outside
+    EXPECT_EQ(clicks, 1);
+    Tap({900, 960}, {540, 960});  // pressed outside
+    EXPECT_EQ(clicks, 1);
+    // Down and up within one frame still clicks.
+    f.harness.PointerDown({540, 960});
+    f.harness.PointerUp({540, 960});
+    f.harness.Frame();
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(UiTest, PointerOverUiFollowsRaycastTargetsRaycasterAndCamera) {
+    auto* b = MakeButton(canvasObject);
+    f.harness.PointerMove({540, 960});
+    f.harness.Frame();
+    EXPECT_TRUE(events->IsPointerOverGameObject());
+    f.harness.PointerMove({540, 1200});
+    f.harness.Frame();
+    EXPECT_FALSE(events->IsPointerOverGameObject());
+    f.harness.PointerMove({540, 960});
+    f.harness.Frame();
+
+    raycaster->SetEnabled(false);  // the screen takes no touches
+    EXPECT_FALSE(events->IsPointerOverGameObject());
+    Tap({540, 960}, {540, 960});
+    EXPECT_EQ(clicks, 0);
+    raycaster->SetEnabled(true);
+
+    b->GetComponent<engine::Image>()->raycastTarget = false;
+    EXPECT_FALSE(events->IsPointerOverGameObject());
+    b->GetComponent<engine::Image>()->raycastTarget = true;
+
+    canvas->renderMode = engine::Canvas::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = f.camera;
+    EXPECT_TRUE(events->IsPointerOverGameObject());
+    f.camera->gameObject().SetActive(false);  // a hidden canvas is not hit
+    EXPECT_FALSE(events->IsPointerOverGameObject());
+    f.camera->gameObject().SetActive(true);
+
+    b->gameObject().SetActive(false);
+    EXPECT_FALSE(events->IsPointerOverGameObject());
+}
+
+TEST_F(UiTest, TheCanvasDrawnLastTakesTheClick) {
+    int lower = 0, upper = 0;
+    MakeButton(canvasObject, {0, 0}, &lower);
+    auto* second = engine::CreateGameObject("canvas 2");
+    auto* c2 = second->AddComponent<engine::Canvas>();
+    second->AddComponent<engine::GraphicRaycaster>();
+    MakeButton(second, {50, 0}, &upper);
+    Tap({540, 960}, {540, 960});
+    EXPECT_EQ(upper, 1);  // same sort order: the later canvas is on top
+    c2->sortingOrder = -1;
+    Tap({540, 960}, {540, 960});
+    EXPECT_EQ(lower, 1);
+    Tap({680, 960}, {680, 960});  // only the second button is there
+    EXPECT_EQ(upper, 2);
+}
+
+TEST_F(UiTest, GroupsPassThePointerThroughOrSwitchInteractionOff) {
+    auto* panel = Element("panel", canvasObject, {0, 0}, {1080, 1920});
+    auto* group = panel->AddComponent<Group>();
+    MakeButton(panel);
+    group->blocks = false;
+    EXPECT_FALSE(events->Raycast({540, 960}));
+    Tap({540, 960}, {540, 960});
+    EXPECT_EQ(clicks, 0);
+    group->blocks = true;
+    group->interactable = false;
+    EXPECT_TRUE(events->Raycast({540, 960}));
+    Tap({540, 960}, {540, 960});
+    EXPECT_EQ(clicks, 0);
+    group->interactable = true;
+    Tap({540, 960}, {540, 960});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiTest, ImagesAndTextDrawOverTheWorldWithGroupAlpha) {
+    auto* panel = Element("panel", canvasObject, {0, 0}, {1080, 1920});
+    auto* group = panel->AddComponent<Group>();
+    auto* img = Element("image", panel, {-200, 0}, {200, 200});
+    img->AddComponent<engine::Image>()->color = {0, 0, 1, 1};
+    auto* label = Element("label", panel, {200, 0}, {400, 200});
+    auto* text = label->AddComponent<engine::Text>();
+    text->text = "Level 1";
+    text->fontSize = 80;
+    text->color = {1, 1, 0, 1};
+
+    auto p = f.Frame();
+    // Image centre at reference (340, 960): output (85, 240).
+    EXPECT_TRUE(Near(p.at(85, 240), 0, 0, 255));
+    int yellow = 0;
+    for (int y = 200; y < 280; ++y)
+        for (int x = 140; x < 240; ++x) yellow += Near(p.at(x, y), 255, 255, 0, 40) ? 1 : 0;
+    EXPECT_GT(yellow, 50);  // glyphs are there
+    EXPECT_GT(text->renderedSize().x, 100);
+
+    group->alpha = 0.5f;
+    p = f.Frame();
+    EXPECT_TRUE(Near(p.at(85, 240), 0, 0, 128));
+}
+
+TEST_F(UiTest, FilledImageShowsItsFraction) {
+    auto* go = Element("bar", canvasObject, {0, 0}, {400, 100});  // reference x 340..740
+    auto* img = go->AddComponent<engine::Image>();
+    img->color = {0, 1, 0, 1};
+    img->type = engine::Image::Type::Filled;
+    img->fillAmount = 0.25f;  // 340..440
+    const auto p = f.Frame();
+    EXPECT_TRUE(Near(p.at(390 / 4, 240), 0, 255, 0));
+    EXPECT_TRUE(Near(p.at(500 / 4, 240), 0, 0, 0));
+}
+
+TEST_F(UiTest, ButtonShowsPressedAndDisabledTints) {
+    auto* b = MakeButton(canvasObject);
+    auto* img = b->GetComponent<engine::Image>();
+    f.harness.PointerDown({540, 960});
+    f.harness.Frame();
+    EXPECT_EQ(img->stateTint, b->pressedColor);
+    f.harness.PointerUp({540, 960});
+    f.harness.Frame();
+    EXPECT_EQ(img->stateTint, b->normalColor);
+    b->interactable = false;
+    f.harness.Frame();
+    EXPECT_EQ(img->stateTint, b->disabledColor);
+    Tap({540, 960}, {540, 960});
+    EXPECT_EQ(clicks, 1);  // the one from the frame above
+}
+
+}  // namespace
