@@ -65,6 +65,9 @@ GROUPS = [
      "`trail_heart` is white: the trail renderer's colour tints it. `marker_outside` is the off-screen "
      "marker's frame with its pointer at the top; the bubble's centre, where the heart's picture goes, "
      "is 11 px below the sprite's centre."),
+    ("zone_", "No-drawing zones", True,
+     "`zone_no_draw` tiles both ways at 1 x 1 u and is translucent; `zone_no_draw_icon` marks the "
+     "zone's middle."),
     ("particle_", "Particles", True, ""),
     ("background", "Backgrounds", True,
      "1080 x 1920 = the camera's 5.625 x 10 u view. Also the loading screen's candidates."),

@@ -404,6 +404,31 @@ def outside_marker():
     return s.text()
 
 
+# ---------------------------------------------------------------- no-drawing zones
+
+def zone_tile():
+    """Hatching of a no-drawing zone: translucent red stripes at 45 degrees; tiles both ways."""
+    s = Svg(192, 192)
+    pen = Pen(s)
+    pen.fill(poly([(0, 0), (192, 0), (192, 192), (0, 192)]), "#ff5a6e", 0.14)
+    for c in range(-192, 193, 48):
+        pen.fill(poly([(c, 0), (c + 20, 0), (c + 212, 192), (c + 192, 192)]), "#ff5a6e", 0.28)
+    return s.text()
+
+
+def zone_icon():
+    """A pencil under a no-entry ring, for the middle of a no-drawing zone."""
+    s = Svg(128, 128)
+    pen = Pen(s)
+    pen.shape(ellipse(64, 64, 56, 56), WHITE, "#c2283c", 10, opacity=0.9)
+    pencil = poly([(40, 96), (44, 78), (84, 38), (98, 52), (58, 92)])
+    pen.shape(pencil, pen.lin([(0, "#ffd27a"), (100, "#ff9b2f")]), OUTLINE, 4)
+    pen.shape(poly([(40, 96), (44, 78), (58, 92)]), "#ffe9c9", OUTLINE, 3)
+    pen.shape(poly([(84, 38), (90, 32), (104, 46), (98, 52)]), "#ff8fae", OUTLINE, 4)
+    pen.line([(28, 28), (100, 100)], "#c2283c", 11)
+    return s.text()
+
+
 # ---------------------------------------------------------------- particles
 
 def particle_heart():
@@ -481,6 +506,8 @@ def sprites():
     add("line_blocked", blocked_line(), "blocked-segment line, tiles along u")
     add("trail_heart", trail(), "heart trail band")
     add("marker_outside", outside_marker(), "off-screen marker frame (heart drawn inside)")
+    add("zone_no_draw", zone_tile(), "no-drawing zone hatching, tiles both ways")
+    add("zone_no_draw_icon", zone_icon(), "no-drawing zone mark (pencil under a no-entry ring)")
     add("particle_heart", particle_heart(), "particle: small heart")
     add("particle_spark", particle_spark(), "particle: spark")
     add("particle_puff", particle_puff(), "particle: puff of smoke")
