@@ -4,7 +4,7 @@ import math
 import random
 
 from items import twinkle
-from svg import Path, Pen, Svg, ellipse, heart, rrect
+from svg import Path, Pen, Svg, heart, rrect
 
 THEMES = {
     "background": dict(sky=[(0, "#79c6f4"), (55, "#bfe6ff"), (100, "#fff1e2")], sun=("#fffbe0", 880, 260),

@@ -8,7 +8,7 @@ throwing arm is its right-hand side in the picture; the game flips the sprite to
 import math
 
 from faces import face
-from svg import FEATURE, OUTLINE, WHITE, Path, Pen, Svg, ellipse, poly, smooth
+from svg import FEATURE, OUTLINE, WHITE, Path, Pen, Svg, ellipse, heart, poly, smooth
 
 SIZE = 256
 GROUND = 238
@@ -107,7 +107,6 @@ def draw_dst(pen, la, ra, eyes, mouth, frame):
     stalk = Path().M(cx + 2, cy - 82).Q(cx - 6, cy - 104, cx + 8, cy - 118)
     pen.stroke(stalk, OUTLINE, 12)
     pen.stroke(stalk, LIMB, 5)
-    from svg import heart
     pen.shape(heart(cx + 10, cy - 124, 30, 26), INNER, OUTLINE, SW - 2)
     pen.gloss(cx + 4, cy - 130, 5, 3, rot=-30, opacity=0.8)
     arm(pen, cx - 74, cy + 14, la + 12, -1, length=52)

@@ -6,7 +6,7 @@ animator can swap frames on one sprite renderer without the picture jumping.
 import math
 
 from faces import face, eye
-from svg import FEATURE, OUTLINE, WHITE, Path, Pen, Svg, heart, poly
+from svg import OUTLINE, WHITE, Path, Pen, Svg, heart, poly
 
 SIZE = 128
 C = SIZE / 2

@@ -3,7 +3,7 @@ buildings, rails, the preview lines, the heart's trail and off-screen marker, pa
 import math
 
 from faces import face
-from svg import FEATURE, OUTLINE, WHITE, Path, Pen, Svg, ellipse, heart, poly, round_star, rrect, smooth, star_points
+from svg import OUTLINE, WHITE, Path, Pen, Svg, ellipse, heart, poly, round_star, rrect, smooth
 
 GOLD = [(0, "#fff7b8"), (45, "#ffd23f"), (100, "#f29d00")]
 GOLD_LINE = "#8a4a12"

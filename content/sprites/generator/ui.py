@@ -5,6 +5,7 @@ outline. Labels are drawn by the game's text renderer, so panels and wide button
 """
 import math
 
+from faces import face
 from items import gold_star, twinkle
 from svg import OUTLINE, WHITE, Path, Pen, Svg, ellipse, heart, poly, round_star, rrect, smooth
 
@@ -51,7 +52,7 @@ def round_button(size, colour, draw_icon):
 # icons are drawn on a 160 canvas around (cx, cy), scaled with the button
 
 def ic_play(pen, x, y):
-    icon(pen, poly([(x - 18, y - 28), (x + 30, y), (x - 18, y + 28)]).map(lambda p: p), 6)
+    icon(pen, poly([(x - 18, y - 28), (x + 30, y), (x - 18, y + 28)]), 6)
 
 
 def ic_next(pen, x, y):
@@ -66,8 +67,7 @@ def ic_back(pen, x, y):
 
 def ic_restart(pen, x, y):
     r = 24
-    arc = Path().M(x + r * math.cos(math.radians(-40)), y + r * math.sin(math.radians(-40)))
-    # three-quarter circle as two quadratic pieces
+    # most of a circle, open at the top right where the arrow head sits
     pts = [(x + r * math.cos(math.radians(a)), y + r * math.sin(math.radians(a))) for a in range(-40, 250, 10)]
     arc = poly(pts, closed=False)
     icon_stroke(pen, arc, 11)
@@ -278,7 +278,6 @@ def logo():
     pen.shape(heart(505, 170, 230, 200), pen.rad([(0, "#ffb3c6"), (45, "#ff4f71"), (100, "#d3164a")], cx=36, cy=30, r=78),
               OUTLINE, 11)
     pen.gloss(450, 115, 30, 17, rot=-38, opacity=0.6)
-    from faces import face
     face(pen, 505, 178, 15, "happy", "grin", spacing=2.3)
     for x, y, r in ((380, 70, 22), (640, 60, 16), (690, 150, 12), (330, 180, 12)):
         twinkle(pen, x, y, r, 0.95, "#fff08a")
@@ -334,7 +333,6 @@ def panel(w, h, header, header_colour="pink"):
     pen.shape(rrect(16, 16, w - 32, h - 40, 64), pen.lin([(0, "#fffaf2"), (100, "#ffe9ef")]), OUTLINE, 9)
     pen.stroke(rrect(40, 40, w - 80, h - 88, 44), "#ffc2d4", 5, opacity=0.9)
     if header:
-        top, mid, lip = COLOURS[header_colour]
         hw = w * 0.72
         x = (w - hw) / 2
         ribbon(pen, x, -2, hw, 120, header_colour)
