@@ -56,7 +56,7 @@ GROUPS = [
     ("slime", "Slime", True, "`slime_01`..`_03` loop."),
     ("building", "Buildings", True, "Doors at the bottom centre; `building_exit` is the lit exit doorway."),
     ("rail_", "Rails", True,
-     "`rail_texture`: u runs along the rail and repeats (256 px per tile), v runs across the ribbon "
+     "`rail_texture`: u runs along the rail and repeats (192 px per tile, about 0.3 u of rail), v runs across the ribbon "
      "(outlined at both edges), so it reads the same either way up. `rail_cap` is drawn as wide as the "
      "ribbon at each end."),
     (("preview_line", "line_blocked"), "Drawing lines", True,

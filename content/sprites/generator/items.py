@@ -340,17 +340,18 @@ RAIL_LINE = "#5b2545"
 
 
 def rail_texture():
-    """Candy rail: a rounded white tube with pink stripes. u runs along the rail and repeats, v
-    runs across it; stripes are drawn past both ends so the tile wraps seamlessly."""
-    s = Svg(256, 96)
+    """Candy rail: a rounded white tube with pink stripes. u runs along the rail and repeats (one
+    tile is about three gathered points, 0.3 u, on a ribbon about 0.18 u wide, hence the shape),
+    v runs across it; stripes are drawn past both ends so the tile wraps seamlessly."""
+    s = Svg(192, 112)
     pen = Pen(s)
-    pen.fill(poly([(0, 0), (256, 0), (256, 96), (0, 96)]), pen.lin([(0, "#ffffff"), (55, "#fff3f6"), (100, "#f1c9d6")]))
-    for x in (-128, 0, 128, 256):
-        pen.fill(poly([(x + 20, 0), (x + 74, 0), (x + 44, 96), (x - 10, 96)]), pen.lin([(0, "#ff7fa0"), (100, "#e0456f")]))
-    pen.fill(poly([(0, 20), (256, 20), (256, 32), (0, 32)]), WHITE, 0.7)
-    pen.fill(poly([(0, 70), (256, 70), (256, 84), (0, 84)]), "#9c3f63", 0.18)
-    pen.fill(poly([(0, 0), (256, 0), (256, 9), (0, 9)]), RAIL_LINE)
-    pen.fill(poly([(0, 87), (256, 87), (256, 96), (0, 96)]), RAIL_LINE)
+    pen.fill(poly([(0, 0), (192, 0), (192, 112), (0, 112)]), pen.lin([(0, "#ffffff"), (55, "#fff3f6"), (100, "#f1c9d6")]))
+    for x in (-96, 0, 96, 192):
+        pen.fill(poly([(x + 22, 0), (x + 62, 0), (x + 36, 112), (x - 4, 112)]), pen.lin([(0, "#ff7fa0"), (100, "#e0456f")]))
+    pen.fill(poly([(0, 24), (192, 24), (192, 37), (0, 37)]), WHITE, 0.7)
+    pen.fill(poly([(0, 82), (192, 82), (192, 98), (0, 98)]), "#9c3f63", 0.18)
+    pen.fill(poly([(0, 0), (192, 0), (192, 11), (0, 11)]), RAIL_LINE)
+    pen.fill(poly([(0, 101), (192, 101), (192, 112), (0, 112)]), RAIL_LINE)
     return s.text()
 
 
