@@ -71,6 +71,9 @@ TEST(AuthoredAnimators, TriggersLeadWhereTheActorsExpect) {
         {"character_wrong", {{"LEVEL_FAILED", 0.02f, "LevelFailed"}, {nullptr, 1.0f, "Sad"}}},
         {"paper_plane_thrower", {{"THROW", 0.02f, "Throw"}, {"THROW", 0.02f, "Throw"}, {nullptr, 0.6f, "Idle"}}},
         {"star", {{nullptr, 5.0f, "Float"}}},
+        {"star_ui", {{"TURN_ON", 0.02f, "StarUI_On"}, {nullptr, 1.0f, "StarUI_On"}}},
+        {"star_ui", {{"SKIP", 0.02f, "StarUI_On"}}},
+        {"win_section", {{"SHOW_SECTION", 0.02f, "ANIM_ShowSection"}, {"SKIP", 0.02f, "ANIM_ShowSection"}}},
     };
     for (const Journey& j : journeys) {
         TestHarness h;
@@ -89,6 +92,51 @@ TEST(AuthoredAnimators, TriggersLeadWhereTheActorsExpect) {
             EXPECT_EQ(fired, 1) << j.file << " " << j.event;
         }
     }
+}
+
+// The win screen waits for "state entered and normalized time above 1"; SKIP must get there at once
+// and a rebind must hide the element again.
+TEST(AuthoredAnimators, UiAnimatorsPlayThroughSkipToTheEndAndRebindToTheStart) {
+    struct Case {
+        const char* file;
+        const char* trigger;
+        const char* state;
+        float hiddenScale;
+    };
+    for (const Case& c : {Case{"star_ui", "TURN_ON", "StarUI_On", 1}, Case{"win_section", "SHOW_SECTION", "ANIM_ShowSection", 0}}) {
+        TestHarness h;
+        GameObject* go = CreateGameObject(c.file);
+        Animator* a = go->AddComponent<Animator>();
+        a->SetController(AnimatorController::Load(c.file));
+        EXPECT_FLOAT_EQ(go->transform().localScale.x, c.hiddenScale) << c.file;
+        a->SetTrigger(c.trigger);
+        const bool played = h.RunUntil([&] {
+            AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo(0);
+            return info.IsName(c.state) && info.normalizedTime > 1.0f;
+        }, 60);
+        EXPECT_TRUE(played) << c.file << " plays through within a second";
+        EXPECT_FLOAT_EQ(go->transform().localScale.x, 1) << c.file;
+
+        a->Rebind();
+        EXPECT_FLOAT_EQ(go->transform().localScale.x, c.hiddenScale) << c.file;
+        EXPECT_FALSE(a->GetCurrentAnimatorStateInfo(0).IsName(c.state)) << c.file;
+        a->SetTrigger("SKIP");
+        h.Frames(2);
+        AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo(0);
+        EXPECT_TRUE(info.IsName(c.state) && info.normalizedTime > 1.0f) << c.file;
+        EXPECT_FLOAT_EQ(go->transform().localScale.x, 1) << c.file;
+    }
+}
+
+TEST(AuthoredAnimators, CoinSpinsFromARandomStartAtTheSpeedParameter) {
+    TestHarness h;
+    GameObject* go = CreateGameObject("coin");
+    Animator* a = go->AddComponent<Animator>();
+    a->SetController(AnimatorController::Load("coin"));
+    a->SetFloat("SPEED", 2);
+    a->Play("Coin_01", 0, 0.5f);
+    a->Advance(0.15f);
+    EXPECT_NEAR(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f, 1e-5f);
 }
 
 TEST(AuthoredAnimators, TheGoodHeartBeatsOncePerLoop) {
