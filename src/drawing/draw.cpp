@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/input.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/material.hpp"
@@ -24,11 +25,6 @@ constexpr float PREVIEW_GAP_RATIO = 4.0f;
 bool TestingLines() {
     GameController* gc = Singleton<GameController>::instance();
     return gc && gc->testingLines;
-}
-
-// The physics module's ray cast is not in the tree yet; this is its only touch point.
-bool RaycastHits(Vector3 /*origin*/, Vector3 /*direction*/, float /*maxDistance*/, int /*layerMask*/) {
-    return false;
 }
 
 // Stands in for the audio controller's pop until the audio module is in the tree.
@@ -151,14 +147,15 @@ bool Draw::IsValidPoint(Vector2 screenPoint) const {
     const engine::Camera* camera = cam.get();
     if (!camera) return true;
     const engine::Ray ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});
-    return !RaycastHits(ray.origin, ray.direction, POINT_RAY_DISTANCE, drawDisableZoneCollisionMask);
+    return !engine::Physics::Raycast(ray, POINT_RAY_DISTANCE, drawDisableZoneCollisionMask);
 }
 
 bool Draw::IsValidLine(Vector3 worldPoint) const {
     if (lineRendererPoints.empty()) return true;
     const Vector3 last = lineRendererPoints.back();
     const Vector3 v = worldPoint - last;
-    return !RaycastHits(last, v.Normalized(), LINE_LOOKAHEAD_FACTOR * v.SqrMagnitude(), drawDisableZoneCollisionMask);
+    return !engine::Physics::Raycast(last, v.Normalized(), LINE_LOOKAHEAD_FACTOR * v.SqrMagnitude(),
+                                     drawDisableZoneCollisionMask);
 }
 
 void Draw::AddLineRendererPoint(Vector3 w) {

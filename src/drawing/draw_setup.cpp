@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/scene.hpp"
+#include "engine/physics/mesh_collider.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_filter.hpp"
@@ -75,6 +76,7 @@ RailObject* CreateRailObject(engine::Scene& scene, const char* name, float width
     renderer->sharedMaterial = RailMaterial(withArt);
     renderer->sortingOrder = RAIL_SORTING_ORDER;
     rail->meshRenderer.Reset(renderer);
+    rail->meshCollider.Reset(go->AddComponent<engine::MeshCollider>());
     rail->sprInitRailBall.Reset(CreateCap(scene, *go, "RailCapStart", width, withArt));
     rail->sprEndRailBall.Reset(CreateCap(scene, *go, "RailCapEnd", width, withArt));
     go->SetActive(false);

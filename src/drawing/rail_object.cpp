@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
+#include "engine/physics/mesh_collider.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_filter.hpp"
 #include "engine/render/mesh_renderer.hpp"
@@ -158,8 +159,12 @@ void RailObject::SetCapsVisible(bool visible) {
     if (auto* cap = sprEndRailBall.get()) cap->SetEnabled(visible);
 }
 
-// The physics module's mesh collider is not in the tree yet; these two are its only touch points.
-void RailObject::SetColliderEnabled(bool /*enabled*/) {}
-void RailObject::SetColliderMesh() {}
+void RailObject::SetColliderEnabled(bool enabled) {
+    if (auto* collider = meshCollider.get()) collider->SetEnabled(enabled);
+}
+
+void RailObject::SetColliderMesh() {
+    if (auto* collider = meshCollider.get()) collider->SetSharedMesh(*mesh);
+}
 
 }  // namespace game
