@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "engine/platform/data_folder.hpp"
 #include "engine/render/render_system.hpp"
 #include "src/app/boot.hpp"
+#include "src/app/level_validation.hpp"
 
 namespace {
 
@@ -114,11 +116,7 @@ void RunWindow(engine::Engine& engine, std::optional<int> frames) {
 int Run(const Options& o) {
     if (!o.contentDir.empty()) engine::SetContentDir(o.contentDir);
     if (!o.dataDir.empty()) engine::DataFolder::SetPath(o.dataDir);
-    if (o.validateLevels) {
-        // Seam: the level validator replaces this with its table-printing entry point.
-        std::fprintf(stderr, "heartrail: --validate-levels is not available in this build\n");
-        return 2;
-    }
+    if (o.validateLevels) return game::ValidateAllLevels(std::cout);  // headless, a fresh engine per level
     if (o.solution || !o.replayFile.empty()) {
         // Seam: the stroke replayer hooks in here, after BootLevel, to feed the recorded strokes.
         std::fprintf(stderr, "heartrail: replaying strokes is not available in this build; playing without\n");
