@@ -2,9 +2,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <ostream>
+#include <unistd.h>
 
 #include "engine/core/object_api.hpp"
+#include "engine/platform/data_folder.hpp"
 #include "engine/core/test_harness.hpp"
 #include "src/actors/hearts.hpp"
 #include "src/app/boot.hpp"
@@ -31,6 +34,27 @@ const char* Outcome(State s) {
     }
 }
 
+// A replay keeps its save to itself: the player's own progress is neither read nor touched.
+class ScratchDataFolder {
+public:
+    ScratchDataFolder() : previous_(engine::DataFolder::Path()) {
+        static int counter = 0;
+        dir_ = std::filesystem::temp_directory_path() /
+               ("heartrail-replay-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        std::filesystem::create_directories(dir_);
+        engine::DataFolder::SetPath(dir_.string());
+    }
+    ~ScratchDataFolder() {
+        engine::DataFolder::SetPath(previous_);
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+private:
+    std::string previous_;
+    std::filesystem::path dir_;
+};
+
 }  // namespace
 
 LevelRunResult RunLevel(int levelNumber, const std::vector<LevelFile::Stroke>& strokes, float timeLimit) {
@@ -38,6 +62,7 @@ LevelRunResult RunLevel(int levelNumber, const std::vector<LevelFile::Stroke>& s
     LevelRunResult r;
     r.levelNumber = levelNumber;
 
+    ScratchDataFolder scratch;
     engine::TestHarness h;
     RegisterScenes(h.engine());
     if (!BootLevel(h.engine(), levelNumber)) {
