@@ -1,0 +1,244 @@
+#include "src/actors/actor_factory.hpp"
+
+#include <cmath>
+
+#include "engine/animation/animator.hpp"
+#include "engine/animation/animator_controller.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/circle_collider.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/particle_system.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/trail_renderer.hpp"
+#include "src/actors/actor_looks.hpp"
+#include "src/actors/bad_character.hpp"
+#include "src/actors/bad_heart_controller.hpp"
+#include "src/actors/dst_character.hpp"
+#include "src/actors/good_heart_controller.hpp"
+#include "src/actors/outside_marker.hpp"
+#include "src/actors/rail_entity.hpp"
+#include "src/actors/src_character.hpp"
+#include "src/actors/star.hpp"
+#include "src/actors/wrong_character.hpp"
+#include "src/animation/simple_sprite_animation.hpp"
+#include "src/common/layers.hpp"
+
+namespace game {
+
+using engine::GameObject;
+using engine::Scene;
+using namespace actor_looks;
+
+void ConfigureActorLayers() {
+    engine::Physics::IgnoreLayerCollision(Layers::HEART, Layers::NO_DRAW_ZONE);
+    engine::Physics::IgnoreLayerCollision(Layers::BALL, Layers::NO_DRAW_ZONE);
+    for (int layer = 0; layer < 32; ++layer)
+        if (layer != Layers::HEART) engine::Physics::IgnoreLayerCollision(Layers::HEART_TRIGGER, layer);
+}
+
+namespace {
+
+struct HeartArt {
+    const char* animator;
+    const char* firstFrame;
+    const char* shard;
+    Color trailStart;
+};
+constexpr HeartArt GOOD_HEART_ART{"heart_good", "heart_good_idle_01", "particle_shard_good", {1.0f, 0.45f, 0.55f, 0.8f}};
+constexpr HeartArt BAD_HEART_ART{"heart_bad", "heart_bad_idle_01", "particle_shard_bad", {0.55f, 0.3f, 0.75f, 0.8f}};
+
+void AddTrail(GameObject& heart, const HeartArt& art, bool withArt, HeartController& controller) {
+    GameObject* go = heart.scene().CreateGameObject("Trail", &heart.transform());
+    auto* trail = go->AddComponent<engine::TrailRenderer>();
+    trail->time = 0.35f;
+    trail->minVertexDistance = 0.05f;
+    trail->startWidth = 0.3f;
+    trail->endWidth = 0.02f;
+    trail->startColor = art.trailStart;
+    trail->endColor = {art.trailStart.r, art.trailStart.g, art.trailStart.b, 0};
+    trail->emitting = false;  // from the throw on
+    trail->sortingOrder = SortingOrder::TRAIL;
+    if (withArt) trail->sharedMaterial = SpriteMaterial("trail_heart");
+    controller.trailRenderer = trail;
+}
+
+engine::ParticleSystem* AddBurst(GameObject& parent, const char* name, const char* sprite, bool withArt) {
+    GameObject* go = parent.scene().CreateGameObject(name, &parent.transform());
+    auto* ps = go->AddComponent<engine::ParticleSystem>();
+    ps->burstCount = 14;
+    ps->startLifetime = 0.8f;
+    ps->startSpeed = 3;
+    ps->startSize = 0.22f;
+    ps->endSizeFactor = 0.4f;
+    ps->gravityModifier = 0.6f;
+    ps->shapeRadius = 0.15f;
+    ps->sortingOrder = SortingOrder::PARTICLES;
+    if (withArt) ps->sprite = LoadSprite(sprite);
+    return ps;
+}
+
+template <class T>
+T* CreateHeart(Scene& scene, const HeartSetup& setup, const char* name, const HeartArt& art) {
+    ConfigureActorLayers();
+    GameObject* go = scene.CreateGameObject(name);
+    go->layer = Layers::HEART;
+    // The throw goes along the body's right axis; the picture stays upright.
+    const Vector3 dir = setup.throwDirection;
+    const float angle = std::atan2(dir.y, dir.x) * engine::RAD_TO_DEG;
+    go->transform().localPosition = setup.position;
+    go->transform().localEulerAngles.z = angle;
+
+    auto* rb = go->AddComponent<engine::Rigidbody>();
+    rb->SetMass(HeartLooks::MASS);
+    rb->SetIsKinematic(true);  // rests until thrown
+    rb->SetUseGravity(false);
+    go->AddComponent<engine::CircleCollider>()->SetRadius(HeartLooks::RADIUS);
+
+    auto* body = go->AddComponent<RailEntity>();
+    body->rb = rb;
+    body->fixPosition = setup.fixPosition;
+    T* heart = go->AddComponent<T>();
+    heart->railEntity = body;
+    body->heartController = heart;
+    heart->leftLimit = setup.limits.leftLimit;
+    heart->rightLimit = setup.limits.rightLimit;
+    heart->bottomLimit = setup.limits.bottomLimit;
+    heart->topLimit = setup.limits.topLimit;
+    heart->verticalSpeedToChangeSprite = setup.verticalSpeedToChangeSprite;
+
+    GameObject* sprite = scene.CreateGameObject("Sprite", &go->transform());
+    sprite->transform().localEulerAngles.z = -angle;
+    heart->spriteHeartParent = &sprite->transform();
+    GameObject* picture = scene.CreateGameObject("Picture", &sprite->transform());
+    auto* sr = picture->AddComponent<engine::SpriteRenderer>();
+    sr->size = {HeartLooks::PICTURE_SIZE, HeartLooks::PICTURE_SIZE};
+    sr->sortingOrder = SortingOrder::HEART;
+    if (setup.withArt) sr->sprite = LoadSprite(art.firstFrame);
+    heart->spHeart = sr;
+
+    auto* animator = go->AddComponent<engine::Animator>();
+    if (setup.withArt) animator->SetController(engine::AnimatorController::Load(art.animator));
+    heart->animatorController = animator;
+
+    AddTrail(*go, art, setup.withArt, *heart);
+    heart->deathParticles.push_back(AddBurst(*go, "BreakParticles", art.shard, setup.withArt));
+    return heart;
+}
+
+template <class T>
+T* CreateCharacter(Scene& scene, const CharacterSetup& setup, const char* name, const char* kind) {
+    ConfigureActorLayers();
+    GameObject* go = scene.CreateGameObject(name);
+    go->transform().localPosition = setup.position;
+    // The animator's poses are authored at the pictures' own size; the root brings them to scale.
+    go->transform().localScale = {setup.facingRight ? CHARACTER_SCALE : -CHARACTER_SCALE, CHARACTER_SCALE, 1};
+    GameObject* bodyGo = scene.CreateGameObject("Body", &go->transform());
+    auto* body = bodyGo->AddComponent<engine::SpriteRenderer>();
+    body->sortingOrder = SortingOrder::CHARACTER;
+    if (setup.withArt) body->sprite = LoadSprite(std::string("char_") + kind + "_idle_01");
+    T* character = go->AddComponent<T>();
+    character->sprCharacter = body;
+    auto* animator = go->AddComponent<engine::Animator>();
+    if (setup.withArt) animator->SetController(engine::AnimatorController::Load(std::string("character_") + kind));
+    character->animator = animator;
+    return character;
+}
+
+// The receivers' goal volume, on the character's own object so that it hears the entries.
+engine::CircleCollider* AddReceiverVolume(GameObject& go) {
+    go.layer = Layers::HEART_TRIGGER;
+    auto* volume = go.AddComponent<engine::CircleCollider>();
+    volume->SetIsTrigger(true);
+    volume->SetRadius(RECEIVER_RADIUS / CHARACTER_SCALE);
+    return volume;
+}
+
+}  // namespace
+
+GoodHeartController* CreateGoodHeart(Scene& scene, const HeartSetup& setup) {
+    return CreateHeart<GoodHeartController>(scene, setup, "GoodHeart", GOOD_HEART_ART);
+}
+
+BadHeartController* CreateBadHeart(Scene& scene, const HeartSetup& setup) {
+    return CreateHeart<BadHeartController>(scene, setup, "BadHeart", BAD_HEART_ART);
+}
+
+OutsideMarker* CreateOutsideMarker(Scene& scene, float topLimit, bool forBadHeart, bool withArt) {
+    GameObject* go = scene.CreateGameObject(forBadHeart ? "OutsideMarkerBadHeart" : "OutsideMarker");
+    auto* marker = go->AddComponent<OutsideMarker>();
+    marker->topLimit = topLimit - MARKER_BELOW_TOP;
+    go->transform().localPosition = {0, marker->topLimit, 0};
+    auto* frame = go->AddComponent<engine::SpriteRenderer>();
+    frame->size = {0.83f, 0.92f};
+    frame->sortingOrder = SortingOrder::MARKER;
+    if (withArt) frame->sprite = LoadSprite("marker_outside");
+    GameObject* pictureGo = scene.CreateGameObject("Heart", &go->transform());
+    pictureGo->transform().localPosition = {0, -0.06f, 0};
+    auto* picture = pictureGo->AddComponent<engine::SpriteRenderer>();
+    picture->size = {0.5f, 0.5f};
+    picture->sortingOrder = SortingOrder::MARKER + 1;
+    marker->spHeart = picture;
+    go->SetActive(false);  // shown while its heart is above the screen
+    return marker;
+}
+
+SrcCharacter* CreateSrcCharacter(Scene& scene, const CharacterSetup& setup) {
+    return CreateCharacter<SrcCharacter>(scene, setup, "SrcCharacter", "src");
+}
+
+BadCharacter* CreateBadCharacter(Scene& scene, const CharacterSetup& setup) {
+    return CreateCharacter<BadCharacter>(scene, setup, "BadCharacter", "bad");
+}
+
+DstCharacter* CreateDstCharacter(Scene& scene, const CharacterSetup& setup) {
+    auto* dst = CreateCharacter<DstCharacter>(scene, setup, "DstCharacter", "dst");
+    dst->goalTrigger = AddReceiverVolume(dst->gameObject());
+    return dst;
+}
+
+WrongCharacter* CreateWrongCharacter(Scene& scene, const CharacterSetup& setup) {
+    auto* wrong = CreateCharacter<WrongCharacter>(scene, setup, "WrongCharacter", "wrong");
+    AddReceiverVolume(wrong->gameObject());
+    return wrong;
+}
+
+Star* CreateStar(Scene& scene, Vector3 position, bool withArt) {
+    ConfigureActorLayers();
+    GameObject* go = scene.CreateGameObject("Star");
+    go->layer = Layers::HEART_TRIGGER;
+    go->transform().localPosition = position;
+    auto* coll = go->AddComponent<engine::CircleCollider>();
+    coll->SetIsTrigger(true);
+    coll->SetRadius(STAR_RADIUS);
+    auto* star = go->AddComponent<Star>();
+    star->coll = coll;
+
+    GameObject* pictureGo = scene.CreateGameObject("Picture", &go->transform());
+    auto* sp = pictureGo->AddComponent<engine::SpriteRenderer>();
+    sp->size = {0.67f, 0.67f};
+    sp->sortingOrder = SortingOrder::STAR;
+    star->sp = sp;
+    auto* frames = pictureGo->AddComponent<SimpleSpriteAnimation>();
+    frames->spriteRenderer = sp;
+    frames->frameTime = 0.1f;
+    frames->randomStart = true;
+    if (withArt) {
+        for (int i = 1; i <= 6; ++i) frames->frames.push_back(LoadSprite("star_0" + std::to_string(i)));
+        sp->sprite = frames->frames.front();
+    }
+    star->starAnimation = frames;
+
+    auto* animator = go->AddComponent<engine::Animator>();
+    if (withArt) animator->SetController(engine::AnimatorController::Load("star"));
+    auto* particles = AddBurst(*go, "Particles", "particle_star", withArt);
+    particles->gravityModifier = 0.2f;
+    particles->startSpeed = 2.5f;
+    star->particles = particles;
+    return star;
+}
+
+}  // namespace game
