@@ -1,5 +1,6 @@
 #include "engine/physics/contact_tracker.hpp"
 
+#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -37,33 +38,46 @@ ContactTracker::Pair& ContactTracker::Acquire(Collider* a, Collider* b) {
     p.a = a;
     p.b = b;
     p.touching.clear();  // keeps its capacity: reused slots allocate nothing
+    p.near.clear();
     p.snapshotCount = 0;
     return p;
 }
 
 void ContactTracker::Begin(b2Contact* contact) {
-    Collider* ca = ColliderOf(contact->GetFixtureA());
-    Collider* cb = ColliderOf(contact->GetFixtureB());
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    Collider* ca = ColliderOf(fa);
+    Collider* cb = ColliderOf(fb);
     if (!ca || !cb) return;
     Pair* pair = Find(ca, cb);
     if (!pair) pair = &Acquire(ca, cb);
-    pair->trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    pair->trigger = fa->IsSensor() || fb->IsSensor();
+    const int ia = contact->GetChildIndexA(), ib = contact->GetChildIndexB();
+    std::erase_if(pair->near, [&](const Near& n) {
+        return n.fixtureA == fa && n.childA == ia && n.fixtureB == fb && n.childB == ib;
+    });
     if (std::find(pair->touching.begin(), pair->touching.end(), contact) == pair->touching.end())
         pair->touching.push_back(contact);
-    if (pair->touching.size() == 1 && !pair->wasTouching && !pair->began) {
+    if (pair->touching.size() == 1 && pair->near.empty() && !pair->wasTouching && !pair->began) {
         pair->began = true;
         pair->snapshotCount = GatherPoints(*pair, pair->snapshot);
-        pair->snapshotVelocity = RelativeVelocity(*pair, contact);
+        pair->snapshotVelocity = RelativeVelocity(*pair, fa, fb);
     }
 }
 
 void ContactTracker::End(b2Contact* contact) {
-    Collider* ca = ColliderOf(contact->GetFixtureA());
-    Collider* cb = ColliderOf(contact->GetFixtureB());
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    Collider* ca = ColliderOf(fa);
+    Collider* cb = ColliderOf(fb);
     if (!ca || !cb) return;
     Pair* pair = Find(ca, cb);
     if (!pair) return;
-    std::erase(pair->touching, contact);
+    const auto it = std::find(pair->touching.begin(), pair->touching.end(), contact);
+    if (it == pair->touching.end()) return;
+    pair->touching.erase(it);
+    // Triggers overlap or not; solid pieces keep counting while they stay close.
+    if (!pair->trigger) pair->near.push_back({fa, contact->GetChildIndexA(), fb, contact->GetChildIndexB(), {}});
 }
 
 void ContactTracker::Forget(const Collider* collider) {
@@ -71,14 +85,55 @@ void ContactTracker::Forget(const Collider* collider) {
         if (p.live && (p.a == collider || p.b == collider)) {
             p.live = false;
             p.touching.clear();
+            p.near.clear();
         }
 }
 
-Vector3 ContactTracker::RelativeVelocity(const Pair& pair, const b2Contact* contact) {
-    const b2Fixture* fa = contact->GetFixtureA();
-    const b2Fixture* fb = contact->GetFixtureB();
+void ContactTracker::ForgetPieces(const Collider* collider) {
+    for (Pair& p : pairs_)
+        if (p.live && (p.a == collider || p.b == collider)) p.near.clear();
+}
+
+void ContactTracker::UpdateNear(Pair& pair) const {
+    std::erase_if(pair.near, [&](Near& n) {
+        // The simulation makes contacts only with a dynamic body, and only between layers that collide.
+        if (n.fixtureA->GetBody()->GetType() != b2_dynamicBody && n.fixtureB->GetBody()->GetType() != b2_dynamicBody)
+            return true;
+        if (filter_ && !filter_->ShouldCollide(n.fixtureA, n.fixtureB)) return true;
+        b2DistanceInput input;
+        input.proxyA.Set(n.fixtureA->GetShape(), n.childA);
+        input.proxyB.Set(n.fixtureB->GetShape(), n.childB);
+        input.transformA = n.fixtureA->GetBody()->GetTransform();
+        input.transformB = n.fixtureB->GetBody()->GetTransform();
+        input.useRadii = true;
+        b2SimplexCache cache;
+        cache.count = 0;
+        b2DistanceOutput output;
+        b2Distance(&output, &cache, &input);
+        if (!(output.distance <= CONTACT_OFFSET)) return true;
+        // Witness points on both surfaces; the normal runs from the other collider to pair.a.
+        const bool aIsA = ColliderOf(n.fixtureA) == pair.a;
+        const b2Vec2 onA = aIsA ? output.pointA : output.pointB;
+        const b2Vec2 onB = aIsA ? output.pointB : output.pointA;
+        b2Vec2 normal = onA - onB;
+        if (normal.Normalize() < b2_epsilon) return false;  // keeps its last normal
+        n.closest.point = {onB.x, onB.y, 0};
+        n.closest.normal = {normal.x, normal.y, 0};
+        n.closest.separation = output.distance;
+        return false;
+    });
+}
+
+Vector3 ContactTracker::RelativeVelocity(const Pair& pair, const b2Fixture* fa, const b2Fixture* fb) {
     if (ColliderOf(fa) != pair.a) std::swap(fa, fb);
     return VelocityOf(fb) - VelocityOf(fa);
+}
+
+Vector3 ContactTracker::RelativeVelocity(const Pair& pair) {
+    if (!pair.touching.empty())
+        return RelativeVelocity(pair, pair.touching.front()->GetFixtureA(), pair.touching.front()->GetFixtureB());
+    if (!pair.near.empty()) return RelativeVelocity(pair, pair.near.front().fixtureA, pair.near.front().fixtureB);
+    return {};
 }
 
 int ContactTracker::GatherPoints(const Pair& pair, std::array<ContactPoint, Collision::MAX_CONTACT_POINTS>& out) {
@@ -98,13 +153,19 @@ int ContactTracker::GatherPoints(const Pair& pair, std::array<ContactPoint, Coll
             cp.thisCollider = cp.otherCollider = nullptr;
         }
     }
+    for (const Near& n : pair.near) {
+        if (count >= Collision::MAX_CONTACT_POINTS) break;
+        if (n.closest.normal == Vector3{}) continue;  // not measured yet
+        out[static_cast<size_t>(count++)] = n.closest;
+    }
     return count;
 }
 
 void ContactTracker::CollectEvents(std::vector<PairEvent>& out) {
     for (Pair& p : pairs_) {
         if (!p.live) continue;
-        const bool touching = !p.touching.empty();
+        UpdateNear(p);
+        const bool touching = !p.touching.empty() || !p.near.empty();
         auto emit = [&](PairEvent::Kind kind) -> PairEvent& {
             PairEvent& e = out.emplace_back();
             e.kind = kind;
@@ -122,13 +183,13 @@ void ContactTracker::CollectEvents(std::vector<PairEvent>& out) {
                 e.contacts = p.snapshot;
                 e.contactCount = p.snapshotCount;
             }
-            e.velocityOfBRelativeToA = p.began ? p.snapshotVelocity : RelativeVelocity(p, p.touching.front());
+            e.velocityOfBRelativeToA = p.began ? p.snapshotVelocity : RelativeVelocity(p);
             p.wasTouching = true;
         } else if (touching) {
             if (!p.trigger) {
                 PairEvent& e = emit(PairEvent::Kind::Stay);
                 e.contactCount = GatherPoints(p, e.contacts);
-                e.velocityOfBRelativeToA = RelativeVelocity(p, p.touching.front());
+                e.velocityOfBRelativeToA = RelativeVelocity(p);
             }
         } else if (p.wasTouching) {
             emit(PairEvent::Kind::Exit);

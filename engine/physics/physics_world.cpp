@@ -62,12 +62,32 @@ bool ChainAcceptable(const std::vector<b2Vec2>& v) {
     return true;
 }
 
+// Even-odd test against a chain loop: the library hits chain edges from both sides.
+bool InsideLoop(const b2Fixture* fixture, b2Vec2 worldPoint) {
+    const auto* chain = static_cast<const b2ChainShape*>(fixture->GetShape());
+    const b2Vec2 p = b2MulT(fixture->GetBody()->GetTransform(), worldPoint);
+    bool inside = false;
+    for (int32 i = 0, n = chain->m_count - 1; i < n; ++i) {  // the last vertex repeats the first
+        const b2Vec2 a = chain->m_vertices[i], b = chain->m_vertices[i + 1];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+    }
+    return inside;
+}
+
 class ClosestRay final : public b2RayCastCallback {
 public:
-    explicit ClosestRay(int mask) : mask_(mask) {}
+    ClosestRay(int mask, b2Vec2 origin) : mask_(mask), origin_(origin) {}
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
         Collider* c = ColliderOf(fixture);
         if (!c || fixture->IsSensor() || !(mask_ & (1 << LayerOf(*c)))) return -1;  // pass through
+        // Like polygons and circles, a rail that contains the origin is not hit.
+        if (fixture->GetType() == b2Shape::e_chain) {
+            if (fixture != insideChecked_) {
+                insideChecked_ = fixture;
+                originInside_ = InsideLoop(fixture, origin_);
+            }
+            if (originInside_) return -1;
+        }
         hit = c;
         hitPoint = point;
         hitNormal = normal;
@@ -80,6 +100,9 @@ public:
 
 private:
     int mask_;
+    b2Vec2 origin_;
+    const b2Fixture* insideChecked_ = nullptr;
+    bool originInside_ = false;
 };
 
 class SolidPoint final : public b2QueryCallback {
@@ -105,6 +128,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     explicit Impl(PhysicsWorld& o) : owner(o) {
         world.SetContactListener(this);
         world.SetContactFilter(this);
+        tracker.SetFilter(this);
         // Bodies never sleep: a sleeping body would miss a static collider teleported onto it.
         world.SetAllowSleeping(false);
         events.reserve(64);
@@ -165,6 +189,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             for (b2Fixture* f : link.fixtures) link.body->DestroyFixture(f);
             if (link.rigidbody) link.rigidbody->ApplyMassToBody();
         }
+        // After the destruction: its end-of-contact reports have just recorded these pieces as near.
+        tracker.ForgetPieces(&c);
         link.fixtures.clear();
         link.body = nullptr;
         link.ownsBody = false;
@@ -492,7 +518,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     const Vector3 from = origin + d * t0, to = origin + d * t1;
     const b2Vec2 a{from.x, from.y}, b{to.x, to.y};
     if (!(b2DistanceSquared(a, b) > MIN_RAY_DIRECTION * MIN_RAY_DIRECTION)) return false;
-    ClosestRay ray(layerMask);
+    ClosestRay ray(layerMask, a);
     impl_->world.RayCast(&ray, a, b);
     if (!ray.hit) return false;
     const float distance = t0 + ray.hitFraction * (t1 - t0);
@@ -550,6 +576,8 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
             c->link_.dirty = true;
         }
         impl_->world.DestroyBody(b);
+        for (Collider* c : impl_->colliders)
+            if (c->link_.dirty && !c->link_.body) impl_->tracker.ForgetPieces(c);
     } else {
         for (Collider* c : impl_->colliders)
             if (c->link_.rigidbody == &body) {
