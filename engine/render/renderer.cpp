@@ -15,11 +15,12 @@ Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a
 }  // namespace
 
 Material* Renderer::material() {
-    if (!ownsMaterial_) {
-        sharedMaterial = sharedMaterial ? std::make_shared<Material>(*sharedMaterial) : std::make_shared<Material>();
-        ownsMaterial_ = true;
+    // A material assigned after the last copy is copied again, so it never changes under others.
+    if (!own_ || sharedMaterial != own_) {
+        own_ = sharedMaterial ? std::make_shared<Material>(*sharedMaterial) : std::make_shared<Material>();
+        sharedMaterial = own_;
     }
-    return sharedMaterial.get();
+    return own_.get();
 }
 
 Renderer::Shading Renderer::PrepareShading(const Texture* ownTexture) const {

@@ -44,7 +44,7 @@ protected:
     static Vector2 TextureUv(const Shading& s, Vector2 meshUv);
 
 private:
-    bool ownsMaterial_ = false;
+    std::shared_ptr<Material> own_;  // the copy material() made, while it is still the one in use
 };
 
 }  // namespace engine

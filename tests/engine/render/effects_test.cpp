@@ -98,6 +98,9 @@ TEST(Material, PropertiesAreFoundByIdAndCopiesAreIndependent) {
     EXPECT_EQ(b->sharedMaterial->GetColor(tint), (engine::Color{1, 0, 0, 1}));
     EXPECT_EQ(a->material()->GetColor(tint), (engine::Color{0, 1, 0, 1}));
     EXPECT_EQ(a->material(), a->material());  // copied once
+    a->sharedMaterial = shared;               // a new shared material is copied again, not changed
+    a->material()->SetColor(tint, {0, 0, 1, 1});
+    EXPECT_EQ(shared->GetColor(tint), (engine::Color{1, 0, 0, 1}));
 
     engine::Material m;
     const int tex = engine::Material::PropertyToID("_MainTex");
