@@ -197,6 +197,7 @@ struct RenderSystem::Impl : GeometrySink {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
+        if (vp.width <= 0 || vp.height <= 0) return;  // minimised: nothing to draw into
         const SDL_Rect clip{vp.x, vp.y, vp.width, vp.height};
         SDL_RenderSetClipRect(renderer, &clip);
 
