@@ -37,6 +37,7 @@ std::vector<Vector3> Line(Vector3 from, Vector3 to, int n = 11) {
 class RailEntityTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        scene.reset();  // one engine at a time
         scene = std::make_unique<ActorScene>([this](engine::Scene& s, LevelController& lc) {
             HeartSetup setup;
             setup.withArt = false;
