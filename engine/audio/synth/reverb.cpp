@@ -12,11 +12,13 @@ constexpr float INPUT_GAIN = 0.015f;
 constexpr float ALLPASS_FEEDBACK = 0.5f;
 }  // namespace
 
-Reverb::Reverb(float sampleRate, float roomSize, float damping)
+Reverb::Reverb(float sampleRate, float roomSize, float damping, int spread)
     : feedback_(0.7f + 0.28f * roomSize), damp_(0.4f * damping) {
     const float scale = sampleRate / 44100.0f;
-    for (int n : COMB_LENGTHS) combs_.push_back({std::vector<float>(static_cast<std::size_t>(n * scale) + 1, 0.0f)});
-    for (int n : ALLPASS_LENGTHS) allPasses_.push_back({std::vector<float>(static_cast<std::size_t>(n * scale) + 1, 0.0f)});
+    for (int n : COMB_LENGTHS)
+        combs_.push_back({std::vector<float>(static_cast<std::size_t>((n + spread) * scale) + 1, 0.0f)});
+    for (int n : ALLPASS_LENGTHS)
+        allPasses_.push_back({std::vector<float>(static_cast<std::size_t>((n + spread) * scale) + 1, 0.0f)});
 }
 
 float Reverb::Process(float x) {

@@ -7,8 +7,9 @@ namespace engine::synth {
 
 class Reverb {
 public:
-    // roomSize 0..1 (decay), damping 0..1 (darker tail).
-    Reverb(float sampleRate, float roomSize = 0.6f, float damping = 0.4f);
+    // roomSize 0..1 (decay), damping 0..1 (darker tail). `spread` lengthens every delay by that
+    // many samples: two reverbs with different spreads make a stereo pair.
+    Reverb(float sampleRate, float roomSize = 0.6f, float damping = 0.4f, int spread = 0);
     float Process(float x);
 
 private:
