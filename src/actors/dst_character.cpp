@@ -48,8 +48,8 @@ void DstCharacter::OnTriggerEnter(engine::Collider& other) {
 
 void DstCharacter::Update() {
     if (!tintAnimationTimer) return;
-    if (sprCharacter)
-        sprCharacter->color = Color::Lerp(previousColor, tintColor, tintAnimationTimer->GetNormalizedTimer());
+    const float t = tintAnimationTimer->GetNormalizedTimer();
+    if (sprCharacter) sprCharacter->color = t >= 1 ? tintColor : Color::Lerp(previousColor, tintColor, t);
     tintAnimationTimer->Update(engine::Time::deltaTime());
 }
 
