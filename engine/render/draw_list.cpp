@@ -7,13 +7,15 @@ namespace engine {
 
 namespace {
 
-// A convex piece of a triangle while it is being cut along tile lines. A triangle cut by one
-// column and one row band has at most 7 corners.
-constexpr int MAX_POLY = 12;
+// A convex piece of a triangle while it is being cut along grid lines: cutting by one band of
+// each of the four grids (screen x, screen y, u, v) adds at most two corners each.
+constexpr int MAX_POLY = 16;
 struct Poly {
     DrawVertex v[MAX_POLY];
     int n = 0;
 };
+
+enum Axis { U = 0, V = 1, X = 2, Y = 3 };
 
 DrawVertex Lerp(const DrawVertex& a, const DrawVertex& b, float t) {
     return {{a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t},
@@ -21,7 +23,12 @@ DrawVertex Lerp(const DrawVertex& a, const DrawVertex& b, float t) {
             {a.uv.x + (b.uv.x - a.uv.x) * t, a.uv.y + (b.uv.y - a.uv.y) * t}};
 }
 
-float Coord(const DrawVertex& v, int axis) { return axis == 0 ? v.uv.x : v.uv.y; }
+float& Coord(DrawVertex& v, int axis) {
+    return axis == U ? v.uv.x : axis == V ? v.uv.y : axis == X ? v.position.x : v.position.y;
+}
+float Coord(const DrawVertex& v, int axis) {
+    return axis == U ? v.uv.x : axis == V ? v.uv.y : axis == X ? v.position.x : v.position.y;
+}
 
 // Cuts `in` along the line coord(axis) = k into the parts at or below k and at or above it.
 void Split(const Poly& in, int axis, float k, Poly& below, Poly& above) {
@@ -33,8 +40,10 @@ void Split(const Poly& in, int axis, float k, Poly& below, Poly& above) {
         if (da <= 0 && below.n < MAX_POLY) below.v[below.n++] = a;
         if (da >= 0 && above.n < MAX_POLY) above.v[above.n++] = a;
         if ((da < 0 && db > 0) || (da > 0 && db < 0)) {
-            DrawVertex cut = Lerp(a, b, da / (da - db));
-            (axis == 0 ? cut.uv.x : cut.uv.y) = k;  // exactly on the line, whatever the rounding
+            // Interpolated from the end below the line, so that two triangles sharing this edge
+            // (in either direction) get the very same cut and no crack opens between them.
+            DrawVertex cut = da < 0 ? Lerp(a, b, da / (da - db)) : Lerp(b, a, db / (db - da));
+            Coord(cut, axis) = k;  // exactly on the line, whatever the rounding
             if (below.n < MAX_POLY) below.v[below.n++] = cut;
             if (above.n < MAX_POLY) above.v[above.n++] = cut;
         }
@@ -47,6 +56,21 @@ void Range(const Poly& p, int axis, float& lo, float& hi) {
         lo = std::min(lo, Coord(p.v[i], axis));
         hi = std::max(hi, Coord(p.v[i], axis));
     }
+}
+
+// Hands `emit` the pieces of `p` between consecutive lines coord(axis) = k × step.
+template <class F>
+void Slice(const Poly& p, int axis, float step, F&& emit) {
+    float lo, hi;
+    Range(p, axis, lo, hi);
+    Poly rest = p, piece, next;
+    for (float k = (std::floor(lo / step) + 1) * step; k < hi; k += step) {
+        Split(rest, axis, k, piece, next);
+        if (piece.n >= 3) emit(piece);
+        rest = next;
+        if (rest.n < 3) return;
+    }
+    emit(rest);
 }
 
 // The tile a piece lies in, taken at its middle so that rounding at its edges cannot move it.
@@ -80,57 +104,48 @@ void DrawList::AddTriangle(const DrawVertex& a, const DrawVertex& b, const DrawV
     tri.v[1] = b;
     tri.v[2] = c;
     tri.n = 3;
+    for (int axis = U; axis <= Y; ++axis) {
+        float lo, hi;
+        Range(tri, axis, lo, hi);
+        if (!std::isfinite(lo) || !std::isfinite(hi)) return;
+    }
+    float x0, x1, y0, y1;
+    Range(tri, X, x0, x1);
+    Range(tri, Y, y0, y1);
+    if (maxExtent_ > 0 && (x1 - x0 > maxExtent_ || y1 - y0 > maxExtent_)) {
+        Slice(tri, X, maxExtent_, [&](const Poly& column) {
+            Slice(column, Y, maxExtent_, [&](const Poly& cell) { AddPiece(cell.v, cell.n); });
+        });
+        return;
+    }
+    AddPiece(tri.v, tri.n);
+}
+
+void DrawList::AddPiece(const DrawVertex* vertices, int count) {
+    Poly p;
+    for (int i = 0; i < count && i < MAX_POLY; ++i) p.v[i] = vertices[i];
+    p.n = std::min(count, MAX_POLY);
     if (!batchTexture_) {
-        Emit(tri.v, 3, 0, 0);
+        Emit(p.v, p.n, 0, 0);
         return;
     }
     float u0, u1, v0, v1;
-    Range(tri, 0, u0, u1);
-    Range(tri, 1, v0, v1);
-    if (!std::isfinite(u0) || !std::isfinite(u1) || !std::isfinite(v0) || !std::isfinite(v1)) return;
+    Range(p, U, u0, u1);
+    Range(p, V, v0, v1);
     const float tu = TileOf(u0, u1), tv = TileOf(v0, v1);
-    if (u0 >= tu && u1 <= tu + 1.0f && v0 >= tv && v1 <= tv + 1.0f) {  // one tile: shift only
-        Emit(tri.v, 3, tu, tv);
+    if ((u0 >= tu && u1 <= tu + 1.0f && v0 >= tv && v1 <= tv + 1.0f) ||  // one tile: shift only
+        u1 - u0 > MAX_TILES_PER_AXIS || v1 - v0 > MAX_TILES_PER_AXIS) {   // wild: wrapped whole
+        Emit(p.v, p.n, tu, tv);
         return;
     }
-    if (u1 - u0 > MAX_TILES_PER_AXIS || v1 - v0 > MAX_TILES_PER_AXIS) {
-        Emit(tri.v, 3, tu, tv);  // clamped in Emit
-        return;
-    }
-    // Columns first, then rows within each column.
-    Poly rest = tri, column, next, cell, rowRest, rowNext;
-    for (float k = std::floor(u0) + 1.0f;; k += 1.0f) {
-        const bool last = k >= u1;
-        if (last) {
-            column = rest;
-        } else {
-            Split(rest, 0, k, column, next);
-            rest = next;
-        }
-        if (column.n >= 3) {
-            float cu0, cu1, cv0, cv1;
-            Range(column, 0, cu0, cu1);
-            Range(column, 1, cv0, cv1);
-            const float colTile = TileOf(cu0, cu1);
-            rowRest = column;
-            for (float r = std::floor(cv0) + 1.0f;; r += 1.0f) {
-                const bool lastRow = r >= cv1;
-                if (lastRow) {
-                    cell = rowRest;
-                } else {
-                    Split(rowRest, 1, r, cell, rowNext);
-                    rowRest = rowNext;
-                }
-                if (cell.n >= 3) {
-                    float a0, a1;
-                    Range(cell, 1, a0, a1);
-                    Emit(cell.v, cell.n, colTile, TileOf(a0, a1));
-                }
-                if (lastRow || rowRest.n < 3) break;
-            }
-        }
-        if (last || rest.n < 3) break;
-    }
+    Slice(p, U, 1.0f, [&](const Poly& column) {
+        Slice(column, V, 1.0f, [&](const Poly& cell) {
+            float a0, a1, b0, b1;
+            Range(cell, U, a0, a1);
+            Range(cell, V, b0, b1);
+            Emit(cell.v, cell.n, TileOf(a0, a1), TileOf(b0, b1));
+        });
+    });
 }
 
 void DrawList::Emit(const DrawVertex* poly, int count, float tileU, float tileV) {

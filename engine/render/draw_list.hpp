@@ -47,6 +47,11 @@ public:
                  const DrawVertex& d);
     void Flush();
 
+    // Triangles wider or taller than this (positions' units) are cut into pieces no larger; 0
+    // keeps them whole. The software renderer needs it: its fixed-point interpolation goes wrong
+    // across large triangles with large textures.
+    void SetMaxTriangleExtent(float extent) { maxExtent_ = extent; }
+
     // Scratch space for renderers building geometry; contents are theirs until their next call here.
     std::vector<DrawVertex>& scratchVertices() { return scratchVertices_; }
     std::vector<int>& scratchIndices() { return scratchIndices_; }
@@ -56,9 +61,11 @@ public:
 
 private:
     void AddTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c);
+    void AddPiece(const DrawVertex* vertices, int count);
     void Emit(const DrawVertex* poly, int count, float tileU, float tileV);
 
     GeometrySink* sink_;
+    float maxExtent_ = 0;
     const Texture* batchTexture_ = nullptr;
     std::vector<DrawVertex> batchVertices_;
     std::vector<int> batchIndices_;

@@ -22,6 +22,10 @@ namespace engine {
 
 namespace {
 
+// Output pixels. SDL 2.26's software renderer maps texels wrongly across triangles much larger
+// than this (a screen-sized picture on two triangles shows shifted strips), so larger ones are cut.
+constexpr float SOFTWARE_MAX_TRIANGLE_PIXELS = 128.0f;
+
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
 
 std::runtime_error SdlFailure(const char* what) { return std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
@@ -50,6 +54,7 @@ struct RenderSystem::Impl : GeometrySink {
     Viewport vp;
     std::vector<SDL_Vertex> sdlVertices;
     bool reportedRejection = false;
+    bool software = false;
 
     struct Item {
         Renderer* renderer;
@@ -145,6 +150,7 @@ struct RenderSystem::Impl : GeometrySink {
             s.tex_coord.x = v[i].uv.x;
             s.tex_coord.y = v[i].uv.y;
         }
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);  // flat-colour triangles blend too
         if (SDL_RenderGeometry(renderer, tex, sdlVertices.data(), n, idx, m) != 0) {
             if (!reportedRejection) std::fprintf(stderr, "heartrail: a draw call was refused: %s\n", SDL_GetError());
             reportedRejection = true;
@@ -193,6 +199,7 @@ struct RenderSystem::Impl : GeometrySink {
         int w, h;
         OutputSize(w, h);
         vp = Letterbox(w, h, REFERENCE_WIDTH, REFERENCE_HEIGHT);
+        list.SetMaxTriangleExtent(software && vp.scale > 0 ? SOFTWARE_MAX_TRIANGLE_PIXELS / vp.scale : 0.0f);
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -236,6 +243,9 @@ struct RenderSystem::Impl : GeometrySink {
 
 RenderSystem::RenderSystem(Engine& engine, RenderConfig config) : impl_(std::make_unique<Impl>(engine, std::move(config))) {
     impl_->Open();
+    SDL_RendererInfo info;
+    impl_->software = impl_->config.headless ||
+                      (SDL_GetRendererInfo(impl_->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
     engine.config().screenWidth = REFERENCE_WIDTH;
     engine.config().screenHeight = REFERENCE_HEIGHT;
     if (!impl_->config.headless) {

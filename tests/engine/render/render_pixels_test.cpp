@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/core/content_path.hpp"
@@ -113,6 +114,33 @@ TEST(RenderPixels, TintedMeshTilesAcrossTileBoundaries) {
         const bool white = band % 2 == 0;
         EXPECT_TRUE(Near(p.atWorld(x, 0), 0, white ? 255 : 0, 0)) << "band " << band;
     }
+}
+
+// A screen-sized picture on one quad: the software renderer's interpolation breaks down across
+// large triangles with large textures unless they are cut into pieces.
+TEST(RenderPixels, ScreenSizedPictureMapsEveryPixel) {
+    Fixture f(540, 960);
+    const int tw = 1080, th = 1920;
+    std::vector<uint8_t> px(static_cast<size_t>(tw) * th * 4);
+    for (int y = 0; y < th; ++y)
+        for (int x = 0; x < tw; ++x) {
+            uint8_t* p = &px[(static_cast<size_t>(y) * tw + x) * 4];
+            p[0] = static_cast<uint8_t>(x * 255 / (tw - 1));
+            p[1] = static_cast<uint8_t>(y * 255 / (th - 1));
+            p[2] = 0;
+            p[3] = 255;
+        }
+    auto* r = AddSprite("background", {0, 0, 0}, Sprite(std::make_shared<Texture>("gradient", tw, th, px)));
+    r->size = {5.625f, 10};
+    const auto p = f.Frame();
+    int wrong = 0;
+    for (int y = 2; y < p.height; y += 7)
+        for (int x = 2; x < p.width; x += 7) {
+            const auto c = p.at(x, y);
+            const int wantR = x * 255 / (p.width - 1), wantG = y * 255 / (p.height - 1);
+            if (std::abs(c.r - wantR) > 6 || std::abs(c.g - wantG) > 6) ++wrong;
+        }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(RenderPixels, LineWithScaledAnimatedTextureDraws) {
