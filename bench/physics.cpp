@@ -1,0 +1,235 @@
+// One physics step of a level-sized scene: 2 hearts riding rails at an imposed speed, 5 rails of
+// 400 outline points each, 20 static boxes. The same scene is stepped through the engine and
+// through the physics library alone, so the difference is what the engine layer costs; the
+// engine runs also count heap allocations per steady step (the target is none).
+#include <box2d/box2d.h>
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cmath>
+#include <vector>
+
+#include "alloc_counter.hpp"
+#include "engine/core/object_api.hpp"
+#include "engine/core/test_harness.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/circle_collider.hpp"
+#include "engine/physics/mesh_collider.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/physics/rigidbody.hpp"
+#include "tests/engine/physics/physics_test_util.hpp"
+
+// The physics library allocates with malloc, not operator new: count those too.
+extern "C" void* __libc_malloc(size_t);
+extern "C" void* __libc_calloc(size_t, size_t);
+extern "C" void* __libc_realloc(void*, size_t);
+namespace bench {
+inline std::atomic<long> mallocs{0};
+}
+extern "C" void* malloc(size_t n) {
+    bench::mallocs.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(n);
+}
+extern "C" void* calloc(size_t n, size_t size) {
+    bench::mallocs.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(n, size);
+}
+extern "C" void* realloc(void* p, size_t n) {
+    bench::mallocs.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(p, n);
+}
+
+namespace {
+
+using engine::Vector3;
+
+constexpr float STEP = 0.02f;
+constexpr float SPEED = 3;
+constexpr float HALF_WIDTH = 0.15f;
+constexpr float RADIUS = 0.3f;
+constexpr int RAILS = 5;
+constexpr int BOXES = 20;
+
+float RailY(int rail, float x) { return 3.0f * static_cast<float>(rail) - 6 + 0.4f * std::sin(0.5f * x + static_cast<float>(rail)); }
+
+// 101 stroke points smooth to 200 points: a ribbon of 400 vertices, all on its outline.
+engine::Mesh RailMesh(int rail) {
+    std::vector<Vector3> stroke;
+    for (int i = 0; i <= 100; ++i) {
+        const float x = -10 + 0.2f * static_cast<float>(i);
+        stroke.push_back({x, RailY(rail, x), 0});
+    }
+    return physics_test::RibbonMesh(stroke, HALF_WIDTH);
+}
+
+engine::Vector2 BoxAt(int i) { return {-9 + 0.95f * static_cast<float>(i), RailY(i % RAILS, 0) + 1.4f}; }
+
+// Tangent of the surface under the heart, heading `sign` along x.
+Vector3 Tangent(Vector3 normal, float sign) {
+    Vector3 t = Vector3::Cross(normal, Vector3::forward()).Normalized();
+    return t.x * sign < 0 ? -t : t;
+}
+
+struct Rider : engine::Component {
+    float sign = 1;
+    bool riding = false;
+    Vector3 direction;
+    void Follow(const engine::Collision& c) {
+        if (c.contactCount == 0 || !c.gameObject->CompareTag("Rail")) return;
+        direction = Tangent(c.GetContact(0).normal, sign);
+        riding = true;
+    }
+    void FixedUpdate() override {
+        const float x = transform().position().x;
+        if ((x > 8 && sign > 0) || (x < -8 && sign < 0)) sign = -sign, direction = -direction;
+        if (riding) GetComponent<engine::Rigidbody>()->SetVelocity(direction * SPEED);
+    }
+    void OnCollisionEnter(const engine::Collision& c) override { Follow(c); }
+    void OnCollisionStay(const engine::Collision& c) override { Follow(c); }
+    void OnCollisionExit(const engine::Collision&) override { riding = false; }
+};
+
+struct EngineScene {
+    engine::TestHarness harness;
+    std::vector<Rider*> riders;
+    engine::PhysicsWorld* world = nullptr;
+
+    EngineScene() {
+        for (int r = 0; r < RAILS; ++r) {
+            auto* rail = engine::CreateGameObject("rail");
+            rail->tag = "Rail";
+            rail->AddComponent<engine::MeshCollider>()->SetSharedMesh(RailMesh(r));
+        }
+        for (int i = 0; i < BOXES; ++i) {
+            auto* box = engine::CreateGameObject("box");
+            box->tag = "Obstacle";
+            const engine::Vector2 at = BoxAt(i);
+            box->transform().localPosition = {at.x, at.y, 0};
+            box->AddComponent<engine::BoxCollider>()->SetSize({0.5f, 0.5f});
+        }
+        for (int i = 0; i < 2; ++i) {
+            auto* heart = engine::CreateGameObject("heart");
+            heart->transform().localPosition = {-6.0f + 5 * static_cast<float>(i), RailY(i, -6.0f + 5 * static_cast<float>(i)) + 0.5f, 0};
+            heart->AddComponent<engine::CircleCollider>()->SetRadius(RADIUS);
+            heart->AddComponent<engine::Rigidbody>()->SetMass(0.2827f);
+            riders.push_back(heart->AddComponent<Rider>());
+        }
+        world = &engine::PhysicsWorld::Of(harness.engine());
+        harness.Frames(800, STEP);  // a full ride there and back: every buffer has grown
+    }
+};
+
+// The physics library alone, with the same shapes and the same riding rule.
+struct RawScene {
+    b2World world{b2Vec2(0, -9.81f)};
+    b2Body* hearts[2] = {};
+    float sign[2] = {1, 1};
+    Vector3 direction[2];
+    bool riding[2] = {};
+
+    RawScene() {
+        world.SetAllowSleeping(false);
+        for (int r = 0; r < RAILS; ++r) {
+            const auto loops = engine::physics_geometry::MeshOutline(RailMesh(r));
+            std::vector<b2Vec2> v;
+            for (auto p : loops.at(0)) v.push_back({p.x, p.y});
+            b2BodyDef def;
+            b2Body* body = world.CreateBody(&def);
+            b2ChainShape chain;
+            chain.CreateLoop(v.data(), static_cast<int32>(v.size()));
+            body->CreateFixture(&chain, 1);
+        }
+        for (int i = 0; i < BOXES; ++i) {
+            b2BodyDef def;
+            const engine::Vector2 at = BoxAt(i);
+            def.position = {at.x, at.y};
+            b2PolygonShape box;
+            box.SetAsBox(0.25f, 0.25f);
+            world.CreateBody(&def)->CreateFixture(&box, 1);
+        }
+        for (int i = 0; i < 2; ++i) {
+            b2BodyDef def;
+            def.type = b2_dynamicBody;
+            def.fixedRotation = true;
+            def.allowSleep = false;
+            const float x = -6.0f + 5 * static_cast<float>(i);
+            def.position = {x, RailY(i, x) + 0.5f};
+            hearts[i] = world.CreateBody(&def);
+            b2CircleShape circle;
+            circle.m_radius = RADIUS;
+            b2FixtureDef fd;
+            fd.shape = &circle;
+            fd.density = 1;
+            fd.friction = 0.6f;
+            hearts[i]->CreateFixture(&fd);
+        }
+        for (int i = 0; i < 800; ++i) Step();
+    }
+
+    void Step() {
+        for (int i = 0; i < 2; ++i) {
+            const float x = hearts[i]->GetPosition().x;
+            if ((x > 8 && sign[i] > 0) || (x < -8 && sign[i] < 0)) sign[i] = -sign[i], direction[i] = -direction[i];
+            if (riding[i]) hearts[i]->SetLinearVelocity({direction[i].x * SPEED, direction[i].y * SPEED});
+        }
+        world.Step(STEP, 8, 3);
+        for (int i = 0; i < 2; ++i) {
+            riding[i] = false;
+            for (b2ContactEdge* e = hearts[i]->GetContactList(); e; e = e->next) {
+                if (!e->contact->IsTouching() || e->other->GetType() != b2_staticBody) continue;
+                b2WorldManifold m;
+                e->contact->GetWorldManifold(&m);
+                const float towardsHeart = e->contact->GetFixtureA()->GetBody() == hearts[i] ? -1.0f : 1.0f;
+                direction[i] = Tangent({m.normal.x * towardsHeart, m.normal.y * towardsHeart, 0}, sign[i]);
+                riding[i] = true;
+                break;
+            }
+        }
+    }
+};
+
+struct AllocationCount {
+    long news = bench::allocations, mallocs = bench::mallocs;
+};
+
+// Every operator new also goes through malloc, so "mallocs" counts both kinds.
+void CountAllocations(benchmark::State& state, AllocationCount before) {
+    const double n = static_cast<double>(state.iterations());
+    state.counters["news_per_step"] = static_cast<double>(bench::allocations - before.news) / n;
+    state.counters["mallocs_per_step"] = static_cast<double>(bench::mallocs - before.mallocs) / n;
+}
+
+void BM_PhysicsStepRawLibrary(benchmark::State& state) {
+    RawScene scene;
+    const AllocationCount before;
+    for (auto _ : state) scene.Step();
+    CountAllocations(state, before);
+    state.counters["hearts_riding"] = scene.riding[0] + scene.riding[1];
+}
+BENCHMARK(BM_PhysicsStepRawLibrary)->Unit(benchmark::kMicrosecond);
+
+// The engine's step and contact delivery, with the riders' fixed update: what a fixed step costs.
+void BM_PhysicsStepEngine(benchmark::State& state) {
+    EngineScene scene;
+    const AllocationCount before;
+    for (auto _ : state) {
+        for (Rider* r : scene.riders) r->FixedUpdate();
+        scene.world->FixedStep(STEP);
+        scene.world->AfterFixedStep();
+    }
+    CountAllocations(state, before);
+    state.counters["hearts_riding"] = scene.riders[0]->riding + scene.riders[1]->riding;
+}
+BENCHMARK(BM_PhysicsStepEngine)->Unit(benchmark::kMicrosecond);
+
+// A whole headless frame holding exactly one fixed step (no drawing).
+void BM_LevelFrameWithOneStep(benchmark::State& state) {
+    EngineScene scene;
+    const AllocationCount before;
+    for (auto _ : state) scene.harness.Frame(STEP);
+    CountAllocations(state, before);
+    state.counters["hearts_riding"] = scene.riders[0]->riding + scene.riders[1]->riding;
+}
+BENCHMARK(BM_LevelFrameWithOneStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
