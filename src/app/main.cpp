@@ -19,6 +19,8 @@
 #include "engine/platform/data_folder.hpp"
 #include "engine/render/render_system.hpp"
 #include "src/app/boot.hpp"
+#include "src/app/solution_starter.hpp"
+#include "src/level/level_catalogue.hpp"
 #include "src/app/level_validation.hpp"
 
 namespace {
@@ -117,10 +119,6 @@ int Run(const Options& o) {
     if (!o.contentDir.empty()) engine::SetContentDir(o.contentDir);
     if (!o.dataDir.empty()) engine::DataFolder::SetPath(o.dataDir);
     if (o.validateLevels) return game::ValidateAllLevels(std::cout);  // headless, a fresh engine per level
-    if (o.solution || !o.replayFile.empty()) {
-        // Seam: the stroke replayer hooks in here, after BootLevel, to feed the recorded strokes.
-        std::fprintf(stderr, "heartrail: replaying strokes is not available in this build; playing without\n");
-    }
     if (o.headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);
 
     engine::EngineConfig config;
@@ -136,6 +134,8 @@ int Run(const Options& o) {
             std::fprintf(stderr, "heartrail: there is no level %d\n", *o.level);
             return 2;
         }
+        if (o.solution) game::SolutionStarter::Create(engine, game::LevelCatalogue::Get().FileOf(*o.level).solution);
+        if (!o.replayFile.empty()) game::SolutionStarter::Create(engine, game::LevelFile::LoadStrokes(o.replayFile));
     } else {
         game::BootGame(engine);
     }

@@ -55,6 +55,17 @@ std::vector<Vector3> Points(const JsonField& list, size_t minimum) {
     return pts;
 }
 
+std::vector<LevelFile::Stroke> Strokes(const JsonField& r) {
+    return List<LevelFile::Stroke>(r, "solution", [](const JsonField& f) {
+        LevelFile::Stroke s;
+        s.startTime = f.Float("startTime", 0);
+        s.duration = f.Float("duration", s.duration);
+        s.points = Points(f["points"], 1);
+        if (s.duration <= 0) f["duration"].Fail("must be positive");
+        return s;
+    });
+}
+
 LevelFile FromRoot(const std::string& name, const JsonField& r) {
     LevelFile l;
     l.file = name;
@@ -154,14 +165,7 @@ LevelFile FromRoot(const std::string& name, const JsonField& r) {
         l.buildings.exitTriggers = List<LevelFile::Box>(bf, "exitTriggers", ReadBox);
         l.buildings.collidersStartEnabled = bf.Bool("collidersStartEnabled", false);
     }
-    l.solution = List<LevelFile::Stroke>(r, "solution", [](const JsonField& f) {
-        LevelFile::Stroke s;
-        s.startTime = f.Float("startTime", 0);
-        s.duration = f.Float("duration", s.duration);
-        s.points = Points(f["points"], 1);
-        if (s.duration <= 0) f["duration"].Fail("must be positive");
-        return s;
-    });
+    l.solution = Strokes(r);
     return l;
 }
 
@@ -170,6 +174,13 @@ LevelFile FromRoot(const std::string& name, const JsonField& r) {
 LevelFile LevelFile::Load(const std::string& path) {
     engine::JsonFile file(path);
     return FromRoot(path, file.root());
+}
+
+std::vector<LevelFile::Stroke> LevelFile::LoadStrokes(const std::string& path) {
+    engine::JsonFile file(path);
+    engine::JsonField root = file.root();
+    root["solution"];  // required: a recording without strokes is a mistake
+    return Strokes(root);
 }
 
 LevelFile LevelFile::Parse(const std::string& name, const std::string& text) {

@@ -112,6 +112,8 @@ struct LevelFile {
     // Throws engine::ContentError naming the file and the field.
     static LevelFile Load(const std::string& path);
     static LevelFile Parse(const std::string& name, const std::string& text);
+    // A recording of strokes alone: {"solution": [strokes]} (a level file also qualifies).
+    static std::vector<Stroke> LoadStrokes(const std::string& path);
 };
 
 }  // namespace game

@@ -4,14 +4,19 @@
 
 #include "engine/core/scene.hpp"
 #include "engine/physics/box_collider.hpp"
-#include "engine/physics/circle_collider.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "src/actors/actor_factory.hpp"
+#include "src/actors/bad_character.hpp"
+#include "src/actors/bad_heart_controller.hpp"
 #include "src/actors/buildings_controller.hpp"
-#include "src/actors/characters.hpp"
-#include "src/actors/hearts.hpp"
-#include "src/common/constants.hpp"
+#include "src/actors/dst_character.hpp"
+#include "src/actors/good_heart_controller.hpp"
+#include "src/actors/rail_entity.hpp"
+#include "src/actors/src_character.hpp"
+#include "src/actors/star.hpp"
+#include "src/actors/wrong_character.hpp"
 #include "src/common/layers.hpp"
 #include "src/drawing/draw_setup.hpp"
 #include "src/level/level_controller.hpp"
@@ -25,17 +30,10 @@ namespace {
 using engine::GameObject;
 using engine::Scene;
 
-// Sorting orders of the level's layers of picture, back to front.
+// Sorting orders of the level's backdrop layers; actors draw above them.
 constexpr int ORDER_BACKGROUND = -100;
 constexpr int ORDER_ZONES = -50;
-constexpr int ORDER_GEOMETRY = -10;
 
-struct Look {
-    const char* sprite;
-    Vector2 tile;  // world size of one tile; (0, 0): stretched over the shape
-};
-
-// Tiled looks repeat their picture by the shape's size over the tile's size.
 void AddSprite(GameObject& go, const std::string& name, Vector3 size, Vector2 tile, int order) {
     auto* sr = go.AddComponent<engine::SpriteRenderer>();
     sr->sprite = engine::Sprite::TryLoad(name);
@@ -44,31 +42,6 @@ void AddSprite(GameObject& go, const std::string& name, Vector3 size, Vector2 ti
     if (tile.x > 0 && tile.y > 0)
         sr->material()->SetTextureScale(engine::Material::PropertyToID("_MainTex"),
                                         {std::max(1.0f, size.x / tile.x), std::max(1.0f, size.y / tile.y)});
-}
-
-GameObject* AddBox(Scene& scene, const char* name, const LevelFile::Box& box, const char* tag, Look look) {
-    GameObject* go = scene.CreateGameObject(name);
-    go->tag = tag;
-    go->transform().localPosition = box.center;
-    go->transform().localEulerAngles.z = box.rotation;
-    go->AddComponent<engine::BoxCollider>()->SetSize({box.size.x, box.size.y});
-    std::string sprite = box.look.empty() ? look.sprite : box.look;
-    Vector2 tile = box.look.empty() || box.look == look.sprite ? look.tile : Vector2{};
-    AddSprite(*go, sprite, box.size, tile, ORDER_GEOMETRY);
-    return go;
-}
-
-// A no-drawing zone is solid for ray casts on its own layer and touches no body.
-void AddNoDrawZone(Scene& scene, const LevelFile::Box& box) {
-    GameObject* go = scene.CreateGameObject("NoDrawZone");
-    go->layer = Layers::NO_DRAW_ZONE;
-    go->transform().localPosition = box.center;
-    go->transform().localEulerAngles.z = box.rotation;
-    go->AddComponent<engine::BoxCollider>()->SetSize({box.size.x, box.size.y});
-    AddSprite(*go, "zone_no_draw", box.size, {1, 1}, ORDER_ZONES);
-    GameObject* icon = scene.CreateGameObject("NoDrawZoneIcon", &go->transform());
-    float side = std::min(0.6f, std::min(box.size.x, box.size.y) * 0.8f);
-    AddSprite(*icon, "zone_no_draw_icon", {side, side, 0}, {}, ORDER_ZONES + 1);
 }
 
 engine::Camera* AddCamera(Scene& scene, const LevelFile& file) {
@@ -87,42 +60,126 @@ engine::Camera* AddCamera(Scene& scene, const LevelFile& file) {
     return cam;
 }
 
+// Solid for ray casts on its own layer; no body touches it.
+void AddNoDrawZone(Scene& scene, const LevelFile::Box& box) {
+    GameObject* go = scene.CreateGameObject("NoDrawZone");
+    go->layer = Layers::NO_DRAW_ZONE;
+    go->transform().localPosition = box.center;
+    go->transform().localEulerAngles.z = box.rotation;
+    go->AddComponent<engine::BoxCollider>()->SetSize({box.size.x, box.size.y});
+    AddSprite(*go, "zone_no_draw", box.size, {1, 1}, ORDER_ZONES);
+    GameObject* icon = scene.CreateGameObject("NoDrawZoneIcon", &go->transform());
+    float side = std::min(0.6f, std::min(box.size.x, box.size.y) * 0.8f);
+    AddSprite(*icon, "zone_no_draw_icon", {side, side, 0}, {}, ORDER_ZONES + 1);
+}
+
+BoxSetup Box(const LevelFile::Box& b) { return {b.center, b.size, b.rotation, b.look, true}; }
+
+CharacterSetup CharacterOf(const LevelFile::Character& c) { return {c.position, c.facingRight, true}; }
+
+HeartSetup Heart(const LevelFile::Heart& h, const LevelFile& file) {
+    HeartSetup s;
+    s.position = h.position;
+    s.throwDirection = h.throwDirection;
+    s.limits = {file.leftLimit, file.rightLimit, file.bottomLimit, file.topLimit};
+    return s;
+}
+
+// The body of a heart is a level actor of its own (it reports "Death" to the controller).
+void AddHeartElements(LevelController& lc, HeartController* heart) {
+    lc.gameplayElements.push_back(heart);
+    if (auto* body = heart->GetComponent<RailEntity>()) lc.gameplayElements.push_back(body);
+}
+
+void AddGeometry(Scene& scene, const LevelFile& file, LevelController& lc) {
+    for (const auto& b : file.obstacles) CreateObstacle(scene, Box(b));
+    for (const auto& c : file.roundObstacles) CreateRoundObstacle(scene, {c.center, c.radius, c.look, true});
+    for (const auto& b : file.hazards) CreateHazard(scene, Box(b));
+    for (const auto& b : file.noDrawZones) AddNoDrawZone(scene, b);
+    for (const auto& points : file.preDrawnRails) {
+        PreDrawnRail shape;
+        shape.points = points;
+        lc.preDrawnRailObjects.push_back(CreatePreDrawnRail(scene, shape));
+    }
+}
+
+void AddHazardsThatMove(Scene& scene, const LevelFile& file) {
+    for (const auto& m : file.movingObstacles) {
+        MovableObstacleSetup s;
+        s.position = m.position;
+        s.rotation = m.rotation;
+        s.fragments = m.fragments;
+        s.fragmentSize = m.fragmentSize;
+        s.speed = m.speed;
+        s.limitY = m.limitY;
+        s.respawn = m.respawn;
+        CreateMovableObstacle(scene, s);
+    }
+    for (const auto& b : file.balls) CreateObstacleBall(scene, {b.position, b.radius, b.bounceForce, b.maxVerticalSpeed, true});
+    for (const auto& p : file.planeThrowers) {
+        PaperPlaneThrowerSetup s;
+        s.position = p.position;
+        s.rotation = p.rotation;
+        s.mirrored = p.mirrored;
+        s.waitTime = p.waitTime;
+        s.timeToThrow = p.timeToThrow;
+        s.planeSpeed = p.planeSpeed;
+        s.heartForce = p.heartForce;
+        s.startWithAction = p.startWithAction;
+        s.horizontalLimits = p.horizontalLimits;
+        s.verticalLimits = p.verticalLimits;
+        s.pool = p.pool;
+        CreatePaperPlaneThrower(scene, s);
+    }
+    for (const auto& sl : file.slimes) CreateSlime(scene, {sl.position, sl.size, true, true});
+}
+
+BuildingsController* AddBuildings(Scene& scene, const LevelFile& file) {
+    BuildingsSetup s;
+    for (const auto& b : file.buildings.colliders) s.colliders.push_back(Box(b));
+    if (file.buildings.trigger) {
+        s.hasTrigger = true;
+        s.trigger = Box(*file.buildings.trigger);
+    }
+    for (const auto& b : file.buildings.exitTriggers) s.exitTriggers.push_back(Box(b));
+    s.collidersStartEnabled = file.buildings.collidersStartEnabled;
+    return CreateBuildings(scene, s);
+}
+
 }  // namespace
 
 void BuildLevelScene(Scene& scene, const LevelFile& file, const LevelData& data) {
     for (int layer = 0; layer < 32; ++layer) engine::Physics::IgnoreLayerCollision(Layers::NO_DRAW_ZONE, layer);
+    ConfigureActorLayers();
 
     auto* lc = scene.CreateGameObject("LevelController")->AddComponent<LevelController>();
     lc->levelData = &data;
     lc->levelCamera = AddCamera(scene, file);
+    AddGeometry(scene, file, *lc);
+    AddHazardsThatMove(scene, file);
 
-    for (const auto& box : file.obstacles) AddBox(scene, "Obstacle", box, Constants::OBSTACLE_TAG, {"obstacle_platform", {}});
-    for (const auto& c : file.roundObstacles) {
-        GameObject* go = scene.CreateGameObject("RoundObstacle");
-        go->tag = Constants::OBSTACLE_TAG;
-        go->transform().localPosition = c.center;
-        go->AddComponent<engine::CircleCollider>()->SetRadius(c.radius);
-        AddSprite(*go, c.look.empty() ? "obstacle_round" : c.look, {2 * c.radius, 2 * c.radius, 0}, {}, ORDER_GEOMETRY);
-    }
-    for (const auto& box : file.hazards) AddBox(scene, "Hazard", box, Constants::DEATH_TAG, {"spikes", {1.0f, 0.5f}});
-    for (const auto& box : file.noDrawZones) AddNoDrawZone(scene, box);
-    for (const auto& points : file.preDrawnRails) {
-        PreDrawnRail shape;
-        shape.points = points;
-        lc->preDrawnRailObjects.push_back(CreatePreDrawnRail(scene, shape));
-    }
+    lc->srcCharacter = CreateSrcCharacter(scene, CharacterOf(file.src));
+    lc->dstCharacter = CreateDstCharacter(scene, CharacterOf(file.dst));
+    lc->gameplayElements = {lc->srcCharacter, lc->dstCharacter};
+    for (const auto& w : file.wrongCharacters) lc->gameplayElements.push_back(CreateWrongCharacter(scene, CharacterOf(w)));
+    for (const auto& p : file.stars) lc->gameplayElements.push_back(CreateStar(scene, p));
 
-    auto* src = scene.CreateGameObject("SrcCharacter")->AddComponent<SrcCharacter>();
-    src->transform().localPosition = file.src.position;
-    auto* dst = scene.CreateGameObject("DstCharacter")->AddComponent<DstCharacter>();
-    dst->transform().localPosition = file.dst.position;
-    auto* heart = scene.CreateGameObject("GoodHeart")->AddComponent<GoodHeartController>();
-    heart->transform().localPosition = file.goodHeart.position;
-    lc->srcCharacter = src;
-    lc->dstCharacter = dst;
-    lc->goodHeart = heart;
-    lc->buildingsController = scene.CreateGameObject("Buildings")->AddComponent<BuildingsController>();
-    lc->gameplayElements = {src, dst, heart};
+    lc->goodHeart = CreateGoodHeart(scene, Heart(file.goodHeart, file));
+    lc->outsideMarker = CreateOutsideMarker(scene, file.topLimit, false);
+    AddHeartElements(*lc, lc->goodHeart);
+    if (file.badCharacter && file.badHeart) {
+        lc->badCharacter = CreateBadCharacter(scene, CharacterOf(*file.badCharacter));
+        lc->badHeart = CreateBadHeart(scene, Heart(*file.badHeart, file));
+        lc->outsideMarkerBadHeart = CreateOutsideMarker(scene, file.topLimit, true);
+        lc->gameplayElements.push_back(lc->badCharacter);
+        AddHeartElements(*lc, lc->badHeart);
+    }
+    for (const auto& b : file.heartBreakers) {
+        HeartController* target = b.badHeart && lc->badHeart ? static_cast<HeartController*>(lc->badHeart)
+                                                             : static_cast<HeartController*>(lc->goodHeart);
+        CreateHeartBreaker(scene, {Box(b.area), b.force, b.mirrored}, target);
+    }
+    lc->buildingsController = AddBuildings(scene, file);
 }
 
 }  // namespace game

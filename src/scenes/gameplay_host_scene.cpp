@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.hpp"
 #include "src/drawing/draw.hpp"
+#include "src/drawing/draw_setup.hpp"
 #include "src/level/game_controller.hpp"
 #include "src/progression/data_manager.hpp"
 #include "src/scenes/game_assets.hpp"
@@ -24,7 +25,7 @@ void BuildGameplayHostScene(engine::Scene& scene) {
         data->modules = {&assets->playerConfigModule, &assets->playerProgression};
     }
 
-    auto* draw = scene.CreateGameObject("Draw")->AddComponent<Draw>();
+    Draw* draw = CreateDrawController(scene);
     auto* gameplayUI = scene.CreateGameObject("GameplayUI")->AddComponent<GameplayUI>();
     auto* topBar = scene.CreateGameObject("TopBarUI")->AddComponent<TopBarUI>();
 

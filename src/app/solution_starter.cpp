@@ -1,0 +1,29 @@
+#include "src/app/solution_starter.hpp"
+
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "src/app/solution_player.hpp"
+#include "src/common/singleton.hpp"
+#include "src/level/game_controller.hpp"
+#include "src/level/level_controller.hpp"
+
+namespace game {
+
+SolutionStarter* SolutionStarter::Create(engine::Engine& engine, std::vector<LevelFile::Stroke> strokes) {
+    auto* starter = engine.persistentScene().CreateGameObject("SolutionStarter")->AddComponent<SolutionStarter>();
+    starter->strokes = std::move(strokes);
+    return starter;
+}
+
+void SolutionStarter::Update() {
+    auto* gc = Singleton<GameController>::instance();
+    LevelController* level = gc ? gc->GetCurrentLevelController() : nullptr;
+    if (!level || served.get() == level) return;
+    served.Reset(level);
+    auto* go = level->gameObject().scene().CreateGameObject("SolutionPlayer", &level->transform());
+    auto* player = go->AddComponent<SolutionPlayer>();
+    player->strokes = strokes;
+    player->camera = level->levelCamera;
+}
+
+}  // namespace game
