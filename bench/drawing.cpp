@@ -9,6 +9,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/test_harness.hpp"
+#include "engine/physics/mesh_collider.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/render/camera.hpp"
 #include "src/drawing/draw.hpp"
 #include "src/drawing/draw_setup.hpp"
@@ -45,21 +47,32 @@ struct RailBench {
 };
 
 // The whole build at the end of a stroke of 1,000 gathered points: new mesh, smoothing, ribbon,
-// quads, uv, collider and caps.
+// quads, uv, caps and, with range(0) = 1, the collider down to the physics library's chain (built
+// when the world next flushes, which a step or a query does first). range(0) = 0 detaches the
+// collider to show the rail's own share.
 void BM_CreateMesh1000Points(benchmark::State& state) {
     RailBench b;
+    const bool withCollider = state.range(0) != 0;
+    if (!withCollider) b.rail->meshCollider.Reset();
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Of(b.h.engine());
     const std::vector<Vector3> stroke = WavyStroke(1000, 0.02f);
     for (auto _ : state) {
         b.rail->Init(0.09f, 0.01f, 1, b.draw);
         b.rail->points.assign(stroke.begin(), stroke.end());
         b.rail->gameObject().SetActive(true);
         b.rail->CreateMesh();
+        world.Flush();
         benchmark::DoNotOptimize(b.rail->mesh->triangles.data());
+        // Untimed: in play a rail lives through physics steps before it is hidden. Hiding it in the
+        // step it was built costs the library a linear search of its move buffer per chain edge.
+        state.PauseTiming();
+        world.FixedStep(0.02f);
         b.rail->gameObject().SetActive(false);
+        state.ResumeTiming();
     }
     state.counters["vertices"] = static_cast<double>(b.rail->mesh->vertices.size());
 }
-BENCHMARK(BM_CreateMesh1000Points)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CreateMesh1000Points)->ArgName("collider")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // Pointer samples as a player's finger gives them; range(0) is the distance between samples in
 // hundredths of a unit: 12 adds each sample as it comes, 50 fills about 20 points per sample.
