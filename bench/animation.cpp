@@ -39,7 +39,8 @@ engine::Animator* Actor(const char* controller, const char* a, const char* b) {
 // triggers flipping the hearts between their loops every few frames.
 void BM_LevelAnimatorsFrame(benchmark::State& state) {
     engine::TestHarness h;
-    engine::Animator* hearts[] = {Actor("heart_good", "Sprite", "Picture"), Actor("heart_bad", "Sprite", "Picture")};
+    engine::Animator* hearts[] = {Actor("heart_good", "Sprite", "Picture"),
+                                  Actor("heart_bad", "Sprite", "Picture")};
     Actor("character_src", "Body", "Face");
     Actor("character_bad", "Body", "Face");
     engine::Animator* dst = Actor("character_dst", "Body", "Face");

@@ -10,13 +10,15 @@ AnimationEvents& AnimationEvents::On(GameObject& go) {
     return *go.AddComponent<AnimationEvents>();
 }
 
-void AnimationEvents::Register(Component& owner, std::string_view functionName, std::function<void()> callback) {
+void AnimationEvents::Register(Component& owner, std::string_view functionName,
+                               std::function<void()> callback) {
     Register(owner, functionName, [cb = std::move(callback)](const AnimationEvent&) { cb(); });
 }
 
 void AnimationEvents::Register(Component& owner, std::string_view functionName,
                                std::function<void(const AnimationEvent&)> callback) {
-    entries_.push_back(std::make_unique<Entry>(Entry{Ref<Component>(&owner), NameHash(functionName), std::move(callback)}));
+    entries_.push_back(
+        std::make_unique<Entry>(Entry{Ref<Component>(&owner), NameHash(functionName), std::move(callback)}));
 }
 
 void AnimationEvents::Unregister(Component& owner) {

@@ -106,7 +106,9 @@ bool Animator::GetBool(int id) const {
     return p >= 0 && controller_->parameters[p].type == AnimatorParameterType::Bool && flags_[p];
 }
 
-int Animator::layerCount() const { return controller_ ? static_cast<int>(controller_->layers.size()) : 0; }
+int Animator::layerCount() const {
+    return controller_ ? static_cast<int>(controller_->layers.size()) : 0;
+}
 
 bool Animator::HasState(int layer, int stateNameHash) const {
     return controller_ && layer >= 0 && layer < layerCount() &&
@@ -157,7 +159,9 @@ void Animator::Rebind() {
     WriteCurrentStates();
 }
 
-void Animator::OnEnable() { EnsureBound(); }
+void Animator::OnEnable() {
+    EnsureBound();
+}
 
 void Animator::LateUpdate() {
     Advance(updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
@@ -343,11 +347,13 @@ bool Animator::TryTransition(int layer) {
     const float normalized = layers_[layer].time / controller_->StateLength(def.states[current]);
     auto take = [&](int index) {
         const AnimatorTransition& t = def.transitions[index];
-        if (t.from == AnimatorTransition::ANY_STATE && t.to == current && !t.canTransitionToSelf) return false;
+        if (t.from == AnimatorTransition::ANY_STATE && t.to == current && !t.canTransitionToSelf)
+            return false;
         if (t.hasExitTime && normalized < t.exitTime) return false;
         if (!ConditionsHold(t)) return false;
         for (const AnimatorCondition& c : t.conditions)
-            if (controller_->parameters[c.parameter].type == AnimatorParameterType::Trigger) flags_[c.parameter] = 0;
+            if (controller_->parameters[c.parameter].type == AnimatorParameterType::Trigger)
+                flags_[c.parameter] = 0;
         Enter(layer, t.to, t.offset);
         return true;
     };

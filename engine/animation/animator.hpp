@@ -97,7 +97,7 @@ private:
     };
     struct LayerState {
         int state = 0;
-        float time = 0;  // seconds into the state, speed applied
+        float time = 0;           // seconds into the state, speed applied
         unsigned generation = 0;  // bumped on every state entry
     };
 
@@ -116,10 +116,10 @@ private:
     float StateSpeed(const AnimatorState& s) const;
 
     std::shared_ptr<const AnimatorController> controller_;
-    std::vector<float> floats_;          // float parameters, by parameter index
-    std::vector<unsigned char> flags_;   // bools and triggers, by parameter index
+    std::vector<float> floats_;         // float parameters, by parameter index
+    std::vector<unsigned char> flags_;  // bools and triggers, by parameter index
     std::vector<LayerState> layers_;
-    std::vector<Bound> bound_;           // by the controller's binding index
+    std::vector<Bound> bound_;  // by the controller's binding index
     bool isBound_ = false;
 };
 

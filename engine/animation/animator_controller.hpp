@@ -37,17 +37,17 @@ struct AnimatorTransition {
     int to = 0;
     std::vector<AnimatorCondition> conditions;  // all must hold; triggers among them are consumed
     bool hasExitTime = false;
-    float exitTime = 1;     // normalized time of the source state (1 = one full pass)
-    float offset = 0;       // normalized time the destination starts at
+    float exitTime = 1;                // normalized time of the source state (1 = one full pass)
+    float offset = 0;                  // normalized time the destination starts at
     bool canTransitionToSelf = false;  // any-state transitions only
 };
 
 struct AnimatorState {
     std::string name;
     int nameHash = 0;
-    int clip = -1;            // index into clips; -1: an empty state lasting one second
+    int clip = -1;  // index into clips; -1: an empty state lasting one second
     float speed = 1;
-    int speedParameter = -1;  // float parameter multiplying the speed, or -1
+    int speedParameter = -1;       // float parameter multiplying the speed, or -1
     std::vector<int> transitions;  // indices into the layer's transitions whose source is this state
 };
 

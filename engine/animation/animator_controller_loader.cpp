@@ -18,11 +18,11 @@ struct PropertyName {
     AnimatedProperty property;
 };
 constexpr PropertyName PROPERTY_NAMES[] = {
-    {"sprite", AnimatedProperty::Sprite},         {"active", AnimatedProperty::Active},
-    {"position", AnimatedProperty::Position},     {"position.x", AnimatedProperty::PositionX},
-    {"position.y", AnimatedProperty::PositionY},  {"rotation", AnimatedProperty::Rotation},
-    {"scale", AnimatedProperty::Scale},           {"scale.x", AnimatedProperty::ScaleX},
-    {"scale.y", AnimatedProperty::ScaleY},        {"color", AnimatedProperty::Color},
+    {"sprite", AnimatedProperty::Sprite},        {"active", AnimatedProperty::Active},
+    {"position", AnimatedProperty::Position},    {"position.x", AnimatedProperty::PositionX},
+    {"position.y", AnimatedProperty::PositionY}, {"rotation", AnimatedProperty::Rotation},
+    {"scale", AnimatedProperty::Scale},          {"scale.x", AnimatedProperty::ScaleX},
+    {"scale.y", AnimatedProperty::ScaleY},       {"color", AnimatedProperty::Color},
     {"alpha", AnimatedProperty::Alpha},
 };
 
@@ -31,7 +31,8 @@ AnimatedProperty ParseProperty(const JsonField& f) {
     for (const auto& p : PROPERTY_NAMES)
         if (s == p.name) return p.property;
     f.Fail("unknown property '" + s +
-           "' (sprite, active, position, position.x, position.y, rotation, scale, scale.x, scale.y, color, alpha)");
+           "' (sprite, active, position, position.x, position.y, rotation, scale, scale.x, scale.y, color, "
+           "alpha)");
 }
 
 Interpolation ParseInterpolation(const JsonField& track, AnimatedProperty property) {
@@ -103,7 +104,8 @@ public:
             param.name = p["name"].String();
             if (param.name.empty()) p["name"].Fail("must not be empty");
             param.nameHash = NameHash(param.name);
-            if (c_.FindParameter(param.nameHash) >= 0) p["name"].Fail("duplicate parameter '" + param.name + "'");
+            if (c_.FindParameter(param.nameHash) >= 0)
+                p["name"].Fail("duplicate parameter '" + param.name + "'");
             const std::string type = p["type"].String();
             if (type == "trigger") {
                 param.type = AnimatorParameterType::Trigger;
@@ -165,8 +167,9 @@ private:
                 ev.intParameter = e.Int("int", 0);
                 clip.events.push_back(std::move(ev));
             }
-            std::stable_sort(clip.events.begin(), clip.events.end(),
-                             [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+            std::stable_sort(
+                clip.events.begin(), clip.events.end(),
+                [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
         }
         return clip;
     }
@@ -218,7 +221,8 @@ private:
 
     int Binding(const std::string& path, AnimatedProperty property) {
         for (size_t i = 0; i < c_.bindings.size(); ++i)
-            if (c_.bindings[i].path == path && c_.bindings[i].property == property) return static_cast<int>(i);
+            if (c_.bindings[i].path == path && c_.bindings[i].property == property)
+                return static_cast<int>(i);
         c_.bindings.push_back({path, property});
         return static_cast<int>(c_.bindings.size()) - 1;
     }
@@ -281,7 +285,8 @@ private:
     AnimatorTransition Transition(const AnimatorLayer& layer, const JsonField& f) {
         AnimatorTransition t;
         const std::string from = f["from"].String();
-        t.from = (from == "*" || from == "Any") ? AnimatorTransition::ANY_STATE : StateIndex(layer, f["from"]);
+        t.from =
+            (from == "*" || from == "Any") ? AnimatorTransition::ANY_STATE : StateIndex(layer, f["from"]);
         t.to = StateIndex(layer, f["to"]);
         if (f.Has("exitTime")) {
             t.hasExitTime = true;

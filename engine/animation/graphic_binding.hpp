@@ -11,7 +11,7 @@ class Component;
 class GameObject;
 
 struct GraphicBinding {
-    Component* owner = nullptr;      // the component behind `graphic`; the binding is dead once it is destroyed
+    Component* owner = nullptr;  // the component behind `graphic`; the binding is dead once it is destroyed
     AnimatedGraphic* graphic = nullptr;
     std::unique_ptr<AnimatedGraphic> adapter;  // set when `graphic` adapts an engine renderer
 };

@@ -11,7 +11,8 @@ void AnimationState::PlaySFX() const {
     if (!sfx) return;
     DeltaTimeController* gameplayTime = Singleton<DeltaTimeController>::instance();
     if (!gameplayTime || !gameplayTime->enabled()) return;
-    if (AudioController* audio = Singleton<AudioController>::instance()) audio->PlayFX(sfx, true, audioLooped);
+    if (AudioController* audio = Singleton<AudioController>::instance())
+        audio->PlayFX(sfx, true, audioLooped);
 }
 
 void AnimationState::StopSFX() const {

@@ -23,11 +23,11 @@ struct SFXByFrame {
 class AnimationState {
 public:
     std::string state;
-    float frameTime = 0.1f;    // per frame when framesInfo is empty
-    std::string nextStateID;   // entered after the last frame; empty: the state cycles
+    float frameTime = 0.1f;   // per frame when framesInfo is empty
+    std::string nextStateID;  // entered after the last frame; empty: the state cycles
     std::vector<engine::Sprite> frames;
     std::vector<AnimationFrameInfo> framesInfo;  // optional, one entry per frame in order
-    AudioFX* sfx = nullptr;    // played on entering the state (a sound record lives for the whole run)
+    AudioFX* sfx = nullptr;  // played on entering the state (a sound record lives for the whole run)
     std::vector<SFXByFrame> audioEffectsByFrame;
     bool audioLooped = false;
     bool stopPreviousSFX = false;

@@ -7,7 +7,8 @@ namespace game {
 void SimpleUIAnimation::Init() {
     currentTimer = 0;
     currentFrameIndex = 0;
-    if (randomStart && !frames.empty()) currentFrameIndex = engine::Random::Range(0, static_cast<int>(frames.size()));
+    if (randomStart && !frames.empty())
+        currentFrameIndex = engine::Random::Range(0, static_cast<int>(frames.size()));
 }
 
 void SimpleUIAnimation::Restart() {

@@ -8,8 +8,9 @@
 namespace game {
 
 const AnimationState* StatesSpriteAnimation::current() const {
-    return currentStateIndex >= 0 && currentStateIndex < static_cast<int>(states.size()) ? &states[currentStateIndex]
-                                                                                          : nullptr;
+    return currentStateIndex >= 0 && currentStateIndex < static_cast<int>(states.size())
+               ? &states[currentStateIndex]
+               : nullptr;
 }
 
 AnimationState* StatesSpriteAnimation::GetAnimationState(const std::string& stateID) {
@@ -59,7 +60,8 @@ void StatesSpriteAnimation::UpdateAnimation(float deltaTime) {
     if (!s->nextStateID.empty() && currentFrameIndex >= last) GoToState(s->nextStateID, 0);
 
     currentTimer = 0;
-    currentFrameIndex = currentFrameIndex < static_cast<int>(selectedFrames.size()) - 1 ? currentFrameIndex + 1 : 0;
+    currentFrameIndex =
+        currentFrameIndex < static_cast<int>(selectedFrames.size()) - 1 ? currentFrameIndex + 1 : 0;
     ShowFrame(currentFrameIndex);
 }
 
@@ -68,7 +70,8 @@ void StatesSpriteAnimation::GoToFrame(int dstFrame) {
     ShowFrame(dstFrame);
 }
 
-void StatesSpriteAnimation::ChangeFramesCollection(std::vector<engine::Sprite> frames, const std::string& stateID) {
+void StatesSpriteAnimation::ChangeFramesCollection(std::vector<engine::Sprite> frames,
+                                                   const std::string& stateID) {
     if (AnimationState* s = GetAnimationState(stateID)) s->SetFrames(std::move(frames));
 }
 

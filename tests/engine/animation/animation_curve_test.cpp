@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/animation/animation_curve.hpp"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 

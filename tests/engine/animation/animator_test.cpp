@@ -286,7 +286,8 @@ public:
     void Awake() override {
         AnimationEvents& table = AnimationEvents::On(gameObject());
         table.Register(*this, "Beat", [this](const AnimationEvent& e) {
-            log.push_back("Beat " + e.stringParameter + " " + std::to_string(static_cast<int>(e.floatParameter * 10)));
+            log.push_back("Beat " + e.stringParameter + " " +
+                          std::to_string(static_cast<int>(e.floatParameter * 10)));
         });
         table.Register(*this, "Release", [this] { log.push_back("Release"); });
     }

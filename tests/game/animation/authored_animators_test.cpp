@@ -60,16 +60,24 @@ struct Journey {
 TEST(AuthoredAnimators, TriggersLeadWhereTheActorsExpect) {
     const Journey journeys[] = {
         {"heart_good",
-         {{"GOING_UP", 0.02f, "GoingUp"}, {"NORMAL", 0.02f, "Normal"}, {"GOING_UP", 0.02f, "GoingUp"},
-          {"DEATH", 0.02f, "Death"}, {"NORMAL", 1.0f, "Death"}}},
+         {{"GOING_UP", 0.02f, "GoingUp"},
+          {"NORMAL", 0.02f, "Normal"},
+          {"GOING_UP", 0.02f, "GoingUp"},
+          {"DEATH", 0.02f, "Death"},
+          {"NORMAL", 1.0f, "Death"}}},
         {"heart_good", {{"BREAK_HEART", 0.02f, "Break"}, {"GOING_UP", 1.0f, "Break"}}},
         {"heart_bad", {{"GOING_UP", 0.02f, "GoingUp"}, {"DEATH", 0.02f, "Death"}, {"NORMAL", 0.5f, "Death"}}},
         {"character_src", {{"THROW_HEART", 0.02f, "Throw"}, {nullptr, 1.0f, "Idle"}}},
         {"character_bad", {{"THROW_HEART", 0.02f, "Throw"}, {nullptr, 1.0f, "Idle"}}},
-        {"character_dst", {{"LEVEL_PASSED", 0.02f, "LevelPassed"}, {nullptr, 1.0f, "Happy"}, {nullptr, 3.0f, "Happy"}}, "Tint"},
-        {"character_dst", {{"LEVEL_FAILED_BAD_HEART", 0.02f, "LevelFailedBadHeart"}, {nullptr, 1.0f, "Sad"}}, "Tint"},
+        {"character_dst",
+         {{"LEVEL_PASSED", 0.02f, "LevelPassed"}, {nullptr, 1.0f, "Happy"}, {nullptr, 3.0f, "Happy"}},
+         "Tint"},
+        {"character_dst",
+         {{"LEVEL_FAILED_BAD_HEART", 0.02f, "LevelFailedBadHeart"}, {nullptr, 1.0f, "Sad"}},
+         "Tint"},
         {"character_wrong", {{"LEVEL_FAILED", 0.02f, "LevelFailed"}, {nullptr, 1.0f, "Sad"}}},
-        {"paper_plane_thrower", {{"THROW", 0.02f, "Throw"}, {"THROW", 0.02f, "Throw"}, {nullptr, 0.6f, "Idle"}}},
+        {"paper_plane_thrower",
+         {{"THROW", 0.02f, "Throw"}, {"THROW", 0.02f, "Throw"}, {nullptr, 0.6f, "Idle"}}},
         {"star", {{nullptr, 5.0f, "Float"}}},
         {"star_ui", {{"TURN_ON", 0.02f, "StarUI_On"}, {nullptr, 1.0f, "StarUI_On"}}},
         {"star_ui", {{"SKIP", 0.02f, "StarUI_On"}}},
@@ -86,7 +94,8 @@ TEST(AuthoredAnimators, TriggersLeadWhereTheActorsExpect) {
             if (s.trigger) a->SetTrigger(s.trigger);
             for (float t = 0; t < s.seconds; t += 0.02f) a->Advance(0.02f);
             EXPECT_TRUE(a->GetCurrentAnimatorStateInfo(0).IsName(s.expectedState))
-                << j.file << " after " << (s.trigger ? s.trigger : "waiting") << ": expected " << s.expectedState;
+                << j.file << " after " << (s.trigger ? s.trigger : "waiting") << ": expected "
+                << s.expectedState;
         }
         if (j.event) {
             EXPECT_EQ(fired, 1) << j.file << " " << j.event;
@@ -103,17 +112,20 @@ TEST(AuthoredAnimators, UiAnimatorsPlayThroughSkipToTheEndAndRebindToTheStart) {
         const char* state;
         float hiddenScale;
     };
-    for (const Case& c : {Case{"star_ui", "TURN_ON", "StarUI_On", 1}, Case{"win_section", "SHOW_SECTION", "ANIM_ShowSection", 0}}) {
+    for (const Case& c : {Case{"star_ui", "TURN_ON", "StarUI_On", 1},
+                          Case{"win_section", "SHOW_SECTION", "ANIM_ShowSection", 0}}) {
         TestHarness h;
         GameObject* go = CreateGameObject(c.file);
         Animator* a = go->AddComponent<Animator>();
         a->SetController(AnimatorController::Load(c.file));
         EXPECT_FLOAT_EQ(go->transform().localScale.x, c.hiddenScale) << c.file;
         a->SetTrigger(c.trigger);
-        const bool played = h.RunUntil([&] {
-            AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo(0);
-            return info.IsName(c.state) && info.normalizedTime > 1.0f;
-        }, 60);
+        const bool played = h.RunUntil(
+            [&] {
+                AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo(0);
+                return info.IsName(c.state) && info.normalizedTime > 1.0f;
+            },
+            60);
         EXPECT_TRUE(played) << c.file << " plays through within a second";
         EXPECT_FLOAT_EQ(go->transform().localScale.x, 1) << c.file;
 

@@ -104,7 +104,8 @@ TEST(SimpleSpriteAnimationLoop, PlaysTheIntroOnceThenCyclesTheLoop) {
         anim->UpdateAnimation(0.1f);
         shown.push_back(renderer->sprite.name());
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"intro0", "intro1", "loop0", "loop1", "loop2", "loop0", "loop1"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"intro0", "intro1", "loop0", "loop1", "loop2", "loop0", "loop1"}));
     EXPECT_TRUE(anim->looping);
 
     anim->GoToFrame(4);

@@ -1,3 +1,5 @@
+#include "src/animation/states_sprite_animation.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,14 +9,14 @@
 #include "engine/core/object_api.hpp"
 #include "engine/core/test_harness.hpp"
 #include "sprite_frames.hpp"
-#include "src/animation/states_sprite_animation.hpp"
 
 using namespace engine;
 using animtest::Frames;
 
 namespace {
 
-game::AnimationState State(const std::string& name, int frames, const std::string& next = "", float frameTime = 0.1f) {
+game::AnimationState State(const std::string& name, int frames, const std::string& next = "",
+                           float frameTime = 0.1f) {
     game::AnimationState s;
     s.state = name;
     s.frames = Frames(name, frames);
@@ -51,7 +53,8 @@ TEST_F(StatesSpriteAnimationTest, LastFrameOfAStateLeadsToItsNextStateShowingIts
         anim->UpdateAnimation(0.1f);
         shown.push_back(Shown());
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"A1", "A2", "B1", "B0", "B1"})) << "B cycles: it has no next state";
+    EXPECT_EQ(shown, (std::vector<std::string>{"A1", "A2", "B1", "B0", "B1"}))
+        << "B cycles: it has no next state";
     EXPECT_EQ(entered, (std::vector<std::pair<std::string, int>>{{"A", 0}, {"B", 0}}));
     EXPECT_TRUE(anim->IsState("B"));
     EXPECT_EQ(anim->currentStateIndex, 1);
