@@ -37,7 +37,10 @@ LevelFile::Box ReadBox(const JsonField& f) {
 }
 
 LevelFile::Character ReadCharacter(const JsonField& f) {
-    return {f["position"].Vec(), f.Bool("facingRight", true)};
+    LevelFile::Character c;
+    c.position = f["position"].Vec();
+    c.facingRight = f.Bool("facingRight", true);
+    return c;
 }
 
 LevelFile::Heart ReadHeart(const JsonField& f) {
@@ -89,14 +92,17 @@ LevelFile FromRoot(const std::string& name, const JsonField& r) {
     if (l.bottomLimit >= l.topLimit) b["top"].Fail("must be greater than bottom");
     l.background = r.String("background", l.background);
 
+    const PlayArea limits{l.leftLimit, l.rightLimit, l.bottomLimit, l.topLimit};
     l.src = ReadCharacter(r["src"]);
     l.dst = ReadCharacter(r["dst"]);
     l.goodHeart = ReadHeart(r["goodHeart"]);
+    l.goodHeart.limits = limits;
     if (r.Has("badCharacter") != r.Has("badHeart"))
         r[r.Has("badCharacter") ? "badHeart" : "badCharacter"].Fail("a bad character needs a bad heart and back");
     if (r.Has("badCharacter")) {
         l.badCharacter = ReadCharacter(r["badCharacter"]);
         l.badHeart = ReadHeart(r["badHeart"]);
+        l.badHeart->limits = limits;
     }
     l.wrongCharacters = List<LevelFile::Character>(r, "wrongCharacters", ReadCharacter);
     l.stars = List<Vector3>(r, "stars", [](const JsonField& f) { return f.Vec(); });
@@ -104,14 +110,17 @@ LevelFile FromRoot(const std::string& name, const JsonField& r) {
     l.hazards = List<LevelFile::Box>(r, "hazards", ReadBox);
     l.obstacles = List<LevelFile::Box>(r, "obstacles", ReadBox);
     l.roundObstacles = List<LevelFile::Circle>(r, "roundObstacles", [](const JsonField& f) {
-        LevelFile::Circle c{f["center"].Vec(), f["radius"].Float(), f.String("look", "")};
+        LevelFile::Circle c;
+        c.center = f["center"].Vec();
+        c.radius = f["radius"].Float();
+        c.look = f.String("look", "");
         if (c.radius <= 0) f["radius"].Fail("must be positive");
         return c;
     });
     l.noDrawZones = List<LevelFile::Box>(r, "noDrawZones", ReadBox);
     l.preDrawnRails = List<std::vector<Vector3>>(r, "preDrawnRails", [](const JsonField& f) { return Points(f, 2); });
-    l.movingObstacles = List<LevelFile::MovingObstacle>(r, "movingObstacles", [](const JsonField& f) {
-        LevelFile::MovingObstacle m;
+    l.movingObstacles = List<MovableObstacleSetup>(r, "movingObstacles", [](const JsonField& f) {
+        MovableObstacleSetup m;
         m.position = f["position"].Vec();
         m.rotation = f.Float("rotation", 0);
         m.fragments = Points(f["fragments"], 1);
@@ -122,8 +131,8 @@ LevelFile FromRoot(const std::string& name, const JsonField& r) {
         if (m.respawn.y < m.limitY) f["respawn"].Fail("must lie above limitY");
         return m;
     });
-    l.balls = List<LevelFile::Ball>(r, "balls", [](const JsonField& f) {
-        LevelFile::Ball b;
+    l.balls = List<BallSetup>(r, "balls", [](const JsonField& f) {
+        BallSetup b;
         b.position = f["position"].Vec();
         b.radius = f.Float("radius", b.radius);
         b.bounceForce = f.Float("bounceForce", b.bounceForce);
@@ -131,8 +140,8 @@ LevelFile FromRoot(const std::string& name, const JsonField& r) {
         if (b.radius <= 0) f["radius"].Fail("must be positive");
         return b;
     });
-    l.planeThrowers = List<LevelFile::PlaneThrower>(r, "planeThrowers", [](const JsonField& f) {
-        LevelFile::PlaneThrower p;
+    l.planeThrowers = List<PaperPlaneThrowerSetup>(r, "planeThrowers", [](const JsonField& f) {
+        PaperPlaneThrowerSetup p;
         p.position = f["position"].Vec();
         p.rotation = f.Float("rotation", 0);
         p.mirrored = f.Bool("mirrored", false);
@@ -147,21 +156,26 @@ LevelFile FromRoot(const std::string& name, const JsonField& r) {
         if (p.pool < 1) f["pool"].Fail("must be at least 1");
         return p;
     });
-    l.slimes = List<LevelFile::Slime>(r, "slimes", [](const JsonField& f) {
-        return LevelFile::Slime{f["position"].Vec(), VecOr(f, "size", {1.5f, 1.5f, 0})};
+    l.slimes = List<SlimeSetup>(r, "slimes", [](const JsonField& f) {
+        SlimeSetup sl;
+        sl.position = f["position"].Vec();
+        sl.size = VecOr(f, "size", sl.size);
+        sl.deadly = f.Bool("deadly", sl.deadly);
+        return sl;
     });
     l.heartBreakers = List<LevelFile::HeartBreaker>(r, "heartBreakers", [](const JsonField& f) {
         LevelFile::HeartBreaker h;
-        h.area = ReadBox(f["area"]);
-        h.force = f.Float("force", h.force);
-        h.mirrored = f.Bool("mirrored", false);
+        h.setup.area = ReadBox(f["area"]);
+        h.setup.force = f.Float("force", h.setup.force);
+        h.setup.mirrored = f.Bool("mirrored", false);
         h.badHeart = f.Bool("badHeart", false);
         return h;
     });
     if (r.Has("buildings")) {
         JsonField bf = r["buildings"];
         l.buildings.colliders = List<LevelFile::Box>(bf, "colliders", ReadBox);
-        if (bf.Has("trigger")) l.buildings.trigger = ReadBox(bf["trigger"]);
+        l.buildings.hasTrigger = bf.Has("trigger");
+        if (l.buildings.hasTrigger) l.buildings.trigger = ReadBox(bf["trigger"]);
         l.buildings.exitTriggers = List<LevelFile::Box>(bf, "exitTriggers", ReadBox);
         l.buildings.collidersStartEnabled = bf.Bool("collidersStartEnabled", false);
     }

@@ -5,74 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "src/actors/actor_factory.hpp"
 #include "src/common/geometry.hpp"
 #include "src/level/color_pair_data.hpp"
 
 namespace game {
 
 struct LevelFile {
-    struct Box {
-        Vector3 center;
-        Vector3 size{1, 1, 0};
-        float rotation = 0;
-        std::string look;  // sprite name; empty for the kind's default
-    };
-    struct Circle {
-        Vector3 center;
-        float radius = 0.5f;
-        std::string look;
-    };
-    struct Character {
-        Vector3 position;
-        bool facingRight = true;
-    };
-    struct Heart {
-        Vector3 position;
-        Vector3 throwDirection{1, 1, 0};  // the heart's right axis points along it
-    };
-    struct MovingObstacle {
-        Vector3 position;
-        float rotation = 0;  // fragments fall along the obstacle's down axis
-        std::vector<Vector3> fragments;  // local positions
-        Vector3 fragmentSize{1, 0.4f, 0};
-        float speed = 1;
-        float limitY = -5;   // local height below which a fragment respawns
-        Vector3 respawn;     // local respawn position
-    };
-    struct Ball {
-        Vector3 position;
-        float radius = 0.4f;
-        float bounceForce = 30;
-        float maxVerticalSpeed = 6;
-    };
-    struct PlaneThrower {
-        Vector3 position;
-        float rotation = 0;  // planes fly along the thrower's right axis
-        bool mirrored = false;
-        float waitTime = 2;
-        float timeToThrow = 1;
-        float planeSpeed = 3;
-        float heartForce = 30;
-        bool startWithAction = false;
-        Vector2 horizontalLimits{-6, 6};
-        Vector2 verticalLimits{-10, 10};
-        int pool = 3;
-    };
-    struct Slime {
-        Vector3 position;
-        Vector3 size{1.5f, 1.5f, 0};
-    };
+    // Actors are described by the records their set-up functions take.
+    using Box = BoxSetup;
+    using Circle = CircleSetup;
+    using Character = CharacterSetup;
+    using Heart = HeartSetup;  // its play-area limits come from the level's bounds
     struct HeartBreaker {
-        Box area;
-        float force = 40;
-        bool mirrored = false;  // pushes right instead of left
+        HeartBreakerSetup setup;
         bool badHeart = false;  // which heart it pushes
-    };
-    struct Buildings {
-        std::vector<Box> colliders;     // switched on by the triggers below
-        std::optional<Box> trigger;     // the controller's own volume
-        std::vector<Box> exitTriggers;
-        bool collidersStartEnabled = false;
     };
     struct Stroke {
         float startTime = 0;  // seconds after the level is ready
@@ -101,12 +48,12 @@ struct LevelFile {
     std::vector<Circle> roundObstacles;
     std::vector<Box> noDrawZones;
     std::vector<std::vector<Vector3>> preDrawnRails;
-    std::vector<MovingObstacle> movingObstacles;
-    std::vector<Ball> balls;
-    std::vector<PlaneThrower> planeThrowers;
-    std::vector<Slime> slimes;
+    std::vector<MovableObstacleSetup> movingObstacles;
+    std::vector<BallSetup> balls;
+    std::vector<PaperPlaneThrowerSetup> planeThrowers;
+    std::vector<SlimeSetup> slimes;
     std::vector<HeartBreaker> heartBreakers;
-    Buildings buildings;
+    BuildingsSetup buildings;
     std::vector<Stroke> solution;
 
     // Throws engine::ContentError naming the file and the field.

@@ -73,18 +73,6 @@ void AddNoDrawZone(Scene& scene, const LevelFile::Box& box) {
     AddSprite(*icon, "zone_no_draw_icon", {side, side, 0}, {}, ORDER_ZONES + 1);
 }
 
-BoxSetup Box(const LevelFile::Box& b) { return {b.center, b.size, b.rotation, b.look, true}; }
-
-CharacterSetup CharacterOf(const LevelFile::Character& c) { return {c.position, c.facingRight, true}; }
-
-HeartSetup Heart(const LevelFile::Heart& h, const LevelFile& file) {
-    HeartSetup s;
-    s.position = h.position;
-    s.throwDirection = h.throwDirection;
-    s.limits = {file.leftLimit, file.rightLimit, file.bottomLimit, file.topLimit};
-    return s;
-}
-
 // The body of a heart is a level actor of its own (it reports "Death" to the controller).
 void AddHeartElements(LevelController& lc, HeartController* heart) {
     lc.gameplayElements.push_back(heart);
@@ -92,9 +80,9 @@ void AddHeartElements(LevelController& lc, HeartController* heart) {
 }
 
 void AddGeometry(Scene& scene, const LevelFile& file, LevelController& lc) {
-    for (const auto& b : file.obstacles) CreateObstacle(scene, Box(b));
-    for (const auto& c : file.roundObstacles) CreateRoundObstacle(scene, {c.center, c.radius, c.look, true});
-    for (const auto& b : file.hazards) CreateHazard(scene, Box(b));
+    for (const auto& b : file.obstacles) CreateObstacle(scene, b);
+    for (const auto& c : file.roundObstacles) CreateRoundObstacle(scene, c);
+    for (const auto& b : file.hazards) CreateHazard(scene, b);
     for (const auto& b : file.noDrawZones) AddNoDrawZone(scene, b);
     for (const auto& points : file.preDrawnRails) {
         PreDrawnRail shape;
@@ -103,47 +91,11 @@ void AddGeometry(Scene& scene, const LevelFile& file, LevelController& lc) {
     }
 }
 
-void AddHazardsThatMove(Scene& scene, const LevelFile& file) {
-    for (const auto& m : file.movingObstacles) {
-        MovableObstacleSetup s;
-        s.position = m.position;
-        s.rotation = m.rotation;
-        s.fragments = m.fragments;
-        s.fragmentSize = m.fragmentSize;
-        s.speed = m.speed;
-        s.limitY = m.limitY;
-        s.respawn = m.respawn;
-        CreateMovableObstacle(scene, s);
-    }
-    for (const auto& b : file.balls) CreateObstacleBall(scene, {b.position, b.radius, b.bounceForce, b.maxVerticalSpeed, true});
-    for (const auto& p : file.planeThrowers) {
-        PaperPlaneThrowerSetup s;
-        s.position = p.position;
-        s.rotation = p.rotation;
-        s.mirrored = p.mirrored;
-        s.waitTime = p.waitTime;
-        s.timeToThrow = p.timeToThrow;
-        s.planeSpeed = p.planeSpeed;
-        s.heartForce = p.heartForce;
-        s.startWithAction = p.startWithAction;
-        s.horizontalLimits = p.horizontalLimits;
-        s.verticalLimits = p.verticalLimits;
-        s.pool = p.pool;
-        CreatePaperPlaneThrower(scene, s);
-    }
-    for (const auto& sl : file.slimes) CreateSlime(scene, {sl.position, sl.size, true, true});
-}
-
-BuildingsController* AddBuildings(Scene& scene, const LevelFile& file) {
-    BuildingsSetup s;
-    for (const auto& b : file.buildings.colliders) s.colliders.push_back(Box(b));
-    if (file.buildings.trigger) {
-        s.hasTrigger = true;
-        s.trigger = Box(*file.buildings.trigger);
-    }
-    for (const auto& b : file.buildings.exitTriggers) s.exitTriggers.push_back(Box(b));
-    s.collidersStartEnabled = file.buildings.collidersStartEnabled;
-    return CreateBuildings(scene, s);
+void AddMovingPieces(Scene& scene, const LevelFile& file) {
+    for (const auto& m : file.movingObstacles) CreateMovableObstacle(scene, m);
+    for (const auto& b : file.balls) CreateObstacleBall(scene, b);
+    for (const auto& p : file.planeThrowers) CreatePaperPlaneThrower(scene, p);
+    for (const auto& sl : file.slimes) CreateSlime(scene, sl);
 }
 
 }  // namespace
@@ -156,20 +108,20 @@ void BuildLevelScene(Scene& scene, const LevelFile& file, const LevelData& data)
     lc->levelData = &data;
     lc->levelCamera = AddCamera(scene, file);
     AddGeometry(scene, file, *lc);
-    AddHazardsThatMove(scene, file);
+    AddMovingPieces(scene, file);
 
-    lc->srcCharacter = CreateSrcCharacter(scene, CharacterOf(file.src));
-    lc->dstCharacter = CreateDstCharacter(scene, CharacterOf(file.dst));
+    lc->srcCharacter = CreateSrcCharacter(scene, file.src);
+    lc->dstCharacter = CreateDstCharacter(scene, file.dst);
     lc->gameplayElements = {lc->srcCharacter, lc->dstCharacter};
-    for (const auto& w : file.wrongCharacters) lc->gameplayElements.push_back(CreateWrongCharacter(scene, CharacterOf(w)));
+    for (const auto& w : file.wrongCharacters) lc->gameplayElements.push_back(CreateWrongCharacter(scene, w));
     for (const auto& p : file.stars) lc->gameplayElements.push_back(CreateStar(scene, p));
 
-    lc->goodHeart = CreateGoodHeart(scene, Heart(file.goodHeart, file));
+    lc->goodHeart = CreateGoodHeart(scene, file.goodHeart);
     lc->outsideMarker = CreateOutsideMarker(scene, file.topLimit, false);
     AddHeartElements(*lc, lc->goodHeart);
     if (file.badCharacter && file.badHeart) {
-        lc->badCharacter = CreateBadCharacter(scene, CharacterOf(*file.badCharacter));
-        lc->badHeart = CreateBadHeart(scene, Heart(*file.badHeart, file));
+        lc->badCharacter = CreateBadCharacter(scene, *file.badCharacter);
+        lc->badHeart = CreateBadHeart(scene, *file.badHeart);
         lc->outsideMarkerBadHeart = CreateOutsideMarker(scene, file.topLimit, true);
         lc->gameplayElements.push_back(lc->badCharacter);
         AddHeartElements(*lc, lc->badHeart);
@@ -177,9 +129,9 @@ void BuildLevelScene(Scene& scene, const LevelFile& file, const LevelData& data)
     for (const auto& b : file.heartBreakers) {
         HeartController* target = b.badHeart && lc->badHeart ? static_cast<HeartController*>(lc->badHeart)
                                                              : static_cast<HeartController*>(lc->goodHeart);
-        CreateHeartBreaker(scene, {Box(b.area), b.force, b.mirrored}, target);
+        CreateHeartBreaker(scene, b.setup, target);
     }
-    lc->buildingsController = AddBuildings(scene, file);
+    lc->buildingsController = CreateBuildings(scene, file.buildings);
 }
 
 }  // namespace game
