@@ -18,6 +18,16 @@ float DistanceSquared(Vector2 a, Vector2 b) {
     return dx * dx + dy * dy;
 }
 
+// How much corner b must turn between a and c: twice the area of (a, b, c) it needs.
+float CornerMargin(Vector2 a, Vector2 c) {
+    const float chord = std::sqrt(DistanceSquared(a, c));
+    return (MIN_CORNER_HEIGHT + CORNER_HEIGHT_PER_LENGTH * chord) * chord;
+}
+
+// b turns left clearly enough for any float evaluation to agree.
+bool StrictCorner(Vector2 a, Vector2 b, Vector2 c) { return Cross(a, b, c) > CornerMargin(a, c); }
+bool FlatCorner(Vector2 a, Vector2 b, Vector2 c) { return !(std::fabs(Cross(a, b, c)) > CornerMargin(a, c)); }
+
 bool TooClose(Vector2 a, Vector2 b) { return DistanceSquared(a, b) < MIN_VERTEX_SPACING * MIN_VERTEX_SPACING; }
 
 // Drops unusable points and merges neighbours that are too close, also across the wrap.
@@ -47,7 +57,7 @@ void AddConvexPiece(const Vector2* v, int count, ShapePieces& out) {
     for (int i = 0; i < count; ++i) area += Cross(v[0], v[i], v[(i + 1) % count]);
     if (!(area * 0.5f >= MIN_POLYGON_AREA)) return;
     for (int i = 0; i < count; ++i)  // strictly convex, so the library's own hull keeps every corner
-        if (!(Cross(v[i], v[(i + 1) % count], v[(i + 2) % count]) > 0)) return;
+        if (!StrictCorner(v[i], v[(i + 1) % count], v[(i + 2) % count])) return;
     out.polygons.push_back(piece);
 }
 
@@ -66,6 +76,22 @@ void AddConvexFan(const std::vector<Vector2>& hull, ShapePieces& out) {
         for (int i = start; i < n && count < MAX_POLYGON_VERTICES; ++i) piece[count++] = hull[static_cast<size_t>(i)];
         AddConvexPiece(piece, count, out);
     }
+}
+
+// Removes corners that hardly turn (either way): they carry no shape and would make slivers.
+void DropFlatCorners(std::vector<Vector2>& poly) {
+    bool changed = true;
+    while (changed && poly.size() >= 3) {
+        changed = false;
+        for (size_t i = 0; i < poly.size() && poly.size() >= 3; ++i) {
+            const size_t n = poly.size();
+            if (FlatCorner(poly[(i + n - 1) % n], poly[i], poly[(i + 1) % n])) {
+                poly.erase(poly.begin() + static_cast<std::ptrdiff_t>(i));
+                changed = true;
+            }
+        }
+    }
+    if (poly.size() >= 2) poly = CleanClosed(poly);
 }
 
 bool PointInTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
@@ -129,13 +155,13 @@ std::vector<Vector2> ConvexHull(std::vector<Vector2> points) {
     }
     hull.resize(k - 1);
     hull = CleanClosed(hull);
-    // Merging near corners can leave a corner that no longer turns left.
+    // Merging near corners, or corners that hardly turn, can leave one that no longer clearly turns left.
     bool changed = true;
     while (changed && hull.size() >= 3) {
         changed = false;
         for (size_t i = 0; i < hull.size() && hull.size() >= 3; ++i) {
             const size_t n = hull.size();
-            if (!(Cross(hull[(i + n - 1) % n], hull[i], hull[(i + 1) % n]) > 0)) {
+            if (!StrictCorner(hull[(i + n - 1) % n], hull[i], hull[(i + 1) % n])) {
                 hull.erase(hull.begin() + static_cast<std::ptrdiff_t>(i));
                 changed = true;
                 break;
@@ -150,6 +176,7 @@ void AddConvexHull(const std::vector<Vector2>& points, ShapePieces& out) { AddCo
 
 void AddPolygon(const std::vector<Vector2>& points, ShapePieces& out) {
     std::vector<Vector2> poly = CleanClosed(points);
+    DropFlatCorners(poly);
     if (poly.size() < 3) return;
     const float area = SignedArea(poly);
     if (!(std::fabs(area) >= MIN_POLYGON_AREA)) return;
@@ -158,7 +185,7 @@ void AddPolygon(const std::vector<Vector2>& points, ShapePieces& out) {
     // A convex outline of few corners is one piece.
     const size_t n = poly.size();
     bool convex = true;
-    for (size_t i = 0; i < n && convex; ++i) convex = Cross(poly[i], poly[(i + 1) % n], poly[(i + 2) % n]) > 0;
+    for (size_t i = 0; i < n && convex; ++i) convex = StrictCorner(poly[i], poly[(i + 1) % n], poly[(i + 2) % n]);
     if (convex) {
         AddConvexFan(poly, out);
         return;
@@ -170,11 +197,13 @@ void AddPolygon(const std::vector<Vector2>& points, ShapePieces& out) {
 
     std::vector<Vector2> rest = poly;
     while (rest.size() > 3) {
+        DropFlatCorners(rest);  // clipping an ear can leave its neighbours flat
         const size_t m = rest.size();
+        if (m <= 3) break;
         bool clipped = false;
         for (size_t i = 0; i < m; ++i) {
             const Vector2 a = rest[(i + m - 1) % m], b = rest[i], c = rest[(i + 1) % m];
-            if (!(Cross(a, b, c) > 0)) continue;
+            if (!StrictCorner(a, b, c)) continue;
             bool ear = true;
             for (size_t j = 0; j < m && ear; ++j) {
                 if (j == i || j == (i + 1) % m || j == (i + m - 1) % m) continue;
@@ -192,7 +221,7 @@ void AddPolygon(const std::vector<Vector2>& points, ShapePieces& out) {
             return;
         }
     }
-    if (rest.size() == 3 && Cross(rest[0], rest[1], rest[2]) > 0) AddConvexPiece(rest.data(), 3, out);
+    if (rest.size() == 3) AddConvexPiece(rest.data(), 3, out);
 }
 
 void AddLoop(std::vector<Vector2> loop, ShapePieces& out) {

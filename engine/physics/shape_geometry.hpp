@@ -17,6 +17,10 @@ constexpr float MIN_VERTEX_SPACING = 0.00505f;
 constexpr int MAX_POLYGON_VERTICES = 8;
 // The library's centroid step refuses polygons of area below float epsilon; keep well clear.
 constexpr float MIN_POLYGON_AREA = 1.0e-5f;
+// A polygon corner must stand this far off the chord of its neighbours (plus a share of the
+// chord's length for float rounding), or the library's own hull may call it collinear and abort.
+constexpr float MIN_CORNER_HEIGHT = 0.001f;
+constexpr float CORNER_HEIGHT_PER_LENGTH = 1.0e-5f;
 constexpr float MIN_CIRCLE_RADIUS = 0.005f;
 // Far beyond any level; coordinates past this are dropped so squared distances stay finite.
 constexpr float MAX_COORDINATE = 1.0e5f;

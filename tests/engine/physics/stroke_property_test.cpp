@@ -173,4 +173,35 @@ TEST(StrokeProperty, RawMeshesPolygonsAndBoxesOfAnyShapeAreSafeToo) {
     SUCCEED();
 }
 
+TEST(StrokeProperty, NearlyFlatPolygonsAnywhereAreSafe) {
+    // Corners that float rounding could call collinear, at every distance from the origin.
+    engine::TestHarness h;
+    StrokeMaker make(5);
+    GameObject* heart = engine::CreateGameObject("heart");
+    heart->AddComponent<engine::CircleCollider>()->SetRadius(0.3f);
+    auto* rb = heart->AddComponent<engine::Rigidbody>();
+    for (int i = 0; i < 2000; ++i) {
+        const float far = std::pow(10.0f, make.Uniform(-1, 5));
+        const Vector2 at{make.Uniform(-far, far), make.Uniform(-far, far)};
+        const float length = std::pow(10.0f, make.Uniform(-3, 3));
+        const float height = std::pow(10.0f, make.Uniform(-9, -1));
+        std::vector<Vector2> points = {at, at + Vector2{length, 0}, at + Vector2{length * make.Uniform(0, 1), height}};
+        for (int extra = make.Int(0, 9); extra > 0; --extra)
+            points.push_back(at + Vector2{length * make.Uniform(0, 1), height * make.Uniform(-1, 1)});
+        GameObject* go = engine::CreateGameObject("sliver");
+        go->transform().localEulerAngles = {0, 0, make.Uniform(-180, 180)};
+        if (i % 2) {
+            go->AddComponent<engine::PolygonCollider>()->SetPoints(points);
+            go->AddComponent<engine::Rigidbody>();  // dynamic: its mass comes from the pieces
+        } else {
+            go->AddComponent<engine::BoxCollider>()->SetSize({length, height});
+        }
+        rb->SetPosition({at.x, at.y + 0.2f, 0});
+        h.Frame(0.02f);
+        engine::Destroy(*go);
+    }
+    h.Frame(0.02f);
+    SUCCEED();
+}
+
 }  // namespace
