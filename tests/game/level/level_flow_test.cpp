@@ -52,6 +52,7 @@ protected:
             auto* drawGo = s.CreateGameObject("Draw");
             auto* draw = drawGo->AddComponent<Draw>();
             auto* ui = s.CreateGameObject("GameplayUI")->AddComponent<GameplayUI>();
+            ui->advanceOnWin = false;
             auto* bar = s.CreateGameObject("TopBar")->AddComponent<TopBarUI>();
             auto* gcGo = s.CreateGameObject("GameController");
             auto* gc = gcGo->AddComponent<GameController>();
