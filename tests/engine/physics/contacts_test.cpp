@@ -62,6 +62,13 @@ struct NormalCase {
 
 class ContactNormal : public ::testing::TestWithParam<NormalCase> {};
 
+std::string NormalCaseName(const ::testing::TestParamInfo<NormalCase>& info) {
+    static const char* const names[] = {"Circle", "Box", "Mesh"};
+    const NormalCase& c = info.param;
+    return std::string(names[static_cast<int>(c.ball)]) + "On" + names[static_cast<int>(c.ground)] +
+           (c.groundFirst ? "_GroundFirst" : "_BallFirst");
+}
+
 // Whatever order the library puts the two fixtures in, each side's normal points at itself.
 TEST_P(ContactNormal, PointsFromTheOtherObjectTowardsTheReceiver) {
     const NormalCase c = GetParam();
@@ -105,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NormalCase{Shape::Circle, Shape::Box, true}, NormalCase{Shape::Circle, Shape::Box, false},
                       NormalCase{Shape::Circle, Shape::Circle, true}, NormalCase{Shape::Circle, Shape::Circle, false},
                       NormalCase{Shape::Box, Shape::Box, true}, NormalCase{Shape::Box, Shape::Box, false},
-                      NormalCase{Shape::Circle, Shape::Mesh, true}, NormalCase{Shape::Circle, Shape::Mesh, false}));
+                      NormalCase{Shape::Circle, Shape::Mesh, true}, NormalCase{Shape::Circle, Shape::Mesh, false}),
+    NormalCaseName);
 
 // Rides a body along a rail at an imposed speed, as the game's rail-riding body does: the
 // direction of travel is the surface tangent of the latest contact.
@@ -181,7 +189,8 @@ TEST_P(RailRide, SlidesOverEverySeamWithoutExitAndStaysOnTheSurface) {
     EXPECT_LT(worst, 0.03f);  // within the library's contact skin of the surface
 }
 
-INSTANTIATE_TEST_SUITE_P(BothDrawingDirections, RailRide, ::testing::Values(true, false));
+INSTANTIATE_TEST_SUITE_P(BothDrawingDirections, RailRide, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "LeftToRight" : "RightToLeft"; });
 
 TEST(Contacts, TouchingPiecesOfOnePairAreReportedOnce) {
     // A box resting across two edges of one chain touches two pieces: one Enter, one Stay per step.
