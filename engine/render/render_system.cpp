@@ -26,6 +26,15 @@ namespace {
 // than this (a screen-sized picture on two triangles shows shifted strips), so larger ones are cut.
 constexpr float SOFTWARE_MAX_TRIANGLE_PIXELS = 128.0f;
 
+// SDL 2.26 turns pairs of software-rendered triangles that form an axis-aligned rectangle into a
+// rectangle copy whose edges are truncated to whole pixels, which opens one-pixel cracks between
+// neighbouring pieces and shifts small textures. A sub-pixel nudge that depends only on the
+// vertex itself (so shared vertices stay shared) keeps such pairs triangles.
+float Nudge(float along, float across) {
+    const float f = across * 0.61803398875f;
+    return along + (f - std::floor(f)) * (1.0f / 256.0f);
+}
+
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
 
 std::runtime_error SdlFailure(const char* what) { return std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
@@ -144,8 +153,10 @@ struct RenderSystem::Impl : GeometrySink {
         const float refH = static_cast<float>(REFERENCE_HEIGHT);
         for (int i = 0; i < n; ++i) {
             SDL_Vertex& s = sdlVertices[static_cast<size_t>(i)];
-            s.position.x = vp.x + v[i].position.x * vp.scale;
-            s.position.y = vp.y + (refH - v[i].position.y) * vp.scale;
+            const float x = vp.x + v[i].position.x * vp.scale;
+            const float y = vp.y + (refH - v[i].position.y) * vp.scale;
+            s.position.x = software ? Nudge(x, y) : x;
+            s.position.y = software ? Nudge(y, x) : y;
             s.color = {ToByte(v[i].color.r), ToByte(v[i].color.g), ToByte(v[i].color.b), ToByte(v[i].color.a)};
             s.tex_coord.x = v[i].uv.x;
             s.tex_coord.y = v[i].uv.y;

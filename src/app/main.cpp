@@ -91,6 +91,7 @@ Options Parse(int argc, char** argv) {
         else throw UsageError{"unknown option '" + std::string(a) + "'"};
     }
     if (o.solution && !o.replayFile.empty()) throw UsageError{"--solution and --replay exclude each other"};
+    if ((o.solution || !o.replayFile.empty()) && !o.level) throw UsageError{"--solution and --replay need --level N"};
     return o;
 }
 

@@ -143,6 +143,19 @@ TEST(RenderPixels, ScreenSizedPictureMapsEveryPixel) {
     EXPECT_EQ(wrong, 0);
 }
 
+// The pieces a large picture is cut into meet without a one-pixel crack between them.
+TEST(RenderPixels, CutPicturesLeaveNoCracks) {
+    Fixture f(540, 960);  // 96 pixels per unit
+    auto* r = AddSprite("panel", {0.013f, -0.021f, 0}, Sprite(Texture::Solid(256, 256, {255, 0, 0, 255})));
+    r->size = {4.3f, 4.3f};  // about 413 pixels: cut at several grid lines
+    const auto p = f.Frame();
+    int holes = 0;
+    const int x0 = 270 - 200, x1 = 270 + 200, y0 = 480 - 200, y1 = 480 + 200;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) holes += Near(p.at(x, y), 255, 0, 0) ? 0 : 1;
+    EXPECT_EQ(holes, 0);
+}
+
 TEST(RenderPixels, LineWithScaledAnimatedTextureDraws) {
     Fixture f;
     auto* go = engine::CreateGameObject("preview");
