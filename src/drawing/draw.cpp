@@ -9,6 +9,7 @@
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/material.hpp"
 #include "engine/ui/event_system.hpp"
+#include "src/audio/audio_controller.hpp"
 #include "src/common/singleton.hpp"
 #include "src/drawing/draw_utils.hpp"
 #include "src/drawing/rail_object.hpp"
@@ -27,8 +28,9 @@ bool TestingLines() {
     return gc && gc->testingLines;
 }
 
-// Stands in for the audio controller's pop until the audio module is in the tree.
-void PlayPop() {}
+void PlayPop() {
+    if (AudioController* audio = Singleton<AudioController>::instance()) audio->PlayFX(AudioFXType::SFX_POP);
+}
 }  // namespace
 
 void Draw::Start() {

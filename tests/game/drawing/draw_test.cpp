@@ -2,6 +2,12 @@
 // activation list, restarts and the developer switch.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/audio/audio_system.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/material.hpp"
 #include "engine/ui/canvas.hpp"
@@ -9,6 +15,9 @@
 #include "engine/ui/graphic_raycaster.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "src/audio/audio_controller.hpp"
+#include "src/audio/audio_database.hpp"
+#include "src/audio/audio_source_controller.hpp"
 #include "src/level/game_controller.hpp"
 #include "tests/game/drawing/drawing_scene.hpp"
 
@@ -17,15 +26,29 @@ using drawing_test::DrawingScene;
 
 namespace {
 
-// A bottom band of UI (screen y 0..300, world y below about −3.4) over which strokes stop.
+// A bottom band of UI (screen y 0..300, world y below about −3.4) over which strokes stop, and
+// an audio controller whose only sound is the pop.
 class DrawTest : public DrawingScene {
 protected:
     void SetUp() override {
+        h.engine().AddSystem(std::make_unique<engine::AudioSystem>());
         setup.poolSize = 2;
         Load();
         drawn = RailObject::OnLineDrawn().Add([this] { ++linesDrawn; });
     }
     void BuildExtras(engine::Scene& s) override {
+        auto* audio = s.CreateGameObject("Audio")->AddComponent<AudioController>();
+        audio->audioDatabase = std::make_shared<AudioDatabase>();
+        AudioFX pop;
+        pop.fxType = AudioFXType::SFX_POP;
+        pop.clip = engine::AudioClip::FromMono("pop", 48000, std::vector<float>(48000, 0.1f));
+        audio->audioDatabase->audioEffects.push_back(pop);
+        auto* source = s.CreateGameObject("Source");
+        auto* controller = source->AddComponent<AudioSourceController>();
+        controller->audioSource = source->AddComponent<engine::AudioSource>();
+        audio->audioSourcesControllers.push_back(controller);
+        popFX = &audio->audioDatabase->audioEffects.back();
+
         s.CreateGameObject("EventSystem")->AddComponent<engine::EventSystem>();
         auto* canvasGo = s.CreateGameObject("Canvas");
         canvasGo->AddComponent<engine::Canvas>();
@@ -39,12 +62,19 @@ protected:
         band->AddComponent<engine::Image>();
     }
     RailObject* Rail(int i) { return draw->railsObjects[static_cast<size_t>(i)]; }
+    // Whether the pop started since the last call.
+    bool Popped() {
+        const bool playing = popFX->IsPlaying();
+        popFX->Stop();
+        return playing;
+    }
     // A stroke long enough for a rail, starting at height y.
     void FullStroke(float y) { Stroke({{-1, y, 0}, {0, y, 0}, {1, y, 0}}); }
 
     static constexpr Vector3 OVER_UI{0, -4.2f, 0};
     engine::Connection drawn;
     int linesDrawn = 0;
+    AudioFX* popFX = nullptr;
 };
 
 }  // namespace
@@ -75,8 +105,9 @@ TEST_F(DrawTest, StrokeShowsThePreviewAndBuildsTheRailOnRelease) {
     EXPECT_NEAR(-1, Rail(0)->points.front().x, 1e-3f);
 }
 
-TEST_F(DrawTest, TapLeavesNoRail) {
+TEST_F(DrawTest, TapPlaysThePopAndLeavesNoRail) {
     Stroke({{0, 0, 0}});
+    EXPECT_TRUE(Popped());
     EXPECT_EQ(1u, Rail(0)->points.size());
     EXPECT_FALSE(Rail(0)->gameObject().activeSelf());
     EXPECT_EQ(0, linesDrawn);
@@ -89,6 +120,7 @@ TEST_F(DrawTest, ReleaseOverUIBuildsNothingUntilALaterReleaseOutside) {
     EXPECT_EQ(0, draw->validLineLR->positionCount());
     const size_t gathered = Rail(0)->points.size();
     Release(OVER_UI);
+    EXPECT_FALSE(Popped());
     EXPECT_EQ(0, linesDrawn);
     EXPECT_EQ(Rail(0), draw->currentRail) << "kept for a later release";
 
@@ -97,20 +129,23 @@ TEST_F(DrawTest, ReleaseOverUIBuildsNothingUntilALaterReleaseOutside) {
     h.Frame();
     EXPECT_EQ(gathered, Rail(0)->points.size());
     Release({2, 2, 0});
+    EXPECT_TRUE(Popped());
     EXPECT_EQ(1, linesDrawn);
     EXPECT_TRUE(Rail(0)->gameObject().activeSelf());
     EXPECT_EQ(gathered, Rail(0)->points.size());
 }
 
-TEST_F(DrawTest, PressOverUIStartsNothing) {
+TEST_F(DrawTest, PressOverUIStartsNothingButTheReleaseStillPops) {
     Stroke({OVER_UI, {0, 0, 0}, {1, 0, 0}});
     EXPECT_TRUE(draw->activatedRails.empty());
     EXPECT_EQ(0, linesDrawn);
+    EXPECT_TRUE(Popped()) << "a release outside UI pops with no stroke in progress";
 }
 
 TEST_F(DrawTest, NothingHappensWhileDrawingIsDisabled) {
     draw->DisableDraw();
     FullStroke(0);
+    EXPECT_FALSE(Popped());
     EXPECT_TRUE(draw->activatedRails.empty());
     EXPECT_EQ(0, ActivePoolRails());
 }
