@@ -2,32 +2,21 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.hpp"
-#include "engine/animation/animated_graphic.hpp"
 #include "engine/animation/animation_curve.hpp"
 #include "engine/animation/animation_events.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/core/object_api.hpp"
 #include "engine/core/test_harness.hpp"
+#include "engine/render/sprite_renderer.hpp"
 
 namespace {
-
-// Stands in for a sprite renderer: stores what the tracks write, as a renderer would.
-class Picture : public engine::Component, public engine::AnimatedGraphic {
-public:
-    std::string sprite;
-    engine::Color color;
-    std::string GetSpriteName() const override { return sprite; }
-    void SetSpriteName(const std::string& s) override { sprite = s; }
-    engine::Color GetColor() const override { return color; }
-    void SetColor(engine::Color c) override { color = c; }
-};
 
 engine::Animator* Actor(const char* controller, const char* a, const char* b) {
     engine::GameObject* root = engine::CreateGameObject(controller);
     engine::GameObject* mid = engine::CreateGameObject(a, &root->transform());
     engine::GameObject* leaf = engine::CreateGameObject(b, &mid->transform());
-    mid->AddComponent<Picture>();
-    leaf->AddComponent<Picture>();
+    mid->AddComponent<engine::SpriteRenderer>();
+    leaf->AddComponent<engine::SpriteRenderer>();
     auto* animator = root->AddComponent<engine::Animator>();
     animator->SetController(engine::AnimatorController::Load(controller));
     engine::AnimationEvents::On(*root).Register(*animator, "HeartBeat", [] {});
@@ -35,8 +24,8 @@ engine::Animator* Actor(const char* controller, const char* a, const char* b) {
     return animator;
 }
 
-// A busy level: two hearts, four characters, three stars and a thrower, all animating, with
-// triggers flipping the hearts between their loops every few frames.
+// A busy level: two hearts, four characters, three stars and a thrower, all animating their
+// sprite renderers, with triggers flipping the hearts between their loops every few frames.
 void BM_LevelAnimatorsFrame(benchmark::State& state) {
     engine::TestHarness h;
     engine::Animator* hearts[] = {Actor("heart_good", "Sprite", "Picture"),
@@ -48,15 +37,16 @@ void BM_LevelAnimatorsFrame(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) Actor("star", "Picture", "Unused");
     engine::Animator* thrower = Actor("paper_plane_thrower", "Body", "Unused");
     dst->SetTrigger("LEVEL_PASSED");
-    h.Frames(120);
     long frame = 0;
-    const long before = bench::allocations;
-    for (auto _ : state) {
+    auto step = [&] {
         if (++frame % 7 == 0)
             for (auto* heart : hearts) heart->SetTrigger(frame % 14 == 0 ? "NORMAL" : "GOING_UP");
         if (frame % 90 == 0) thrower->SetTrigger("THROW");
         h.Frame();
-    }
+    };
+    for (int i = 0; i < 400; ++i) step();  // every state shown once: each picture is loaded
+    const long before = bench::allocations;
+    for (auto _ : state) step();
     state.counters["allocs_per_frame"] =
         static_cast<double>(bench::allocations - before) / static_cast<double>(state.iterations());
 }
@@ -65,6 +55,7 @@ BENCHMARK(BM_LevelAnimatorsFrame)->Unit(benchmark::kMicrosecond);
 void BM_AnimatorAdvance(benchmark::State& state) {
     engine::TestHarness h;
     engine::Animator* a = Actor("character_dst", "Body", "Face");
+    for (int i = 0; i < 180; ++i) a->Advance(1.0f / 60.0f);  // a whole idle loop: its pictures loaded
     const long before = bench::allocations;
     for (auto _ : state) a->Advance(1.0f / 60.0f);
     state.counters["allocs_per_step"] =
