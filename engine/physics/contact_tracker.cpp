@@ -110,7 +110,8 @@ void ContactTracker::UpdateNear(Pair& pair) const {
         cache.count = 0;
         b2DistanceOutput output;
         b2Distance(&output, &cache, &input);
-        if (!(output.distance <= CONTACT_OFFSET)) return true;
+        // Overlapping yet not touching: behind a one-sided chain edge, which is no contact at all.
+        if (!(output.distance > 0 && output.distance <= CONTACT_OFFSET)) return true;
         // Witness points on both surfaces; the normal runs from the other collider to pair.a.
         const bool aIsA = ColliderOf(n.fixtureA) == pair.a;
         const b2Vec2 onA = aIsA ? output.pointA : output.pointB;

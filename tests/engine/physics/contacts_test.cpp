@@ -235,6 +235,23 @@ TEST(Contacts, AFastBodyDoesNotTunnelThroughAThinRail) {
     EXPECT_LT(ball->transform().position().x, 0.0f);
 }
 
+TEST(Contacts, ABodyInsideARailIsNotInContactWithIt) {
+    // Rails are solid from outside only; a body moved inside one leaves the contact.
+    engine::TestHarness h;
+    GameObject* rail = engine::CreateGameObject("rail");
+    rail->AddComponent<engine::MeshCollider>()->SetSharedMesh(
+        physics_test::RibbonMesh({{-5, 0, 0}, {0, 0, 0}, {5, 0, 0}}, 1.0f));
+    GameObject* ball = MakeBall(Shape::Circle, {0, 1.31f, 0});
+    auto* log = ball->GetComponent<ContactLog>();
+    h.Frames(5, STEP);
+    ASSERT_EQ(log->Count('E'), 1);
+    engine::Physics::SetGravity({0, 0, 0});
+    ball->GetComponent<engine::Rigidbody>()->SetVelocity({});
+    ball->transform().localPosition = {0, 0.85f, 0};  // straddling the top edge from behind
+    h.Frames(3, STEP);
+    EXPECT_EQ(log->Count('X'), 1);
+}
+
 TEST(Contacts, LayersIgnoredByTheMatrixDoNotCollide) {
     engine::TestHarness h;
     GameObject* ground = MakeGround(Shape::Box);
