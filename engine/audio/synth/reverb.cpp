@@ -8,36 +8,25 @@ namespace {
 // Freeverb's delay lengths at 44.1 kHz.
 constexpr int COMB_LENGTHS[] = {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
 constexpr int ALLPASS_LENGTHS[] = {556, 441, 341, 225};
-constexpr float INPUT_GAIN = 0.015f;
-constexpr float ALLPASS_FEEDBACK = 0.5f;
 }  // namespace
 
 Reverb::Reverb(float sampleRate, float roomSize, float damping, int spread)
-    : feedback_(0.7f + 0.28f * roomSize), damp_(0.4f * damping) {
+    : feedback_(0.7f + 0.28f * roomSize), damp_(0.4f * damping), damp1_(1.0f - 0.4f * damping) {
     const float scale = sampleRate / 44100.0f;
-    for (int n : COMB_LENGTHS)
-        combs_.push_back({std::vector<float>(static_cast<std::size_t>((n + spread) * scale) + 1, 0.0f)});
-    for (int n : ALLPASS_LENGTHS)
-        allPasses_.push_back({std::vector<float>(static_cast<std::size_t>((n + spread) * scale) + 1, 0.0f)});
-}
-
-float Reverb::Process(float x) {
-    const float in = x * INPUT_GAIN;
-    float out = 0;
-    for (Comb& c : combs_) {
-        const float y = c.line[c.pos];
-        c.store = y * (1 - damp_) + c.store * damp_;
-        c.line[c.pos] = in + c.store * feedback_;
-        if (++c.pos == static_cast<int>(c.line.size())) c.pos = 0;
-        out += y;
+    auto length = [&](int n) { return static_cast<int>(static_cast<float>(n + spread) * scale) + 1; };
+    std::size_t total = 0;
+    for (int n : COMB_LENGTHS) total += static_cast<std::size_t>(length(n));
+    for (int n : ALLPASS_LENGTHS) total += static_cast<std::size_t>(length(n));
+    memory_.assign(total, 0.0f);
+    float* next = memory_.data();
+    for (std::size_t i = 0; i < combs_.size(); ++i) {
+        combs_[i] = {next, length(COMB_LENGTHS[i])};
+        next += combs_[i].length;
     }
-    for (AllPass& a : allPasses_) {
-        const float b = a.line[a.pos];
-        a.line[a.pos] = out + b * ALLPASS_FEEDBACK;
-        if (++a.pos == static_cast<int>(a.line.size())) a.pos = 0;
-        out = b - out;
+    for (std::size_t i = 0; i < allPasses_.size(); ++i) {
+        allPasses_[i] = {next, length(ALLPASS_LENGTHS[i])};
+        next += allPasses_[i].length;
     }
-    return out;
 }
 
 }  // namespace engine::synth

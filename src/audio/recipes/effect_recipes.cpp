@@ -44,13 +44,15 @@ Samples Bloop(float sr, float fromHz, float toHz, float seconds, float sweep = 0
 // A small bell: a sine with two inharmonic partials that die away faster than the fundamental.
 Samples Bell(float sr, float hz, float seconds, float brightness = 1.0f) {
     Samples s(Count(seconds, sr));
-    Oscillator a(sr), b(sr), c(sr);
+    SteadySine a(sr, hz), b(sr, hz * 2.76f), c(sr, hz * 5.40f);
+    const float ka = std::exp(-1.0f / (seconds * 0.28f * sr)), kb = std::exp(-1.0f / (seconds * 0.1f * sr)),
+                kc = std::exp(-1.0f / (seconds * 0.05f * sr));
+    float ga = 1, gb = 0.35f * brightness, gc = 0.12f * brightness;
     for (size_t i = 0; i < s.size(); ++i) {
         const float t = static_cast<float>(i) / sr;
         const float attack = std::min(t / 0.002f, 1.0f);
-        s[i] = attack * (a.Next(hz) * std::exp(-t / (seconds * 0.28f)) +
-                         brightness * 0.35f * b.Next(hz * 2.76f) * std::exp(-t / (seconds * 0.1f)) +
-                         brightness * 0.12f * c.Next(hz * 5.40f) * std::exp(-t / (seconds * 0.05f)));
+        s[i] = attack * (ga * a.Next() + gb * b.Next() + gc * c.Next());
+        ga *= ka, gb *= kb, gc *= kc;
     }
     return s;
 }

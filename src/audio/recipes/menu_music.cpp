@@ -70,33 +70,64 @@ const std::vector<Note>& Melody() {
     return notes;
 }
 
-class LoopWriter {
+// The loop being written: interleaved stereo plus the mono send to the room. Sounds written past
+// the end wrap to the start.
+class LoopBus {
 public:
-    explicit LoopWriter(float sr) : sr_(sr), track_(static_cast<size_t>(LOOP_SECONDS * sr), 0.0f) {}
-    void Add(const Samples& s, float beat, float gain) {
-        MixIntoLoop(track_, s, static_cast<long>(beat * BEAT * sr_), gain);
+    explicit LoopBus(float sr) : sr_(sr), frames_(static_cast<size_t>(LOOP_SECONDS * sr)) {
+        stereo_.assign(2 * frames_, 0.0f);
+        send_.assign(frames_, 0.0f);
     }
-    Samples& samples() { return track_; }
+    // pan -1 (left) .. 1 (right), constant power.
+    void Add(const Samples& s, float beat, float gain, float pan, float send) {
+        const float angle = (pan + 1.0f) * 0.25f * std::numbers::pi_v<float>;
+        const float l = gain * std::cos(angle) * std::numbers::sqrt2_v<float>;
+        const float r = gain * std::sin(angle) * std::numbers::sqrt2_v<float>;
+        const float g = gain * send;
+        size_t j = static_cast<size_t>(beat * BEAT * sr_) % frames_;
+        for (float v : s) {
+            stereo_[2 * j] += v * l;
+            stereo_[2 * j + 1] += v * r;
+            send_[j] += v * g;
+            if (++j == frames_) j = 0;
+        }
+    }
+    size_t frames() const { return frames_; }
+    Samples& stereo() { return stereo_; }
+    const Samples& send() const { return send_; }
 
 private:
     float sr_;
-    Samples track_;
+    size_t frames_;
+    Samples stereo_, send_;
 };
 
 Samples Marimba(float sr, int midi) {
     const float f = MidiToHz(static_cast<float>(midi));
     Samples s(static_cast<size_t>(0.8f * sr));
-    Oscillator a(sr), b(sr), c(sr);
+    SteadySine a(sr, f), b(sr, f * 3.93f), c(sr, f * 9.9f);
     Noise mallet(static_cast<std::uint32_t>(midi));
     Biquad click(FilterType::BandPass, sr, 2500, 1.0f);
+    // Each partial decays by a constant factor per sample.
     const float decay = 0.32f * std::pow(440.0f / f, 0.3f);
+    const float ka = std::exp(-1.0f / (decay * sr)), kb = std::exp(-1.0f / (0.045f * sr)),
+                kc = std::exp(-1.0f / (0.012f * sr)), kd = std::exp(-1.0f / (0.002f * sr));
+    float ga = 1, gb = 0.22f, gc = 0.05f, gd = 0.15f;
+    const size_t attack = static_cast<size_t>(0.0015f * sr);
     for (size_t i = 0; i < s.size(); ++i) {
-        const float t = static_cast<float>(i) / sr;
-        const float attack = std::min(t / 0.0015f, 1.0f);
-        s[i] = attack * (a.Next(f) * std::exp(-t / decay) + 0.22f * b.Next(f * 3.93f) * std::exp(-t / 0.045f) +
-                         0.05f * c.Next(f * 9.9f) * std::exp(-t / 0.012f)) +
-               0.15f * click.Process(mallet.White()) * std::exp(-t / 0.002f);
+        const float rise = i < attack ? static_cast<float>(i) / static_cast<float>(attack) : 1.0f;
+        s[i] = rise * (ga * a.Next() + gb * b.Next() + gc * c.Next()) +
+               gd * click.Process(mallet.White());
+        ga *= ka, gb *= kb, gc *= kc, gd *= kd;
     }
+    FadeEdges(s, sr, 0, 0.05f);
+    return s;
+}
+
+// The three tones of a chord struck together.
+Samples MarimbaChord(float sr, const int (&tones)[3], int transpose) {
+    Samples s;
+    for (int tone : tones) MixInto(s, Marimba(sr, tone + transpose), 0);
     return s;
 }
 
@@ -117,21 +148,17 @@ Samples Bass(float sr, int midi, float seconds) {
 Samples Pad(float sr, const int (&tones)[3], float seconds, float detune) {
     const Envelope env{0.35f, 0.2f, 0.8f, 0.5f};
     Samples s(static_cast<size_t>(env.Length(seconds) * sr));
-    Oscillator osc[6] = {Oscillator(sr, Waveform::Triangle, 0.0f), Oscillator(sr, Waveform::Triangle, 0.3f),
-                         Oscillator(sr, Waveform::Triangle, 0.6f), Oscillator(sr, Waveform::Triangle, 0.1f),
-                         Oscillator(sr, Waveform::Triangle, 0.4f), Oscillator(sr, Waveform::Triangle, 0.7f)};
-    float freq[6];
-    for (int k = 0; k < 3; ++k) {
-        const float f = MidiToHz(static_cast<float>(tones[k]));
-        freq[2 * k] = f * (1.0f + detune);
-        freq[2 * k + 1] = f * (1.0f - detune);
-    }
+    // The root doubled a hair apart for a slow shimmer; the other tones single.
+    const float root = MidiToHz(static_cast<float>(tones[0]));
+    const float freq[4] = {root * (1.0f + detune), root * (1.0f - detune), MidiToHz(static_cast<float>(tones[1])),
+                           MidiToHz(static_cast<float>(tones[2]))};
+    Oscillator osc[4] = {Oscillator(sr, Waveform::Triangle, 0.0f), Oscillator(sr, Waveform::Triangle, 0.5f),
+                         Oscillator(sr, Waveform::Triangle, 0.25f), Oscillator(sr, Waveform::Triangle, 0.75f)};
     Biquad soft(FilterType::LowPass, sr, 1800, 0.7f);
     for (size_t i = 0; i < s.size(); ++i) {
         const float t = static_cast<float>(i) / sr;
-        float v = 0;
-        for (int k = 0; k < 6; ++k) v += osc[k].Next(freq[k]);
-        s[i] = env.At(t, seconds) * soft.Process(v) / 6.0f;
+        const float v = 0.5f * (osc[0].Next(freq[0]) + osc[1].Next(freq[1])) + osc[2].Next(freq[2]) + osc[3].Next(freq[3]);
+        s[i] = env.At(t, seconds) * soft.Process(v) / 3.0f;
     }
     return s;
 }
@@ -144,6 +171,7 @@ Samples Kick(float sr) {
         const float f = 48.0f + 110.0f * std::exp(-t / 0.03f);
         s[i] = std::min(t / 0.001f, 1.0f) * std::exp(-t / 0.12f) * osc.Next(f);
     }
+    FadeEdges(s, sr, 0, 0.05f);
     return s;
 }
 
@@ -160,6 +188,7 @@ Samples Clap(float sr) {
             if (t >= at) env += 0.8f * std::exp(-(t - at) / 0.004f);
         s[i] = band.Process(noise.White()) * env * 0.6f + 0.25f * tone.Next(190) * std::exp(-t / 0.04f);
     }
+    FadeEdges(s, sr, 0, 0.05f);
     return s;
 }
 
@@ -171,6 +200,7 @@ Samples Hat(float sr, float decay) {
         const float t = static_cast<float>(i) / sr;
         s[i] = high.Process(noise.White()) * std::exp(-t / decay);
     }
+    FadeEdges(s, sr, 0, decay);
     return s;
 }
 
@@ -180,13 +210,12 @@ Samples Lead(float sr) {
     const auto n = static_cast<size_t>(LOOP_SECONDS * sr);
     Samples s(n + static_cast<size_t>(0.5f * sr), 0.0f);  // the last note's release wraps to the start
     Oscillator sine(sr), tri(sr, Waveform::Triangle), second(sr);
-    Noise breath(73);
-    Biquad breathBand(FilterType::BandPass, sr, 2500, 1.5f);
     OnePole glide;
     glide.SetCutoff(sr, 30.0f);
     glide.Reset(MidiToHz(static_cast<float>(notes.back().midi)));
     const Envelope env{0.02f, 0.15f, 0.75f, 0.09f};
-    size_t k = 0;
+    size_t k = 0, targetNote = notes.size();
+    float target = 0, vib = 1;
     for (size_t i = 0; i < s.size(); ++i) {
         const float t = static_cast<float>(i) / sr;
         const float beat = t / BEAT;
@@ -194,12 +223,14 @@ Samples Lead(float sr) {
         const Note& note = notes[k];
         const float since = (beat - note.beat) * BEAT;
         const float held = note.length * BEAT * 0.92f;
-        const float target = MidiToHz(static_cast<float>(note.midi));
-        const float vib = 1.0f + 0.006f * SinTurns(5.2f * t) * SmoothStep((since - 0.15f) / 0.3f);
+        if (k != targetNote) {
+            targetNote = k;
+            target = MidiToHz(static_cast<float>(note.midi));
+        }
+        if (i % 16 == 0) vib = 1.0f + 0.006f * SinTurns(5.2f * t) * SmoothStep((since - 0.15f) / 0.3f);
         const float f = glide.Process(target) * vib;
         const float a = since >= 0 ? env.At(since, held) : 0.0f;
-        s[i] = a * (sine.Next(f) + 0.22f * tri.Next(f) + 0.06f * second.Next(2 * f) +
-                    0.03f * breathBand.Process(breath.White()));
+        s[i] = a * (sine.Next(f) + 0.22f * tri.Next(f) + 0.06f * second.Next(2 * f));
     }
     Samples loop(s.begin(), s.begin() + static_cast<long>(n));
     for (size_t i = n; i < s.size(); ++i) loop[i - n] += s[i];
@@ -212,98 +243,103 @@ Samples LoopEcho(const Samples& x, float sr, float delaySeconds, float feedback)
     Samples y(n, 0.0f);
     OnePole tone;
     tone.SetCutoff(sr, 3000);
-    for (int pass = 0; pass < 4; ++pass)  // each pass carries the tail once more round the loop
-        for (size_t i = 0; i < n; ++i) y[i] = tone.Process(x[(i + n - d) % n] + feedback * y[(i + n - d) % n]);
+    // Twice round: on the second lap every echo of the loop's end has reached its start.
+    size_t from = n - d;
+    for (size_t lap = 0; lap < 2; ++lap)
+        for (size_t i = 0; i < n; ++i) {
+            y[i] = tone.Process(x[from] + feedback * y[from]);
+            if (++from == n) from = 0;
+        }
     return y;
-}
-
-void Pan(Samples& left, Samples& right, const Samples& track, float gain, float pan) {
-    const float angle = (pan + 1.0f) * 0.25f * 3.14159265f;
-    const float l = gain * std::cos(angle) * 1.41421356f, r = gain * std::sin(angle) * 1.41421356f;
-    for (size_t i = 0; i < track.size(); ++i) {
-        left[i] += track[i] * l;
-        right[i] += track[i] * r;
-    }
 }
 
 }  // namespace
 
 RenderedSound MenuMusic(float sr) {
-    LoopWriter marimba(sr), bass(sr), pad(sr), kick(sr), clap(sr), hats(sr);
+    LoopBus bus(sr);
 
+    // Notes, chords and hits that repeat are rendered once.
     std::map<int, Samples> marimbaNotes;
     auto marimbaNote = [&](int midi) -> const Samples& {
         auto it = marimbaNotes.find(midi);
         if (it == marimbaNotes.end()) it = marimbaNotes.emplace(midi, Marimba(sr, midi)).first;
         return it->second;
     };
+    std::map<const Chord*, Samples> chordHits;
+    auto chordHit = [&](const Chord& chord) -> const Samples& {
+        for (auto& [c, samples] : chordHits)
+            if (std::equal(std::begin(c->tones), std::end(c->tones), std::begin(chord.tones))) return samples;
+        return chordHits.emplace(&chord, MarimbaChord(sr, chord.tones, 12)).first->second;
+    };
+    std::map<std::pair<int, float>, Samples> bassNotes;
+    auto bassNote = [&](int midi, float beats) -> const Samples& {
+        auto it = bassNotes.find({midi, beats});
+        if (it == bassNotes.end()) it = bassNotes.emplace(std::pair{midi, beats}, Bass(sr, midi, beats * BEAT)).first;
+        return it->second;
+    };
+    std::map<const Chord*, Samples> padChords;
+    auto padChord = [&](const Chord& chord) -> const Samples& {
+        for (auto& [c, samples] : padChords)
+            if (std::equal(std::begin(c->tones), std::end(c->tones), std::begin(chord.tones))) return samples;
+        return padChords.emplace(&chord, Pad(sr, chord.tones, BEATS_PER_BAR * BEAT * 0.95f, 0.0025f)).first->second;
+    };
     const Samples kickHit = Kick(sr), clapHit = Clap(sr), closedHat = Hat(sr, 0.018f), openHat = Hat(sr, 0.06f);
 
     for (int bar = 0; bar < BARS; ++bar) {
         const Chord& chord = CHORDS[bar];
         const float b0 = static_cast<float>(bar * BEATS_PER_BAR);
-        // Marimba: the low chord tone on the beat, the triad an octave up on every off-beat.
+        // Marimba, left of centre: the low chord tone on the beat, the triad an octave up on the off-beats.
         for (int beat = 0; beat < BEATS_PER_BAR; ++beat) {
-            marimba.Add(marimbaNote(chord.tones[beat % 3]), b0 + static_cast<float>(beat), 0.5f);
-            for (int tone : chord.tones) marimba.Add(marimbaNote(tone + 12), b0 + static_cast<float>(beat) + 0.5f, 0.3f);
+            const float at = b0 + static_cast<float>(beat);
+            bus.Add(marimbaNote(chord.tones[beat % 3]), at, 0.17f, -0.35f, 0.3f);
+            bus.Add(chordHit(chord), at + 0.5f, 0.1f, -0.35f, 0.3f);
         }
-        // Bass: root, a pickup, the fifth, the octave.
+        // Bass: root, a pickup, the fifth, the octave, the fifth.
         const int r = chord.root;
         const Note line[] = {{0, 0.9f, r}, {1.5f, 0.4f, r}, {2, 0.9f, r + 7}, {3, 0.4f, r + 12}, {3.5f, 0.4f, r + 7}};
-        for (const Note& n : line) bass.Add(Bass(sr, n.midi, n.length * BEAT), b0 + n.beat, 1.0f);
-        pad.Add(Pad(sr, chord.tones, BEATS_PER_BAR * BEAT * 0.95f, 0.0025f), b0, 1.0f);
+        for (const Note& n : line) bus.Add(bassNote(n.midi, n.length), b0 + n.beat, 0.4f, 0.0f, 0.0f);
+        bus.Add(padChord(chord), b0, 0.22f, 0.3f, 0.3f);
         // Drums: kick on one and three, claps on two and four, hats on the eighths.
-        kick.Add(kickHit, b0, 1.0f);
-        kick.Add(kickHit, b0 + 2, 0.9f);
-        if (bar % 2 == 1) kick.Add(kickHit, b0 + 3.5f, 0.55f);
-        clap.Add(clapHit, b0 + 1, 1.0f);
-        clap.Add(clapHit, b0 + 3, 1.0f);
-        if (bar == BARS - 1) clap.Add(clapHit, b0 + 3.5f, 0.6f);
+        bus.Add(kickHit, b0, 0.55f, 0.0f, 0.0f);
+        bus.Add(kickHit, b0 + 2, 0.5f, 0.0f, 0.0f);
+        if (bar % 2 == 1) bus.Add(kickHit, b0 + 3.5f, 0.3f, 0.0f, 0.0f);
+        bus.Add(clapHit, b0 + 1, 0.3f, 0.1f, 0.25f);
+        bus.Add(clapHit, b0 + 3, 0.3f, 0.1f, 0.25f);
+        if (bar == BARS - 1) bus.Add(clapHit, b0 + 3.5f, 0.18f, 0.1f, 0.25f);
         for (int e = 0; e < 8; ++e) {
             const bool off = e % 2 == 1;
-            hats.Add(off && e == 7 ? openHat : closedHat, b0 + 0.5f * static_cast<float>(e), off ? 0.8f : 0.45f);
+            bus.Add(off && e == 7 ? openHat : closedHat, b0 + 0.5f * static_cast<float>(e), off ? 0.14f : 0.08f, 0.45f,
+                    0.1f);
         }
     }
     const Samples lead = Lead(sr);
-    const Samples echo = LoopEcho(lead, sr, 0.75f * BEAT, 0.35f);
+    bus.Add(lead, 0, 0.3f, 0.05f, 0.3f);
+    bus.Add(LoopEcho(lead, sr, 0.75f * BEAT, 0.35f), 0, 0.12f, -0.6f, 0.0f);
 
-    const size_t n = marimba.samples().size();
-    Samples left(n, 0.0f), right(n, 0.0f);
-    Pan(left, right, marimba.samples(), 0.34f, -0.35f);
-    Pan(left, right, bass.samples(), 0.42f, 0.0f);
-    Pan(left, right, pad.samples(), 0.22f, 0.3f);
-    Pan(left, right, kick.samples(), 0.7f, 0.0f);
-    Pan(left, right, clap.samples(), 0.3f, 0.1f);
-    Pan(left, right, hats.samples(), 0.1f, 0.45f);
-    Pan(left, right, lead, 0.3f, 0.05f);
-    Pan(left, right, echo, 0.12f, -0.6f);
-
-    // The room: fed from every tonal part, run in over the loop's last seconds first.
-    Samples send(n, 0.0f);
-    for (size_t i = 0; i < n; ++i)
-        send[i] = 0.3f * marimba.samples()[i] + 0.3f * lead[i] + 0.25f * clap.samples()[i] + 0.3f * pad.samples()[i];
-    Reverb roomL(sr, 0.7f, 0.45f), roomR(sr, 0.7f, 0.45f, 23);
-    const size_t runIn = static_cast<size_t>(3.0f * sr);
-    for (size_t i = n - runIn; i < n; ++i) {
-        roomL.Process(send[i]);
-        roomR.Process(send[i]);
+    // The room. Its tail is dark, so it runs at half the rate (half the work) and is interpolated
+    // back; it is run in over the loop's last seconds first, so its tail crosses the seam.
+    const size_t n = bus.frames(), half = n / 2, runIn = static_cast<size_t>(1.5f * sr / 2);
+    const Samples& send = bus.send();
+    Samples& out = bus.stereo();
+    Reverb roomL(sr / 2, 0.7f, 0.45f), roomR(sr / 2, 0.7f, 0.45f, 23);
+    auto sendAt = [&](size_t j) { return 0.5f * (send[2 * j] + send[2 * j + 1]); };
+    float prevL = 0, prevR = 0;
+    for (size_t j = half - runIn; j < half; ++j) {
+        prevL = roomL.Process(sendAt(j));
+        prevR = roomR.Process(sendAt(j));
     }
-    for (size_t i = 0; i < n; ++i) {
-        left[i] += 0.5f * roomL.Process(send[i]);
-        right[i] += 0.5f * roomR.Process(send[i]);
+    for (size_t j = 0; j < half; ++j) {
+        const float l = roomL.Process(sendAt(j)), r = roomR.Process(sendAt(j));
+        out[4 * j] += 0.25f * (prevL + l);
+        out[4 * j + 1] += 0.25f * (prevR + r);
+        out[4 * j + 2] += 0.5f * l;
+        out[4 * j + 3] += 0.5f * r;
+        prevL = l;
+        prevR = r;
     }
 
-    RenderedSound out;
-    out.channels = 2;
-    out.samples.resize(2 * n);
-    float peak = 0;
-    for (size_t i = 0; i < n; ++i) peak = std::max({peak, std::fabs(left[i]), std::fabs(right[i])});
-    const float k = peak > 0 ? PEAK / peak : 1.0f;
-    for (size_t i = 0; i < n; ++i) {
-        out.samples[2 * i] = left[i] * k;
-        out.samples[2 * i + 1] = right[i] * k;
-    }
-    return out;
+    Normalize(out, PEAK);
+    return {2, std::move(out)};
 }
 
 }  // namespace game::recipes
