@@ -36,6 +36,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class ContactDelivery;
     // What the world keeps for a registered collider.
     struct Link {
         PhysicsWorld* world = nullptr;

@@ -10,7 +10,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/collider.hpp"
-#include "engine/physics/collision.hpp"
+#include "engine/physics/contact_delivery.hpp"
 #include "engine/physics/contact_tracker.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -148,8 +148,6 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         if (!ca || !cb) return true;
         return !((ignore[static_cast<size_t>(LayerOf(*ca))] >> LayerOf(*cb)) & 1u);
     }
-
-    bool Owns(const Collider* c) const { return c && c->link_.world == &owner; }
 
     Rigidbody* FindAttached(const Collider& c) const {
         for (const Transform* t = &c.transform(); t; t = t->parent())
@@ -347,63 +345,6 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         }
     }
 
-    template <class F>
-    static void ForEachReceiver(const Collider& receiver, F&& f) {
-        Rigidbody* rb = receiver.link_.rigidbody;  // read first: a callback may unregister the receiver
-        GameObject& own = receiver.gameObject();
-        auto visit = [&](GameObject& go) {
-            const auto& components = go.components();
-            const size_t count = components.size();  // components added by a callback wait for the next event
-            for (size_t i = 0; i < count && i < components.size(); ++i) {
-                Component* comp = components[i].get();
-                if (comp->isActiveAndEnabled()) f(*comp);
-            }
-        };
-        visit(own);
-        if (rb && &rb->gameObject() != &own) visit(rb->gameObject());
-    }
-
-    void DeliverSide(Collider& receiver, Collider& other, const PairEvent& e, bool receiverIsB) {
-        if (e.trigger) {
-            ForEachReceiver(receiver, [&](Component& comp) {
-                if (e.kind == PairEvent::Kind::Enter) comp.OnTriggerEnter(other);
-                else if (e.kind == PairEvent::Kind::Exit) comp.OnTriggerExit(other);
-            });
-            return;
-        }
-        Collision collision;
-        collision.collider = &other;
-        collision.gameObject = &other.gameObject();
-        collision.transform = &other.transform();
-        collision.rigidbody = other.link_.rigidbody;
-        collision.relativeVelocity = receiverIsB ? -e.velocityOfBRelativeToA : e.velocityOfBRelativeToA;
-        collision.contactCount = e.contactCount;
-        for (int i = 0; i < e.contactCount; ++i) {
-            ContactPoint& cp = collision.contacts[static_cast<size_t>(i)];
-            cp = e.contacts[static_cast<size_t>(i)];
-            if (receiverIsB) cp.normal = -cp.normal;
-            cp.thisCollider = &receiver;
-            cp.otherCollider = &other;
-        }
-        ForEachReceiver(receiver, [&](Component& comp) {
-            switch (e.kind) {
-                case PairEvent::Kind::Enter: comp.OnCollisionEnter(collision); break;
-                case PairEvent::Kind::Stay: comp.OnCollisionStay(collision); break;
-                case PairEvent::Kind::Exit: comp.OnCollisionExit(collision); break;
-            }
-        });
-    }
-
-    void Deliver(const PairEvent& e) {
-        // A callback may have taken either collider out of the world since the step.
-        Collider* a = e.a.get();
-        Collider* b = e.b.get();
-        if (!Owns(a) || !Owns(b)) return;
-        DeliverSide(*a, *b, e, false);
-        if (!Owns(a) || !Owns(b)) return;
-        DeliverSide(*b, *a, e, true);
-    }
-
     PhysicsWorld& owner;
     b2World world{b2Vec2(0, -9.81f)};
     std::vector<Collider*> colliders;  // registered, in registration order
@@ -438,7 +379,7 @@ void PhysicsWorld::AfterFixedStep() {
     auto& events = impl_->events;
     events.clear();
     impl_->tracker.CollectEvents(events);
-    for (const PairEvent& e : events) impl_->Deliver(e);
+    for (const PairEvent& e : events) ContactDelivery::Deliver(e, *this);
     events.clear();
 }
 
