@@ -127,13 +127,17 @@ void BM_HeavyLevelFrame(benchmark::State& state) {
     heavy.level->OnLineDrawn();  // both hearts thrown
     h.Frames(600);               // past every first-time cost: rides, planes in flight, balls bouncing
     const long before = bench::allocations;
-    long riding = 0;
+    long riding = 0, allocatingFrames = 0;
     for (auto _ : state) {
+        const long frameStart = bench::allocations;
         h.Frame();
+        allocatingFrames += bench::allocations != frameStart;
         riding += heavy.good->railEntity->IsOverLine() + heavy.bad->railEntity->IsOverLine();
     }
     state.counters["allocs_per_frame"] =
         static_cast<double>(bench::allocations - before) / static_cast<double>(state.iterations());
+    state.counters["allocating_frames"] =
+        static_cast<double>(allocatingFrames) / static_cast<double>(state.iterations());
     state.counters["hearts_riding"] = static_cast<double>(riding) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_HeavyLevelFrame)->Unit(benchmark::kMicrosecond);
