@@ -2,8 +2,8 @@
 // 400 outline points each, 20 static boxes. The same scene is stepped through the engine and
 // through the physics library alone, so the difference is what the engine layer costs; the
 // engine runs also count heap allocations per steady step (the target is none).
-#include <box2d/box2d.h>
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
 #include <atomic>
 #include <cmath>
@@ -50,7 +50,9 @@ constexpr float RADIUS = 0.3f;
 constexpr int RAILS = 5;
 constexpr int BOXES = 20;
 
-float RailY(int rail, float x) { return 3.0f * static_cast<float>(rail) - 6 + 0.4f * std::sin(0.5f * x + static_cast<float>(rail)); }
+float RailY(int rail, float x) {
+    return 3.0f * static_cast<float>(rail) - 6 + 0.4f * std::sin(0.5f * x + static_cast<float>(rail));
+}
 
 // 101 stroke points smooth to 200 points: a ribbon of 400 vertices, all on its outline.
 engine::Mesh RailMesh(int rail) {
@@ -62,7 +64,9 @@ engine::Mesh RailMesh(int rail) {
     return physics_test::RibbonMesh(stroke, HALF_WIDTH);
 }
 
-engine::Vector2 BoxAt(int i) { return {-9 + 0.95f * static_cast<float>(i), RailY(i % RAILS, 0) + 1.4f}; }
+engine::Vector2 BoxAt(int i) {
+    return {-9 + 0.95f * static_cast<float>(i), RailY(i % RAILS, 0) + 1.4f};
+}
 
 // Tangent of the surface under the heart, heading `sign` along x.
 Vector3 Tangent(Vector3 normal, float sign) {
@@ -109,7 +113,8 @@ struct EngineScene {
         }
         for (int i = 0; i < 2; ++i) {
             auto* heart = engine::CreateGameObject("heart");
-            heart->transform().localPosition = {-6.0f + 5 * static_cast<float>(i), RailY(i, -6.0f + 5 * static_cast<float>(i)) + 0.5f, 0};
+            heart->transform().localPosition = {-6.0f + 5 * static_cast<float>(i),
+                                                RailY(i, -6.0f + 5 * static_cast<float>(i)) + 0.5f, 0};
             heart->AddComponent<engine::CircleCollider>()->SetRadius(RADIUS);
             heart->AddComponent<engine::Rigidbody>()->SetMass(0.2827f);
             riders.push_back(heart->AddComponent<Rider>());
@@ -169,7 +174,8 @@ struct RawScene {
     void Step() {
         for (int i = 0; i < 2; ++i) {
             const float x = hearts[i]->GetPosition().x;
-            if ((x > 8 && sign[i] > 0) || (x < -8 && sign[i] < 0)) sign[i] = -sign[i], direction[i] = -direction[i];
+            if ((x > 8 && sign[i] > 0) || (x < -8 && sign[i] < 0))
+                sign[i] = -sign[i], direction[i] = -direction[i];
             if (riding[i]) hearts[i]->SetLinearVelocity({direction[i].x * SPEED, direction[i].y * SPEED});
         }
         world.Step(STEP, 8, 3);

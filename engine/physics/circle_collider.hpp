@@ -12,7 +12,8 @@ public:
     void SetOffset(Vector2 value);
 
 protected:
-    void BuildPieces(const physics_geometry::Affine2& toBody, physics_geometry::ShapePieces& out) const override;
+    void BuildPieces(const physics_geometry::Affine2& toBody,
+                     physics_geometry::ShapePieces& out) const override;
 
 private:
     float radius_ = 0.5f;

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void Collider::OnEnable() { PhysicsWorld::Of(Engine::Current()).Register(*this); }
+void Collider::OnEnable() {
+    PhysicsWorld::Of(Engine::Current()).Register(*this);
+}
 
 void Collider::OnDisable() {
     if (link_.world) link_.world->Unregister(*this);

@@ -30,7 +30,8 @@ public:
 
 protected:
     // Appends this collider's pieces, mapped from its local plane into its body's frame by `toBody`.
-    virtual void BuildPieces(const physics_geometry::Affine2& toBody, physics_geometry::ShapePieces& out) const = 0;
+    virtual void BuildPieces(const physics_geometry::Affine2& toBody,
+                             physics_geometry::ShapePieces& out) const = 0;
     // Call after any change of the shape's parameters; the shape is rebuilt before the next step.
     void ShapeChanged();
 

@@ -26,8 +26,10 @@ void ContactDelivery::ForEachReceiver(const Collider& receiver, F&& f) {
 void ContactDelivery::DeliverSide(Collider& receiver, Collider& other, const PairEvent& e, bool receiverIsB) {
     if (e.trigger) {
         ForEachReceiver(receiver, [&](Component& comp) {
-            if (e.kind == PairEvent::Kind::Enter) comp.OnTriggerEnter(other);
-            else if (e.kind == PairEvent::Kind::Exit) comp.OnTriggerExit(other);
+            if (e.kind == PairEvent::Kind::Enter)
+                comp.OnTriggerEnter(other);
+            else if (e.kind == PairEvent::Kind::Exit)
+                comp.OnTriggerExit(other);
         });
         return;
     }
@@ -47,9 +49,15 @@ void ContactDelivery::DeliverSide(Collider& receiver, Collider& other, const Pai
     }
     ForEachReceiver(receiver, [&](Component& comp) {
         switch (e.kind) {
-            case PairEvent::Kind::Enter: comp.OnCollisionEnter(collision); break;
-            case PairEvent::Kind::Stay: comp.OnCollisionStay(collision); break;
-            case PairEvent::Kind::Exit: comp.OnCollisionExit(collision); break;
+            case PairEvent::Kind::Enter:
+                comp.OnCollisionEnter(collision);
+                break;
+            case PairEvent::Kind::Stay:
+                comp.OnCollisionStay(collision);
+                break;
+            case PairEvent::Kind::Exit:
+                comp.OnCollisionExit(collision);
+                break;
         }
     });
 }

@@ -77,7 +77,8 @@ void ContactTracker::End(b2Contact* contact) {
     if (it == pair->touching.end()) return;
     pair->touching.erase(it);
     // Triggers overlap or not; solid pieces keep counting while they stay close.
-    if (!pair->trigger) pair->near.push_back({fa, contact->GetChildIndexA(), fb, contact->GetChildIndexB(), {}});
+    if (!pair->trigger)
+        pair->near.push_back({fa, contact->GetChildIndexA(), fb, contact->GetChildIndexB(), {}});
 }
 
 void ContactTracker::Forget(const Collider* collider) {
@@ -97,7 +98,8 @@ void ContactTracker::ForgetPieces(const Collider* collider) {
 void ContactTracker::UpdateNear(Pair& pair) const {
     std::erase_if(pair.near, [&](Near& n) {
         // The simulation makes contacts only with a dynamic body, and only between layers that collide.
-        if (n.fixtureA->GetBody()->GetType() != b2_dynamicBody && n.fixtureB->GetBody()->GetType() != b2_dynamicBody)
+        if (n.fixtureA->GetBody()->GetType() != b2_dynamicBody &&
+            n.fixtureB->GetBody()->GetType() != b2_dynamicBody)
             return true;
         if (filter_ && !filter_->ShouldCollide(n.fixtureA, n.fixtureB)) return true;
         b2DistanceInput input;
@@ -132,12 +134,15 @@ Vector3 ContactTracker::RelativeVelocity(const Pair& pair, const b2Fixture* fa, 
 
 Vector3 ContactTracker::RelativeVelocity(const Pair& pair) {
     if (!pair.touching.empty())
-        return RelativeVelocity(pair, pair.touching.front()->GetFixtureA(), pair.touching.front()->GetFixtureB());
-    if (!pair.near.empty()) return RelativeVelocity(pair, pair.near.front().fixtureA, pair.near.front().fixtureB);
+        return RelativeVelocity(pair, pair.touching.front()->GetFixtureA(),
+                                pair.touching.front()->GetFixtureB());
+    if (!pair.near.empty())
+        return RelativeVelocity(pair, pair.near.front().fixtureA, pair.near.front().fixtureB);
     return {};
 }
 
-int ContactTracker::GatherPoints(const Pair& pair, std::array<ContactPoint, Collision::MAX_CONTACT_POINTS>& out) {
+int ContactTracker::GatherPoints(const Pair& pair,
+                                 std::array<ContactPoint, Collision::MAX_CONTACT_POINTS>& out) {
     int count = 0;
     for (b2Contact* contact : pair.touching) {
         const b2Manifold* manifold = contact->GetManifold();

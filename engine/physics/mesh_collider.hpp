@@ -19,7 +19,8 @@ public:
     const std::vector<std::vector<Vector2>>& outline() const { return outline_; }
 
 protected:
-    void BuildPieces(const physics_geometry::Affine2& toBody, physics_geometry::ShapePieces& out) const override;
+    void BuildPieces(const physics_geometry::Affine2& toBody,
+                     physics_geometry::ShapePieces& out) const override;
 
 private:
     std::vector<std::vector<Vector2>> outline_;

@@ -22,8 +22,8 @@ public:
     // See PhysicsWorld::Raycast. Triggers are never hit.
     static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = MAX_RAY_DISTANCE,
                         int layerMask = DEFAULT_RAYCAST_LAYERS, RaycastHit* hitInfo = nullptr);
-    static bool Raycast(const Ray& ray, float maxDistance = MAX_RAY_DISTANCE, int layerMask = DEFAULT_RAYCAST_LAYERS,
-                        RaycastHit* hitInfo = nullptr);
+    static bool Raycast(const Ray& ray, float maxDistance = MAX_RAY_DISTANCE,
+                        int layerMask = DEFAULT_RAYCAST_LAYERS, RaycastHit* hitInfo = nullptr);
 };
 
 }  // namespace engine

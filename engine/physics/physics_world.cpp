@@ -49,10 +49,13 @@ Affine2 WorldAffine(const Transform& t) {
 
 // From a transform's local plane into the frame of a body at `position`, turned by `degrees`.
 Affine2 IntoBody(const Affine2& world, Vector2 position, float degrees) {
-    return Affine2::Rotation(-degrees * DEG_TO_RAD) * Affine2::Translation({-position.x, -position.y}) * world;
+    return Affine2::Rotation(-degrees * DEG_TO_RAD) * Affine2::Translation({-position.x, -position.y}) *
+           world;
 }
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 // Must match the library's own check of chain vertices exactly.
 bool ChainAcceptable(const std::vector<b2Vec2>& v) {
@@ -69,7 +72,8 @@ bool InsideLoop(const b2Fixture* fixture, b2Vec2 worldPoint) {
     bool inside = false;
     for (int32 i = 0, n = chain->m_count - 1; i < n; ++i) {  // the last vertex repeats the first
         const b2Vec2 a = chain->m_vertices[i], b = chain->m_vertices[i + 1];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y))
+            inside = !inside;
     }
     return inside;
 }
@@ -77,7 +81,8 @@ bool InsideLoop(const b2Fixture* fixture, b2Vec2 worldPoint) {
 class ClosestRay final : public b2RayCastCallback {
 public:
     ClosestRay(int mask, b2Vec2 origin) : mask_(mask), origin_(origin) {}
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
         Collider* c = ColliderOf(fixture);
         if (!c || fixture->IsSensor() || !(mask_ & (1 << LayerOf(*c)))) return -1;  // pass through
         // Like polygons and circles, a rail that contains the origin is not hit.
@@ -152,7 +157,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     Rigidbody* FindAttached(const Collider& c) const {
         for (const Transform* t = &c.transform(); t; t = t->parent())
             for (const auto& comp : t->gameObject().components())
-                if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->link_.world == &owner) return rb;
+                if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->link_.world == &owner)
+                    return rb;
         return nullptr;
     }
 
@@ -213,7 +219,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             if (polygon.count < 3 || polygon.count > b2_maxPolygonVertices) continue;
             b2Vec2 v[b2_maxPolygonVertices];
             for (int i = 0; i < polygon.count; ++i)
-                v[i] = {polygon.vertices[static_cast<size_t>(i)].x, polygon.vertices[static_cast<size_t>(i)].y};
+                v[i] = {polygon.vertices[static_cast<size_t>(i)].x,
+                        polygon.vertices[static_cast<size_t>(i)].y};
             b2PolygonShape shape;
             shape.Set(v, polygon.count);
             def.shape = &shape;
@@ -293,7 +300,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             if (rb->isKinematic_) {
                 if (link.moveTargetSet) {
                     const b2Vec2 at = link.body->GetPosition();
-                    link.body->SetLinearVelocity({(link.moveTarget.x - at.x) / dt, (link.moveTarget.y - at.y) / dt});
+                    link.body->SetLinearVelocity(
+                        {(link.moveTarget.x - at.x) / dt, (link.moveTarget.y - at.y) / dt});
                 }
             } else {
                 rb->ApplyPendingForces();
@@ -311,7 +319,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
             if (link.rigidbody) {
                 const Transform& bt = link.rigidbody->transform();
                 const Vector3 bp = bt.position();
-                if (!IntoBody(world, {bp.x, bp.y}, bt.rotationZ()).NearlyEquals(link.builtToBody, SHAPE_TOLERANCE)) {
+                if (!IntoBody(world, {bp.x, bp.y}, bt.rotationZ())
+                         .NearlyEquals(link.builtToBody, SHAPE_TOLERANCE)) {
                     link.dirty = pending = true;
                 }
                 continue;
@@ -384,8 +393,10 @@ void PhysicsWorld::AfterFixedStep() {
 }
 
 void PhysicsWorld::BeforeDestroy(Object& object) {
-    if (auto* c = dynamic_cast<Collider*>(&object)) Unregister(*c);
-    else if (auto* rb = dynamic_cast<Rigidbody*>(&object)) Unregister(*rb);
+    if (auto* c = dynamic_cast<Collider*>(&object))
+        Unregister(*c);
+    else if (auto* rb = dynamic_cast<Rigidbody*>(&object))
+        Unregister(*rb);
 }
 
 Vector3 PhysicsWorld::gravity() const {
@@ -414,7 +425,8 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layer1, int layer2) const {
     return (impl_->ignore[static_cast<size_t>(layer1)] >> layer2) & 1u;
 }
 
-bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, RaycastHit* hit) {
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                           RaycastHit* hit) {
     Flush();
     if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance) || !(maxDistance > 0)) return false;
     const float length = direction.Magnitude();
@@ -467,7 +479,9 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     return true;
 }
 
-void PhysicsWorld::Flush() { impl_->Flush(); }
+void PhysicsWorld::Flush() {
+    impl_->Flush();
+}
 
 void PhysicsWorld::Register(Collider& collider) {
     if (collider.link_.world) return;

@@ -15,7 +15,8 @@ public:
     void SetOffset(Vector2 value);
 
 protected:
-    void BuildPieces(const physics_geometry::Affine2& toBody, physics_geometry::ShapePieces& out) const override;
+    void BuildPieces(const physics_geometry::Affine2& toBody,
+                     physics_geometry::ShapePieces& out) const override;
 
 private:
     std::vector<Vector2> points_;

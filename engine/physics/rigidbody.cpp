@@ -15,7 +15,9 @@ namespace {
 constexpr float MIN_MASS = 1.0e-7f;
 }
 
-void Rigidbody::OnEnable() { PhysicsWorld::Of(Engine::Current()).Register(*this); }
+void Rigidbody::OnEnable() {
+    PhysicsWorld::Of(Engine::Current()).Register(*this);
+}
 
 void Rigidbody::OnDisable() {
     if (link_.world) link_.world->Unregister(*this);
@@ -118,10 +120,18 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (isKinematic_ || !std::isfinite(force.x) || !std::isfinite(force.y)) return;
     const Vector3 f{force.x, force.y, 0};
     switch (mode) {
-        case ForceMode::Force: pendingForce_ += f; break;
-        case ForceMode::Acceleration: pendingForce_ += f * mass_; break;
-        case ForceMode::Impulse: pendingVelocityChange_ += f / mass_; break;
-        case ForceMode::VelocityChange: pendingVelocityChange_ += f; break;
+        case ForceMode::Force:
+            pendingForce_ += f;
+            break;
+        case ForceMode::Acceleration:
+            pendingForce_ += f * mass_;
+            break;
+        case ForceMode::Impulse:
+            pendingVelocityChange_ += f / mass_;
+            break;
+        case ForceMode::VelocityChange:
+            pendingVelocityChange_ += f;
+            break;
     }
 }
 

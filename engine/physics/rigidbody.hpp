@@ -71,9 +71,9 @@ private:
     bool isKinematic_ = false;
     bool useGravity_ = true;
     bool freezeRotation_ = true;
-    Vector3 velocity_;            // while there is no body
-    float angularVelocity_ = 0;   // degrees per second, while there is no body
-    Vector3 pendingForce_;        // force mode, newtons
+    Vector3 velocity_;           // while there is no body
+    float angularVelocity_ = 0;  // degrees per second, while there is no body
+    Vector3 pendingForce_;       // force mode, newtons
     Vector3 pendingVelocityChange_;
 };
 

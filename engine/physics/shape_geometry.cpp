@@ -11,7 +11,9 @@ namespace {
 // Ear clipping is quadratic per ear; outlines longer than this become their convex hull.
 constexpr size_t MAX_EAR_CLIP_VERTICES = 256;
 
-float Cross(Vector2 o, Vector2 a, Vector2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vector2 o, Vector2 a, Vector2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 float DistanceSquared(Vector2 a, Vector2 b) {
     const float dx = a.x - b.x, dy = a.y - b.y;
@@ -25,10 +27,16 @@ float CornerMargin(Vector2 a, Vector2 c) {
 }
 
 // b turns left clearly enough for any float evaluation to agree.
-bool StrictCorner(Vector2 a, Vector2 b, Vector2 c) { return Cross(a, b, c) > CornerMargin(a, c); }
-bool FlatCorner(Vector2 a, Vector2 b, Vector2 c) { return !(std::fabs(Cross(a, b, c)) > CornerMargin(a, c)); }
+bool StrictCorner(Vector2 a, Vector2 b, Vector2 c) {
+    return Cross(a, b, c) > CornerMargin(a, c);
+}
+bool FlatCorner(Vector2 a, Vector2 b, Vector2 c) {
+    return !(std::fabs(Cross(a, b, c)) > CornerMargin(a, c));
+}
 
-bool TooClose(Vector2 a, Vector2 b) { return DistanceSquared(a, b) < MIN_VERTEX_SPACING * MIN_VERTEX_SPACING; }
+bool TooClose(Vector2 a, Vector2 b) {
+    return DistanceSquared(a, b) < MIN_VERTEX_SPACING * MIN_VERTEX_SPACING;
+}
 
 // Drops unusable points and merges neighbours that are too close, also across the wrap.
 std::vector<Vector2> CleanClosed(const std::vector<Vector2>& in) {
@@ -73,7 +81,8 @@ void AddConvexFan(const std::vector<Vector2>& hull, ShapePieces& out) {
     for (int start = 1; start < n - 1; start += MAX_POLYGON_VERTICES - 2) {
         int count = 0;
         piece[count++] = hull[0];
-        for (int i = start; i < n && count < MAX_POLYGON_VERTICES; ++i) piece[count++] = hull[static_cast<size_t>(i)];
+        for (int i = start; i < n && count < MAX_POLYGON_VERTICES; ++i)
+            piece[count++] = hull[static_cast<size_t>(i)];
         AddConvexPiece(piece, count, out);
     }
 }
@@ -119,8 +128,9 @@ Affine2 Affine2::Rotation(float radians) {
 }
 
 bool Affine2::NearlyEquals(const Affine2& o, float tolerance) const {
-    return std::fabs(a - o.a) <= tolerance && std::fabs(b - o.b) <= tolerance && std::fabs(c - o.c) <= tolerance &&
-           std::fabs(d - o.d) <= tolerance && std::fabs(tx - o.tx) <= tolerance && std::fabs(ty - o.ty) <= tolerance;
+    return std::fabs(a - o.a) <= tolerance && std::fabs(b - o.b) <= tolerance &&
+           std::fabs(c - o.c) <= tolerance && std::fabs(d - o.d) <= tolerance &&
+           std::fabs(tx - o.tx) <= tolerance && std::fabs(ty - o.ty) <= tolerance;
 }
 
 float SignedArea(const std::vector<Vector2>& polygon) {
@@ -134,13 +144,15 @@ float SignedArea(const std::vector<Vector2>& polygon) {
 }
 
 void AddCircle(Vector2 center, float radius, ShapePieces& out) {
-    if (!IsUsable(center) || !std::isfinite(radius) || radius < MIN_CIRCLE_RADIUS || radius > MAX_COORDINATE) return;
+    if (!IsUsable(center) || !std::isfinite(radius) || radius < MIN_CIRCLE_RADIUS || radius > MAX_COORDINATE)
+        return;
     out.circles.push_back({center, radius});
 }
 
 std::vector<Vector2> ConvexHull(std::vector<Vector2> points) {
     std::erase_if(points, [](Vector2 p) { return !IsUsable(p); });
-    std::sort(points.begin(), points.end(), [](Vector2 p, Vector2 q) { return p.x < q.x || (p.x == q.x && p.y < q.y); });
+    std::sort(points.begin(), points.end(),
+              [](Vector2 p, Vector2 q) { return p.x < q.x || (p.x == q.x && p.y < q.y); });
     if (points.size() < 3) return {};
     // Andrew's monotone chain; `<= 0` drops collinear corners.
     std::vector<Vector2> hull(points.size() * 2);
@@ -172,7 +184,9 @@ std::vector<Vector2> ConvexHull(std::vector<Vector2> points) {
     return hull;
 }
 
-void AddConvexHull(const std::vector<Vector2>& points, ShapePieces& out) { AddConvexFan(ConvexHull(points), out); }
+void AddConvexHull(const std::vector<Vector2>& points, ShapePieces& out) {
+    AddConvexFan(ConvexHull(points), out);
+}
 
 void AddPolygon(const std::vector<Vector2>& points, ShapePieces& out) {
     std::vector<Vector2> poly = CleanClosed(points);
@@ -185,7 +199,8 @@ void AddPolygon(const std::vector<Vector2>& points, ShapePieces& out) {
     // A convex outline of few corners is one piece.
     const size_t n = poly.size();
     bool convex = true;
-    for (size_t i = 0; i < n && convex; ++i) convex = StrictCorner(poly[i], poly[(i + 1) % n], poly[(i + 2) % n]);
+    for (size_t i = 0; i < n && convex; ++i)
+        convex = StrictCorner(poly[i], poly[(i + 1) % n], poly[(i + 2) % n]);
     if (convex) {
         AddConvexFan(poly, out);
         return;
@@ -251,13 +266,15 @@ std::vector<std::vector<Vector2>> MeshOutline(const Mesh& mesh) {
             }
         }
         if (!valid) continue;
-        const Vector3 a = mesh.vertices[static_cast<size_t>(i[0])], b = mesh.vertices[static_cast<size_t>(i[1])],
+        const Vector3 a = mesh.vertices[static_cast<size_t>(i[0])],
+                      b = mesh.vertices[static_cast<size_t>(i[1])],
                       c = mesh.vertices[static_cast<size_t>(i[2])];
         windingArea += (static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y) -
                        (static_cast<double>(b.y) - a.y) * (static_cast<double>(c.x) - a.x);
         for (int k = 0; k < 3; ++k) {
             const int from = i[k], to = i[(k + 1) % 3];
-            const uint64_t lo = static_cast<uint32_t>(std::min(from, to)), hi = static_cast<uint32_t>(std::max(from, to));
+            const uint64_t lo = static_cast<uint32_t>(std::min(from, to)),
+                           hi = static_cast<uint32_t>(std::max(from, to));
             edges.push_back({(lo << 32) | hi, from, to});
         }
     }
@@ -281,10 +298,12 @@ std::vector<std::vector<Vector2>> MeshOutline(const Mesh& mesh) {
     for (size_t v = 0; v < static_cast<size_t>(vertexCount); ++v) firstOut[v + 1] += firstOut[v];
     std::vector<int> outgoing(boundary.size());
     std::vector<int> fill(firstOut.begin(), firstOut.end() - 1);
-    for (size_t e = 0; e < boundary.size(); ++e) outgoing[static_cast<size_t>(fill[static_cast<size_t>(boundary[e].from)]++)] = static_cast<int>(e);
+    for (size_t e = 0; e < boundary.size(); ++e)
+        outgoing[static_cast<size_t>(fill[static_cast<size_t>(boundary[e].from)]++)] = static_cast<int>(e);
     std::vector<bool> used(boundary.size(), false);
     auto nextUnused = [&](int vertex) {
-        for (int k = firstOut[static_cast<size_t>(vertex)]; k < firstOut[static_cast<size_t>(vertex) + 1]; ++k) {
+        for (int k = firstOut[static_cast<size_t>(vertex)]; k < firstOut[static_cast<size_t>(vertex) + 1];
+             ++k) {
             const int e = outgoing[static_cast<size_t>(k)];
             if (!used[static_cast<size_t>(e)]) return e;
         }

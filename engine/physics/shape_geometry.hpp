@@ -35,8 +35,9 @@ struct Affine2 {
     float MaxScale() const;
     // This map applied after `inner`.
     Affine2 operator*(const Affine2& inner) const {
-        return {a * inner.a + b * inner.c, a * inner.b + b * inner.d, c * inner.a + d * inner.c,
-                c * inner.b + d * inner.d, a * inner.tx + b * inner.ty + tx, c * inner.tx + d * inner.ty + ty};
+        return {a * inner.a + b * inner.c,        a * inner.b + b * inner.d,
+                c * inner.a + d * inner.c,        c * inner.b + d * inner.d,
+                a * inner.tx + b * inner.ty + tx, c * inner.tx + d * inner.ty + ty};
     }
     static Affine2 Translation(Vector2 t) { return {1, 0, 0, 1, t.x, t.y}; }
     static Affine2 Rotation(float radians);

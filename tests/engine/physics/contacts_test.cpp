@@ -48,8 +48,10 @@ GameObject* MakeGround(Shape shape) {
 GameObject* MakeBall(Shape shape, Vector3 at) {
     GameObject* b = engine::CreateGameObject("ball");
     b->transform().localPosition = at;
-    if (shape == Shape::Box) b->AddComponent<engine::BoxCollider>()->SetSize({0.6f, 0.6f});
-    else b->AddComponent<engine::CircleCollider>()->SetRadius(0.3f);
+    if (shape == Shape::Box)
+        b->AddComponent<engine::BoxCollider>()->SetSize({0.6f, 0.6f});
+    else
+        b->AddComponent<engine::CircleCollider>()->SetRadius(0.3f);
     b->AddComponent<engine::Rigidbody>();
     b->AddComponent<ContactLog>();
     return b;
@@ -107,13 +109,16 @@ TEST_P(ContactNormal, PointsFromTheOtherObjectTowardsTheReceiver) {
     EXPECT_EQ(ballLog->Count('X'), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothCreationOrders, ContactNormal,
-    ::testing::Values(NormalCase{Shape::Circle, Shape::Box, true}, NormalCase{Shape::Circle, Shape::Box, false},
-                      NormalCase{Shape::Circle, Shape::Circle, true}, NormalCase{Shape::Circle, Shape::Circle, false},
-                      NormalCase{Shape::Box, Shape::Box, true}, NormalCase{Shape::Box, Shape::Box, false},
-                      NormalCase{Shape::Circle, Shape::Mesh, true}, NormalCase{Shape::Circle, Shape::Mesh, false}),
-    NormalCaseName);
+INSTANTIATE_TEST_SUITE_P(BothCreationOrders, ContactNormal,
+                         ::testing::Values(NormalCase{Shape::Circle, Shape::Box, true},
+                                           NormalCase{Shape::Circle, Shape::Box, false},
+                                           NormalCase{Shape::Circle, Shape::Circle, true},
+                                           NormalCase{Shape::Circle, Shape::Circle, false},
+                                           NormalCase{Shape::Box, Shape::Box, true},
+                                           NormalCase{Shape::Box, Shape::Box, false},
+                                           NormalCase{Shape::Circle, Shape::Mesh, true},
+                                           NormalCase{Shape::Circle, Shape::Mesh, false}),
+                         NormalCaseName);
 
 // Rides a body along a rail at an imposed speed, as the game's rail-riding body does: the
 // direction of travel is the surface tangent of the latest contact.
@@ -146,7 +151,9 @@ struct Rider : engine::Component {
     void OnCollisionExit(const engine::Collision&) override { ++exits; }
 };
 
-float Wave(float x) { return 0.6f * std::sin(0.5f * x); }
+float Wave(float x) {
+    return 0.6f * std::sin(0.5f * x);
+}
 
 // Distance from p to the top edge of the ribbon around the centre line y = Wave(x).
 float DistanceToCurve(Vector3 p) {
@@ -180,7 +187,8 @@ TEST_P(RailRide, SlidesOverEverySeamWithoutExitAndStaysOnTheSurface) {
     float worst = 0;
     while (heart->transform().position().x < 5.5f && rider->steps < 2000) {
         h.Frame(STEP);
-        worst = std::max(worst, std::fabs(DistanceToCurve(heart->transform().position()) - (HALF_WIDTH + RADIUS)));
+        worst = std::max(worst,
+                         std::fabs(DistanceToCurve(heart->transform().position()) - (HALF_WIDTH + RADIUS)));
     }
     EXPECT_GE(heart->transform().position().x, 5.5f);
     EXPECT_EQ(rider->enters, 1);
@@ -196,8 +204,8 @@ TEST(Contacts, TouchingPiecesOfOnePairAreReportedOnce) {
     // A box resting across two edges of one chain touches two pieces: one Enter, one Stay per step.
     engine::TestHarness h;
     GameObject* rail = engine::CreateGameObject("rail");
-    rail->AddComponent<engine::MeshCollider>()->SetSharedMesh(
-        physics_test::RibbonMesh({{-3, -0.1f, 0}, {-0.05f, -0.1f, 0}, {0.05f, -0.1f, 0}, {3, -0.1f, 0}}, 0.1f));
+    rail->AddComponent<engine::MeshCollider>()->SetSharedMesh(physics_test::RibbonMesh(
+        {{-3, -0.1f, 0}, {-0.05f, -0.1f, 0}, {0.05f, -0.1f, 0}, {3, -0.1f, 0}}, 0.1f));
     GameObject* box = MakeBall(Shape::Box, {0, 0.35f, 0});
     auto* log = box->GetComponent<ContactLog>();
     h.Frames(40, STEP);

@@ -36,7 +36,8 @@ inline engine::Mesh RibbonMesh(const std::vector<Vector3>& points, float halfWid
     const int v = static_cast<int>(mesh.vertices.size());
     const int quads = (2 * v - 4) / 4;
     for (int k = 0; k < quads && 2 * v - 4 >= 4; ++k) {
-        for (int i : {2 * k + 2, 2 * k, 2 * k + 1, 2 * k + 1, 2 * k + 3, 2 * k + 2}) mesh.triangles.push_back(i);
+        for (int i : {2 * k + 2, 2 * k, 2 * k + 1, 2 * k + 1, 2 * k + 3, 2 * k + 2})
+            mesh.triangles.push_back(i);
     }
     return mesh;
 }
@@ -67,7 +68,9 @@ struct ContactLog : engine::Component {
     void OnCollisionEnter(const engine::Collision& c) override { Record('E', c); }
     void OnCollisionStay(const engine::Collision& c) override { Record('S', c); }
     void OnCollisionExit(const engine::Collision& c) override { Record('X', c); }
-    void OnTriggerEnter(engine::Collider& c) override { entries.push_back({'T', &c.gameObject(), 0, {}, {}}); }
+    void OnTriggerEnter(engine::Collider& c) override {
+        entries.push_back({'T', &c.gameObject(), 0, {}, {}});
+    }
     void OnTriggerExit(engine::Collider& c) override { entries.push_back({'U', &c.gameObject(), 0, {}, {}}); }
 };
 

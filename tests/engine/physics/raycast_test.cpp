@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{"layer in mask", {-5, 0, 0}, {1, 0, 0}, 10, 1 << ZONE_LAYER, true},
         MaskCase{"layer outside mask", {-5, 0, 0}, {1, 0, 0}, 10, 1 << 0, false},
         MaskCase{"all layers", {-5, 0, 0}, {1, 0, 0}, 10, Physics::ALL_LAYERS, true},
-        MaskCase{"default layers include 5", {-5, 0, 0}, {1, 0, 0}, 10, Physics::DEFAULT_RAYCAST_LAYERS, true},
+        MaskCase{
+            "default layers include 5", {-5, 0, 0}, {1, 0, 0}, 10, Physics::DEFAULT_RAYCAST_LAYERS, true},
         MaskCase{"too short", {-5, 0, 0}, {1, 0, 0}, 3.9f, Physics::ALL_LAYERS, false},
         MaskCase{"just long enough", {-5, 0, 0}, {1, 0, 0}, 4.01f, Physics::ALL_LAYERS, true},
         MaskCase{"pointing away", {-5, 0, 0}, {-1, 0, 0}, 10, Physics::ALL_LAYERS, false},

@@ -1,11 +1,12 @@
 // Rigidbody semantics: continuous forces, kinematic bodies, transform sync, gravity.
+#include "engine/physics/rigidbody.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/object_api.hpp"
 #include "engine/core/test_harness.hpp"
 #include "engine/physics/circle_collider.hpp"
 #include "engine/physics/physics.hpp"
-#include "engine/physics/rigidbody.hpp"
 
 namespace {
 
@@ -47,11 +48,12 @@ TEST_P(ForceModes, ChangeVelocityOnceAtTheNextStep) {
     EXPECT_NEAR(rb->velocity().x, c.expected, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, ForceModes,
-    ::testing::Values(ForceCase{ForceMode::Force, 0.2827f, 10, 0.7074f},  // F·dt/m
-                      ForceCase{ForceMode::Force, 1, 10, 0.2f}, ForceCase{ForceMode::Acceleration, 5, 10, 0.2f},
-                      ForceCase{ForceMode::Impulse, 0.5f, 1, 2.0f}, ForceCase{ForceMode::VelocityChange, 3, 1.5f, 1.5f}));
+INSTANTIATE_TEST_SUITE_P(Modes, ForceModes,
+                         ::testing::Values(ForceCase{ForceMode::Force, 0.2827f, 10, 0.7074f},  // F·dt/m
+                                           ForceCase{ForceMode::Force, 1, 10, 0.2f},
+                                           ForceCase{ForceMode::Acceleration, 5, 10, 0.2f},
+                                           ForceCase{ForceMode::Impulse, 0.5f, 1, 2.0f},
+                                           ForceCase{ForceMode::VelocityChange, 3, 1.5f, 1.5f}));
 
 TEST(Rigidbody, ForcesAddedInOneStepAddUp) {
     engine::TestHarness h;

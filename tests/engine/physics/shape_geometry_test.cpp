@@ -15,7 +15,9 @@ using engine::Vector2;
 using engine::Vector3;
 namespace geo = engine::physics_geometry;
 
-float Dist(Vector2 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float Dist(Vector2 a, Vector2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 void ExpectLoopAcceptable(const std::vector<Vector2>& loop) {
     ASSERT_GE(loop.size(), 3u);
@@ -69,7 +71,8 @@ TEST(MeshOutline, OrientationFollowsTheTrianglesNotTheLoopsArea) {
 
     // Counter-clockwise triangles give the same loop.
     Mesh flipped = ribbon;
-    for (size_t t = 0; t < flipped.triangles.size(); t += 3) std::swap(flipped.triangles[t], flipped.triangles[t + 1]);
+    for (size_t t = 0; t < flipped.triangles.size(); t += 3)
+        std::swap(flipped.triangles[t], flipped.triangles[t + 1]);
     const auto same = geo::MeshOutline(flipped);
     ASSERT_EQ(same.size(), 1u);
     EXPECT_EQ(same[0].size(), loop.size());
@@ -79,7 +82,8 @@ TEST(MeshOutline, OrientationFollowsTheTrianglesNotTheLoopsArea) {
 TEST(MeshOutline, SkipsBrokenTrianglesAndKeepsSeparateParts) {
     Mesh mesh;
     mesh.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {5, 5, 0}, {6, 5, 0}, {5, 6, 0}, {NAN, 0, 0}};
-    mesh.triangles = {0, 2, 1, 3, 5, 4, 0, 1, 99, 0, 0, 1, 1, 2, 6, -1, 0, 1, 2, 1};  // two good, four broken, a stray pair
+    mesh.triangles = {0, 2, 1, 3, 5, 4,  0, 1, 99, 0,
+                      0, 1, 1, 2, 6, -1, 0, 1, 2,  1};  // two good, four broken, a stray pair
     const auto loops = geo::MeshOutline(mesh);
     ASSERT_EQ(loops.size(), 2u);
     for (const auto& loop : loops) {
@@ -97,10 +101,10 @@ TEST(AddLoop, MergesNearNeighboursAcrossTheWrapAndDropsWhatIsLeftTooSmall) {
     ExpectLoopAcceptable(out.loops[0]);
 
     geo::ShapePieces none;
-    geo::AddLoop({{0, 0}, {0.003f, 0}, {0.003f, 0.003f}}, none);               // all within 0.005
-    geo::AddLoop({{0, 0}, {1, 0}}, none);                                       // two points
-    geo::AddLoop({{0, 0}, {NAN, 1}, {1, 0}, {INFINITY, 0}}, none);              // two usable points
-    geo::AddLoop({{0, 0}, {2e5f, 0}, {3e5f, 1}, {0, 1}}, none);                 // beyond any level
+    geo::AddLoop({{0, 0}, {0.003f, 0}, {0.003f, 0.003f}}, none);    // all within 0.005
+    geo::AddLoop({{0, 0}, {1, 0}}, none);                           // two points
+    geo::AddLoop({{0, 0}, {NAN, 1}, {1, 0}, {INFINITY, 0}}, none);  // two usable points
+    geo::AddLoop({{0, 0}, {2e5f, 0}, {3e5f, 1}, {0, 1}}, none);     // beyond any level
     EXPECT_TRUE(none.empty());
 }
 
@@ -136,18 +140,21 @@ std::vector<Vector2> Circle(int n, float r) {
     return v;
 }
 
-float CircleArea(int n, float r) { return 0.5f * static_cast<float>(n) * r * r * std::sin(2 * engine::PI / static_cast<float>(n)); }
+float CircleArea(int n, float r) {
+    return 0.5f * static_cast<float>(n) * r * r * std::sin(2 * engine::PI / static_cast<float>(n));
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AddPolygonCases,
-    ::testing::Values(PolygonCase{"square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 1, 1, 1},
-                      PolygonCase{"clockwise square", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, 1, 1, 1},
-                      PolygonCase{"collinear", {{0, 0}, {1, 0}, {2, 0}}, 0, 0, 0},
-                      PolygonCase{"sliver", {{0, 0}, {1, 0}, {2, 1e-6f}}, 0, 0, 0},
-                      PolygonCase{"repeated points", {{0, 0}, {0, 0}, {1, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 1}}, 1, 1, 1},
-                      PolygonCase{"twenty-gon", Circle(20, 1), 3, 4, CircleArea(20, 1)},
-                      PolygonCase{"L shape", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 2, 4, 3},
-                      PolygonCase{"too few", {{0, 0}, {1, 1}}, 0, 0, 0}),
+    ::testing::Values(
+        PolygonCase{"square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 1, 1, 1},
+        PolygonCase{"clockwise square", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, 1, 1, 1},
+        PolygonCase{"collinear", {{0, 0}, {1, 0}, {2, 0}}, 0, 0, 0},
+        PolygonCase{"sliver", {{0, 0}, {1, 0}, {2, 1e-6f}}, 0, 0, 0},
+        PolygonCase{"repeated points", {{0, 0}, {0, 0}, {1, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 1}}, 1, 1, 1},
+        PolygonCase{"twenty-gon", Circle(20, 1), 3, 4, CircleArea(20, 1)},
+        PolygonCase{"L shape", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 2, 4, 3},
+        PolygonCase{"too few", {{0, 0}, {1, 1}}, 0, 0, 0}),
     [](const auto& info) {
         std::string n = info.param.name;
         for (char& ch : n)
@@ -163,7 +170,8 @@ TEST(AddPolygon, ASelfCrossingOutlineStillGivesAcceptablePieces) {
 }
 
 TEST(ConvexHull, DropsInteriorCollinearAndNearDuplicatePoints) {
-    const auto hull = geo::ConvexHull({{0, 0}, {1, 0}, {2, 0}, {2, 2}, {1, 1}, {0, 2}, {0.001f, 2}, {2, 2.002f}});
+    const auto hull =
+        geo::ConvexHull({{0, 0}, {1, 0}, {2, 0}, {2, 2}, {1, 1}, {0, 2}, {0.001f, 2}, {2, 2.002f}});
     ASSERT_EQ(hull.size(), 4u);
     EXPECT_NEAR(geo::SignedArea(hull), 4, 0.01f);
     EXPECT_TRUE(geo::ConvexHull({{0, 0}, {1, 1}, {2, 2}}).empty());

@@ -37,7 +37,8 @@ public:
         Vector3 at{Uniform(-5, 5), Uniform(-8, 8), 0};
         switch (kind) {
             case 0:  // tiny: everything within a few thousandths
-                for (int i = 0; i < n; ++i) p.push_back(at + Vector3{Uniform(-0.004f, 0.004f), Uniform(-0.004f, 0.004f), 0});
+                for (int i = 0; i < n; ++i)
+                    p.push_back(at + Vector3{Uniform(-0.004f, 0.004f), Uniform(-0.004f, 0.004f), 0});
                 break;
             case 1: {  // huge: long, far-reaching steps
                 const float step = Uniform(0.01f, 50);
@@ -58,7 +59,9 @@ public:
             }
             case 3: {  // doubling back along the same path, exactly or nearly
                 std::vector<Vector3> out;
-                for (int i = 0; i < n / 2; ++i) out.push_back(at + Vector3{0.1f * static_cast<float>(i), 0.05f * std::sin(static_cast<float>(i)), 0});
+                for (int i = 0; i < n / 2; ++i)
+                    out.push_back(at + Vector3{0.1f * static_cast<float>(i),
+                                               0.05f * std::sin(static_cast<float>(i)), 0});
                 p = out;
                 const float wobble = Int(0, 1) ? 0.0f : 1e-4f;
                 for (auto it = out.rbegin(); it != out.rend(); ++it) p.push_back(*it + Vector3{0, wobble, 0});
@@ -66,12 +69,15 @@ public:
             }
             case 4:  // repeated points between real moves
                 for (int i = 0; i < n; ++i) {
-                    if (Int(0, 2) != 0 || p.empty()) at += Vector3{Uniform(-0.3f, 0.3f), Uniform(-0.3f, 0.3f), 0};
+                    if (Int(0, 2) != 0 || p.empty())
+                        at += Vector3{Uniform(-0.3f, 0.3f), Uniform(-0.3f, 0.3f), 0};
                     p.push_back(at);
                 }
                 break;
             case 5:  // zig-zag with hairpin turns
-                for (int i = 0; i < n; ++i) p.push_back(at + Vector3{0.01f * static_cast<float>(i % 2), 0.02f * static_cast<float>(i), 0});
+                for (int i = 0; i < n; ++i)
+                    p.push_back(at +
+                                Vector3{0.01f * static_cast<float>(i % 2), 0.02f * static_cast<float>(i), 0});
                 break;
             case 6:  // an ordinary finger stroke
                 for (int i = 0; i < n; ++i) {
@@ -82,7 +88,10 @@ public:
             default:  // garbage: NaN, infinities and values beyond any level
                 for (int i = 0; i < n; ++i) {
                     const int pick = Int(0, 5);
-                    const float v = pick == 0 ? NAN : pick == 1 ? INFINITY : pick == 2 ? 3e38f : Uniform(-10, 10);
+                    const float v = pick == 0   ? NAN
+                                    : pick == 1 ? INFINITY
+                                    : pick == 2 ? 3e38f
+                                                : Uniform(-10, 10);
                     p.push_back({v, Uniform(-10, 10), 0});
                 }
                 break;
@@ -92,10 +101,14 @@ public:
 
     float Width() {
         switch (Int(0, 4)) {
-            case 0: return 0;
-            case 1: return 1e-4f;
-            case 2: return Uniform(2, 8);
-            default: return Uniform(0.05f, 0.3f);
+            case 0:
+                return 0;
+            case 1:
+                return 1e-4f;
+            case 2:
+                return Uniform(2, 8);
+            default:
+                return Uniform(0.05f, 0.3f);
         }
     }
 
@@ -118,7 +131,8 @@ TEST(StrokeProperty, NoStrokeEverAbortsTheGame) {
         rail->tag = "Rail";
         auto* mc = rail->AddComponent<engine::MeshCollider>();
         mc->SetSharedMesh(physics_test::RibbonMesh(stroke, make.Width()));
-        if (make.Int(0, 5) == 0) rail->transform().localScale = {make.Uniform(-2, 2), make.Uniform(-0.01f, 2), 1};
+        if (make.Int(0, 5) == 0)
+            rail->transform().localScale = {make.Uniform(-2, 2), make.Uniform(-0.01f, 2), 1};
         collidersWithShape += !mc->outline().empty();
 
         // Drop the heart onto the stroke and run a few steps; then rays across it.
@@ -154,13 +168,21 @@ TEST(StrokeProperty, RawMeshesPolygonsAndBoxesOfAnyShapeAreSafeToo) {
             case 0: {  // a mesh with random, partly invalid indices
                 engine::Mesh mesh;
                 mesh.vertices = stroke;
-                for (int t = make.Int(0, 300); t > 0; --t) mesh.triangles.push_back(make.Int(-2, static_cast<int>(stroke.size()) + 2));
+                for (int t = make.Int(0, 300); t > 0; --t)
+                    mesh.triangles.push_back(make.Int(-2, static_cast<int>(stroke.size()) + 2));
                 go->AddComponent<engine::MeshCollider>()->SetSharedMesh(mesh);
                 break;
             }
-            case 1: go->AddComponent<engine::PolygonCollider>()->SetPoints(flat); break;
-            case 2: go->AddComponent<engine::BoxCollider>()->SetSize({make.Uniform(-1e-3f, 3), make.Uniform(-1e-3f, 3)}); break;
-            default: go->AddComponent<engine::CircleCollider>()->SetRadius(make.Uniform(-0.01f, 2)); break;
+            case 1:
+                go->AddComponent<engine::PolygonCollider>()->SetPoints(flat);
+                break;
+            case 2:
+                go->AddComponent<engine::BoxCollider>()->SetSize(
+                    {make.Uniform(-1e-3f, 3), make.Uniform(-1e-3f, 3)});
+                break;
+            default:
+                go->AddComponent<engine::CircleCollider>()->SetRadius(make.Uniform(-0.01f, 2));
+                break;
         }
         if (make.Int(0, 3) == 0) go->GetComponent<engine::Collider>()->SetIsTrigger(true);
         const Vector3 target = go->transform().position();
@@ -185,7 +207,8 @@ TEST(StrokeProperty, NearlyFlatPolygonsAnywhereAreSafe) {
         const Vector2 at{make.Uniform(-far, far), make.Uniform(-far, far)};
         const float length = std::pow(10.0f, make.Uniform(-3, 3));
         const float height = std::pow(10.0f, make.Uniform(-9, -1));
-        std::vector<Vector2> points = {at, at + Vector2{length, 0}, at + Vector2{length * make.Uniform(0, 1), height}};
+        std::vector<Vector2> points = {at, at + Vector2{length, 0},
+                                       at + Vector2{length * make.Uniform(0, 1), height}};
         for (int extra = make.Int(0, 9); extra > 0; --extra)
             points.push_back(at + Vector2{length * make.Uniform(0, 1), height * make.Uniform(-1, 1)});
         GameObject* go = engine::CreateGameObject("sliver");
