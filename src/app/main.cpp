@@ -19,6 +19,7 @@
 #include "engine/platform/data_folder.hpp"
 #include "engine/render/render_system.hpp"
 #include "src/app/boot.hpp"
+#include "src/audio/game_audio.hpp"
 #include "src/app/solution_starter.hpp"
 #include "src/level/level_catalogue.hpp"
 #include "src/app/level_validation.hpp"
@@ -128,6 +129,9 @@ int Run(const Options& o) {
     engine::RenderConfig renderConfig;
     renderConfig.headless = o.headless;
     auto* render = engine.AddSystem(std::make_unique<engine::RenderSystem>(engine, renderConfig));
+    engine::AudioConfig audioConfig;
+    audioConfig.useDevice = !o.headless;  // headless runs mix into the loopback device, in step with the frames
+    game::InstallGameAudio(engine, audioConfig);
 
     game::RegisterScenes(engine);
     if (o.level) {
