@@ -204,7 +204,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     void CreateFixtures(Collider& c) {
         Collider::Link& link = c.link_;
         b2FixtureDef def;
-        def.density = 1;
+        def.density = 0;  // the rigidbody sets its mass data itself (ApplyMassToBody)
         def.friction = FRICTION;
         def.isSensor = c.isTrigger_;
         def.userData.pointer = reinterpret_cast<uintptr_t>(&c);

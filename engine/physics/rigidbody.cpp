@@ -138,17 +138,34 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
 void Rigidbody::ApplyMassToBody() {
     b2Body* body = link_.body;
     if (!body || body->GetType() != b2_dynamicBody) return;
-    // The shapes give the centre and the inertia's distribution; the mass is ours.
-    body->ResetMassData();
-    b2MassData data;
-    body->GetMassData(&data);
-    if (data.mass > 0) {
-        data.I *= mass_ / data.mass;
-    } else {
-        data.center.SetZero();
-        data.I = 0;
+    // Fixtures carry no density, so the library never works out (nor checks) inertia itself: with a
+    // small shape far from the body's origin the inertia about the centre cancels out in float
+    // arithmetic and its check aborts. The shapes give the centre and the inertia's distribution;
+    // the mass is ours.
+    double area = 0, cx = 0, cy = 0, inertiaAtOrigin = 0;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+        b2MassData piece;
+        f->GetShape()->ComputeMass(&piece, 1.0f);
+        area += piece.mass;
+        cx += static_cast<double>(piece.mass) * piece.center.x;
+        cy += static_cast<double>(piece.mass) * piece.center.y;
+        inertiaAtOrigin += piece.I;
     }
+    b2MassData data;
     data.mass = mass_;
+    data.center.SetZero();
+    data.I = 0;
+    if (area > 0) {
+        cx /= area;
+        cy /= area;
+        data.center = {static_cast<float>(cx), static_cast<float>(cy)};
+        const double offsetTerm = static_cast<double>(mass_) * (cx * cx + cy * cy);
+        const double inertiaAtCentre = (inertiaAtOrigin - area * (cx * cx + cy * cy)) * (mass_ / area);
+        // The library subtracts the offset term again in float: keep well clear of cancelling out,
+        // else the body does not rotate at all.
+        if (inertiaAtCentre > 1e-4 * offsetTerm && inertiaAtCentre > 1e-12)
+            data.I = static_cast<float>(inertiaAtCentre + offsetTerm);
+    }
     body->SetMassData(&data);
 }
 

@@ -154,4 +154,33 @@ TEST(Rigidbody, SettingsBeforeActivationAreKept) {
     EXPECT_NEAR(rb->velocity().x, 1 + 4 * STEP / 2, 1e-4f);
 }
 
+TEST(Rigidbody, RotatingBodiesWithSmallShapesFarFromTheirOriginAreSafe) {
+    // The inertia about the centre of mass cancels out in float arithmetic: the library would abort.
+    engine::TestHarness h;
+    for (float far : {10.0f, 300.0f, 5000.0f}) {
+        GameObject* body = engine::CreateGameObject("spinner");
+        Rigidbody* rb = body->AddComponent<Rigidbody>();
+        rb->SetFreezeRotation(false);
+        GameObject* part = engine::CreateGameObject("part", &body->transform());
+        part->transform().localPosition = {far, 0, 0};
+        part->AddComponent<engine::CircleCollider>()->SetRadius(0.01f);
+        rb->SetAngularVelocity(90);
+        h.Frames(3, STEP);
+        rb->SetMass(3);
+        rb->SetFreezeRotation(true);
+        rb->SetFreezeRotation(false);
+        h.Frames(3, STEP);
+        EXPECT_NEAR(rb->mass(), 3, 1e-6f);
+    }
+    // A shape centred on its body still spins.
+    GameObject* wheel = engine::CreateGameObject("wheel");
+    wheel->AddComponent<engine::CircleCollider>()->SetRadius(0.5f);
+    Rigidbody* rb = wheel->AddComponent<Rigidbody>();
+    rb->SetFreezeRotation(false);
+    rb->SetUseGravity(false);
+    rb->SetAngularVelocity(90);
+    h.Frames(10, STEP);
+    EXPECT_NEAR(wheel->transform().rotationZ(), 90 * 10 * STEP, 0.5f);
+}
+
 }  // namespace
