@@ -86,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         MaskCase{"infinite distance", {-5, 0, 0}, {1, 0, 0}, INF, Physics::ALL_LAYERS, true},
         MaskCase{"NaN origin", {NaN, 0, 0}, {1, 0, 0}, 10, Physics::ALL_LAYERS, false},
         MaskCase{"NaN distance", {-5, 0, 0}, {1, 0, 0}, NaN, Physics::ALL_LAYERS, false},
+        MaskCase{"far away origin", {3e38f, -3e38f, 0}, {-1, 1, 0}, INF, Physics::ALL_LAYERS, false},
         MaskCase{"trigger is skipped", {-5, 3, 0}, {1, 0, 0}, 10, Physics::ALL_LAYERS, false},
         MaskCase{"through the trigger to the box behind", {0, 2, 0}, {0, 1, 0}, 10, 1 << 0, true},
         MaskCase{"starting inside is not a hit", {0, 0, 0}, {1, 0, 0}, 10, 1 << ZONE_LAYER, false},
