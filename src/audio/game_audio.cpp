@@ -25,20 +25,21 @@ struct SoundEntry {
     bool permanent;
 };
 
-// Base volumes balance the sounds against each other; the recipes all peak at the same level.
+// The recipes all peak at the same level; base volumes even out their loudness (a steady whistle
+// is much louder than a click of the same peak) and keep the music under the effects.
 constexpr SoundEntry SOUNDS[] = {
-    {AudioFXType::MUSIC_MENU, "music_menu", recipes::MenuMusic, 0.5f, true, true},
+    {AudioFXType::MUSIC_MENU, "music_menu", recipes::MenuMusic, 0.4f, true, true},
     {AudioFXType::SFX_BUTTON_CLICK, "button_click", recipes::ButtonClick, 0.55f, false, false},
-    {AudioFXType::SFX_WII_01, "wii_01", recipes::Whistle, 0.45f, false, false},
+    {AudioFXType::SFX_WII_01, "wii_01", recipes::Whistle, 0.2f, false, false},
     {AudioFXType::SFX_DRAW, "draw", recipes::Draw, 0.5f, false, false},
-    {AudioFXType::SFX_POP, "pop", recipes::Pop, 0.45f, false, false},
+    {AudioFXType::SFX_POP, "pop", recipes::Pop, 0.38f, false, false},
     {AudioFXType::SFX_BOING, "boing", recipes::Boing, 0.55f, false, false},
     {AudioFXType::SFX_COLLECT_STAR, "collect_star", recipes::CollectStar, 0.55f, false, false},
-    {AudioFXType::SFX_AYAYAY, "ayayay", recipes::AyAyAy, 0.7f, false, false},
-    {AudioFXType::SFX_EVIL_LAUGH, "evil_laugh", recipes::EvilLaugh, 0.7f, false, false},
-    {AudioFXType::SFX_OLE, "ole", recipes::Ole, 0.7f, false, false},
+    {AudioFXType::SFX_AYAYAY, "ayayay", recipes::AyAyAy, 0.5f, false, false},
+    {AudioFXType::SFX_EVIL_LAUGH, "evil_laugh", recipes::EvilLaugh, 0.5f, false, false},
+    {AudioFXType::SFX_OLE, "ole", recipes::Ole, 0.5f, false, false},
     {AudioFXType::SFX_POP_HEARTS, "pop_hearts", recipes::PopHearts, 0.5f, false, false},
-    {AudioFXType::SFX_HEART_BEAT, "heart_beat", recipes::HeartBeat, 0.65f, false, false},
+    {AudioFXType::SFX_HEART_BEAT, "heart_beat", recipes::HeartBeat, 0.5f, false, false},
 };
 }  // namespace
 

@@ -62,6 +62,35 @@ private:
     float k_, s1_, s2_;
 };
 
+// A sine and cosine pair by rotating a unit phasor: a few multiplies per sample and no table, for
+// tones whose frequency changes only now and then (set it every block of samples for glides).
+// Its harmonics come from powers of the phasor (Harmonic2, Harmonic3), also without tables.
+class Phasor {
+public:
+    explicit Phasor(float sampleRate) : invRate_(1.0f / sampleRate) {}
+    void SetFrequency(float frequency) {
+        const double w = 2.0 * std::numbers::pi * frequency * invRate_;
+        cw_ = static_cast<float>(std::cos(w));
+        sw_ = static_cast<float>(std::sin(w));
+        // Rounding slowly changes the length; putting it back here keeps the level steady.
+        const float norm = 1.0f / std::sqrt(c_ * c_ + s_ * s_);
+        c_ *= norm;
+        s_ *= norm;
+    }
+    void Next() {
+        const float c = c_ * cw_ - s_ * sw_;
+        s_ = s_ * cw_ + c_ * sw_;
+        c_ = c;
+    }
+    float Sin() const { return s_; }
+    float Sin2() const { return 2.0f * s_ * c_; }                // sin 2x
+    float Sin3() const { return s_ * (3.0f - 4.0f * s_ * s_); }  // sin 3x
+
+private:
+    float invRate_;
+    float c_ = 1, s_ = 0, cw_ = 1, sw_ = 0;
+};
+
 // e^x for envelopes and decays (x ≤ 0 in practice), within 0.02 % of std::exp and several times
 // faster. Below -80 it is 0.
 inline float FastExp(float x) {

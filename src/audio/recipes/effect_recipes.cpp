@@ -124,7 +124,7 @@ RenderedSound Boing(float sr) {
     for (size_t i = 0; i < s.size(); ++i) {
         const float t = static_cast<float>(i) / sr;
         const float wobble = 0.28f * std::exp(-t / 0.22f) * SinTurns(13.0f * t);
-        const float f = 170.0f * (1.0f + 0.35f * t) * (1.0f + wobble);
+        const float f = 205.0f * (1.0f + 0.3f * t) * (1.0f + wobble);
         if (i % 32 == 0) resonance.Set(FilterType::BandPass, sr, 900.0f + 1400.0f * std::exp(-t / 0.08f), 5.0f);
         const float env = std::min(t / 0.003f, 1.0f) * std::exp(-t / 0.2f);
         const float body = tone.Next(f) + 0.9f * resonance.Process(twang.Next(f));
@@ -165,17 +165,19 @@ RenderedSound PopHearts(float sr) {
 
 RenderedSound HeartBeat(float sr) {
     // "Lub-dub": two soft low thumps; a touch of saturation lets small speakers carry them.
-    Samples s(Count(0.62f, sr), 0.0f);
+    Samples s(Count(0.85f, sr), 0.0f);
     auto thump = [&](float at, float hz, float decay, float gain) {
-        Samples t(Count(decay * 6, sr));
-        Oscillator osc(sr);
+        Samples t(Count(decay * 12, sr));
+        Oscillator osc(sr), body(sr);
         Noise noise(51);
         Biquad knock(FilterType::LowPass, sr, 500, 0.7f);
         for (size_t i = 0; i < t.size(); ++i) {
             const float x = static_cast<float>(i) / sr;
             const float f = hz * (1.0f + 0.6f * std::exp(-x / 0.02f));
             const float env = std::min(x / 0.006f, 1.0f) * std::exp(-x / decay);
-            t[i] = env * (osc.Next(f) + 0.25f * knock.Process(noise.White()) * std::exp(-x / 0.015f));
+            // The body's second mode gives the thump a pitch that small speakers can reproduce.
+            t[i] = env * (osc.Next(f) + 0.45f * body.Next(2.3f * f) * std::exp(-x / (decay * 0.6f)) +
+                          0.3f * knock.Process(noise.White()) * std::exp(-x / 0.015f));
         }
         MixInto(s, t, Count(at, sr), gain);
     };

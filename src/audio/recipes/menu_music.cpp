@@ -88,6 +88,11 @@ public:
         for (float v : s) {
             stereo_[2 * j] += v * l;
             stereo_[2 * j + 1] += v * r;
+            if (++j == frames_) j = 0;
+        }
+        if (g == 0) return;
+        j = static_cast<size_t>(beat * BEAT * sr_) % frames_;
+        for (float v : s) {
             send_[j] += v * g;
             if (++j == frames_) j = 0;
         }
@@ -112,22 +117,31 @@ Samples Marimba(float sr, int midi) {
     const float decay = 0.32f * std::pow(440.0f / f, 0.3f);
     const float ka = std::exp(-1.0f / (decay * sr)), kb = std::exp(-1.0f / (0.045f * sr)),
                 kc = std::exp(-1.0f / (0.012f * sr)), kd = std::exp(-1.0f / (0.002f * sr));
-    float ga = 1, gb = 0.22f, gc = 0.05f, gd = 0.15f;
-    const size_t attack = static_cast<size_t>(0.0015f * sr);
+    float ga = 1, gb = 0.35f, gc = 0.07f, gd = 0.18f;
+    const size_t attack = static_cast<size_t>(0.0015f * sr), clickLength = static_cast<size_t>(0.02f * sr);
     for (size_t i = 0; i < s.size(); ++i) {
         const float rise = i < attack ? static_cast<float>(i) / static_cast<float>(attack) : 1.0f;
-        s[i] = rise * (ga * a.Next() + gb * b.Next() + gc * c.Next()) +
-               gd * click.Process(mallet.White());
+        s[i] = rise * (ga * a.Next() + gb * b.Next() + gc * c.Next());
+        if (i < clickLength) s[i] += gd * click.Process(mallet.White());
         ga *= ka, gb *= kb, gc *= kc, gd *= kd;
     }
     FadeEdges(s, sr, 0, 0.05f);
     return s;
 }
 
-// The three tones of a chord struck together.
-Samples MarimbaChord(float sr, const int (&tones)[3], int transpose) {
-    Samples s;
-    for (int tone : tones) MixInto(s, Marimba(sr, tone + transpose), 0);
+// A small metal bar: bright, long, with the bar's inharmonic overtone.
+Samples Glockenspiel(float sr, int midi) {
+    const float f = MidiToHz(static_cast<float>(midi));
+    Samples s(static_cast<size_t>(0.9f * sr));
+    SteadySine a(sr, f), b(sr, f * 2.76f);
+    const float ka = std::exp(-1.0f / (0.3f * sr)), kb = std::exp(-1.0f / (0.06f * sr));
+    float ga = 1, gb = 0.4f;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const float rise = i < 48 ? static_cast<float>(i) / 48.0f : 1.0f;
+        s[i] = rise * (ga * a.Next() + gb * b.Next());
+        ga *= ka, gb *= kb;
+    }
+    FadeEdges(s, sr, 0, 0.05f);
     return s;
 }
 
@@ -139,7 +153,7 @@ Samples Bass(float sr, int midi, float seconds) {
     Biquad pluck;
     for (size_t i = 0; i < s.size(); ++i) {
         const float t = static_cast<float>(i) / sr;
-        if (i % 32 == 0) pluck.Set(FilterType::LowPass, sr, 350.0f + 1400.0f * std::exp(-t / 0.07f), 1.1f);
+        if (i % 32 == 0 && t < 0.4f) pluck.Set(FilterType::LowPass, sr, 350.0f + 1400.0f * std::exp(-t / 0.07f), 1.1f);
         s[i] = env.At(t, seconds) * (body.Next(f) + 0.55f * pluck.Process(edge.Next(f)));
     }
     return s;
@@ -154,11 +168,10 @@ Samples Pad(float sr, const int (&tones)[3], float seconds, float detune) {
                            MidiToHz(static_cast<float>(tones[2]))};
     Oscillator osc[4] = {Oscillator(sr, Waveform::Triangle, 0.0f), Oscillator(sr, Waveform::Triangle, 0.5f),
                          Oscillator(sr, Waveform::Triangle, 0.25f), Oscillator(sr, Waveform::Triangle, 0.75f)};
-    Biquad soft(FilterType::LowPass, sr, 1800, 0.7f);
     for (size_t i = 0; i < s.size(); ++i) {
         const float t = static_cast<float>(i) / sr;
         const float v = 0.5f * (osc[0].Next(freq[0]) + osc[1].Next(freq[1])) + osc[2].Next(freq[2]) + osc[3].Next(freq[3]);
-        s[i] = env.At(t, seconds) * soft.Process(v) / 3.0f;
+        s[i] = env.At(t, seconds) * v / 3.0f;
     }
     return s;
 }
@@ -209,13 +222,13 @@ Samples Lead(float sr) {
     const std::vector<Note>& notes = Melody();
     const auto n = static_cast<size_t>(LOOP_SECONDS * sr);
     Samples s(n + static_cast<size_t>(0.5f * sr), 0.0f);  // the last note's release wraps to the start
-    Oscillator sine(sr), tri(sr, Waveform::Triangle), second(sr);
+    Phasor tone(sr);
     OnePole glide;
     glide.SetCutoff(sr, 30.0f);
     glide.Reset(MidiToHz(static_cast<float>(notes.back().midi)));
     const Envelope env{0.02f, 0.15f, 0.75f, 0.09f};
     size_t k = 0, targetNote = notes.size();
-    float target = 0, vib = 1;
+    float target = 0;
     for (size_t i = 0; i < s.size(); ++i) {
         const float t = static_cast<float>(i) / sr;
         const float beat = t / BEAT;
@@ -227,10 +240,15 @@ Samples Lead(float sr) {
             targetNote = k;
             target = MidiToHz(static_cast<float>(note.midi));
         }
-        if (i % 16 == 0) vib = 1.0f + 0.006f * SinTurns(5.2f * t) * SmoothStep((since - 0.15f) / 0.3f);
-        const float f = glide.Process(target) * vib;
+        const float f = glide.Process(target);
+        if (i % 16 == 0) {
+            const float vib = 1.0f + 0.006f * SinTurns(5.2f * t) * SmoothStep((since - 0.15f) / 0.3f);
+            tone.SetFrequency(f * vib);
+        }
         const float a = since >= 0 ? env.At(since, held) : 0.0f;
-        s[i] = a * (sine.Next(f) + 0.22f * tri.Next(f) + 0.06f * second.Next(2 * f));
+        // A flute-like tone: the fundamental with a little of its second and third harmonics.
+        tone.Next();
+        s[i] = a * (tone.Sin() + 0.1f * tone.Sin2() + 0.07f * tone.Sin3());
     }
     Samples loop(s.begin(), s.begin() + static_cast<long>(n));
     for (size_t i = n; i < s.size(); ++i) loop[i - n] += s[i];
@@ -269,7 +287,9 @@ RenderedSound MenuMusic(float sr) {
     auto chordHit = [&](const Chord& chord) -> const Samples& {
         for (auto& [c, samples] : chordHits)
             if (std::equal(std::begin(c->tones), std::end(c->tones), std::begin(chord.tones))) return samples;
-        return chordHits.emplace(&chord, MarimbaChord(sr, chord.tones, 12)).first->second;
+        Samples hit;
+        for (int tone : chord.tones) MixInto(hit, marimbaNote(tone + 12), 0);
+        return chordHits.emplace(&chord, std::move(hit)).first->second;
     };
     std::map<std::pair<int, float>, Samples> bassNotes;
     auto bassNote = [&](int midi, float beats) -> const Samples& {
@@ -297,21 +317,24 @@ RenderedSound MenuMusic(float sr) {
         // Bass: root, a pickup, the fifth, the octave, the fifth.
         const int r = chord.root;
         const Note line[] = {{0, 0.9f, r}, {1.5f, 0.4f, r}, {2, 0.9f, r + 7}, {3, 0.4f, r + 12}, {3.5f, 0.4f, r + 7}};
-        for (const Note& n : line) bus.Add(bassNote(n.midi, n.length), b0 + n.beat, 0.4f, 0.0f, 0.0f);
+        for (const Note& n : line) bus.Add(bassNote(n.midi, n.length), b0 + n.beat, 0.34f, 0.0f, 0.0f);
         bus.Add(padChord(chord), b0, 0.22f, 0.3f, 0.3f);
         // Drums: kick on one and three, claps on two and four, hats on the eighths.
-        bus.Add(kickHit, b0, 0.55f, 0.0f, 0.0f);
-        bus.Add(kickHit, b0 + 2, 0.5f, 0.0f, 0.0f);
-        if (bar % 2 == 1) bus.Add(kickHit, b0 + 3.5f, 0.3f, 0.0f, 0.0f);
+        bus.Add(kickHit, b0, 0.45f, 0.0f, 0.0f);
+        bus.Add(kickHit, b0 + 2, 0.42f, 0.0f, 0.0f);
+        if (bar % 2 == 1) bus.Add(kickHit, b0 + 3.5f, 0.25f, 0.0f, 0.0f);
         bus.Add(clapHit, b0 + 1, 0.3f, 0.1f, 0.25f);
         bus.Add(clapHit, b0 + 3, 0.3f, 0.1f, 0.25f);
         if (bar == BARS - 1) bus.Add(clapHit, b0 + 3.5f, 0.18f, 0.1f, 0.25f);
         for (int e = 0; e < 8; ++e) {
             const bool off = e % 2 == 1;
-            bus.Add(off && e == 7 ? openHat : closedHat, b0 + 0.5f * static_cast<float>(e), off ? 0.14f : 0.08f, 0.45f,
+            bus.Add(off && e == 7 ? openHat : closedHat, b0 + 0.5f * static_cast<float>(e), off ? 0.2f : 0.11f, 0.45f,
                     0.1f);
         }
     }
+    // In the second half a glockenspiel doubles the tune an octave up.
+    for (const Note& note : Melody())
+        if (note.beat >= BARS / 2 * BEATS_PER_BAR) bus.Add(Glockenspiel(sr, note.midi + 12), note.beat, 0.11f, 0.5f, 0.35f);
     const Samples lead = Lead(sr);
     bus.Add(lead, 0, 0.3f, 0.05f, 0.3f);
     bus.Add(LoopEcho(lead, sr, 0.75f * BEAT, 0.35f), 0, 0.12f, -0.6f, 0.0f);
@@ -321,21 +344,19 @@ RenderedSound MenuMusic(float sr) {
     const size_t n = bus.frames(), half = n / 2, runIn = static_cast<size_t>(1.5f * sr / 2);
     const Samples& send = bus.send();
     Samples& out = bus.stereo();
-    Reverb roomL(sr / 2, 0.7f, 0.45f), roomR(sr / 2, 0.7f, 0.45f, 23);
+    // One room for both sides; the right hears it a few milliseconds later, which is what makes it wide.
+    Reverb room(sr / 2, 0.7f, 0.45f);
     auto sendAt = [&](size_t j) { return 0.5f * (send[2 * j] + send[2 * j + 1]); };
-    float prevL = 0, prevR = 0;
-    for (size_t j = half - runIn; j < half; ++j) {
-        prevL = roomL.Process(sendAt(j));
-        prevR = roomR.Process(sendAt(j));
-    }
+    Samples wet(half);
+    for (size_t j = half - runIn; j < half; ++j) room.Process(sendAt(j));
+    for (size_t j = 0; j < half; ++j) wet[j] = room.Process(sendAt(j));
+    const size_t lag = static_cast<size_t>(0.011f * sr / 2);
     for (size_t j = 0; j < half; ++j) {
-        const float l = roomL.Process(sendAt(j)), r = roomR.Process(sendAt(j));
-        out[4 * j] += 0.25f * (prevL + l);
-        out[4 * j + 1] += 0.25f * (prevR + r);
-        out[4 * j + 2] += 0.5f * l;
-        out[4 * j + 3] += 0.5f * r;
-        prevL = l;
-        prevR = r;
+        const size_t prev = j ? j - 1 : half - 1, late = (j + half - lag) % half, latePrev = late ? late - 1 : half - 1;
+        out[4 * j] += 0.25f * (wet[prev] + wet[j]);
+        out[4 * j + 1] += 0.25f * (wet[latePrev] + wet[late]);
+        out[4 * j + 2] += 0.5f * wet[j];
+        out[4 * j + 3] += 0.5f * wet[late];
     }
 
     Normalize(out, PEAK);

@@ -94,9 +94,9 @@ RenderedSound Ole(float sr) {
     // "O-lé!": a short "o", the tongue's "l", then a long bright rising "é", shouted by three.
     const Vowel O = Vowel::O(), L = Vowel::L(), E = Vowel::E();
     const std::vector<VoiceKey> line = {
-        {0.00f, O, 250, 0, 0.2f},  {0.03f, O, 262, 1, 0.05f}, {0.17f, O, 272, 1, 0.05f},
-        {0.21f, L, 285, 0.55f, 0}, {0.26f, E, 330, 1, 0.05f}, {0.45f, E, 392, 1, 0.05f},
-        {0.75f, E, 375, 0.9f, 0.08f}, {0.86f, E, 335, 0, 0.05f},
+        {0.00f, O, 250, 0, 0.2f},     {0.03f, O, 262, 0.55f, 0.05f}, {0.17f, O, 272, 0.55f, 0.05f},
+        {0.21f, L, 285, 0.35f, 0},    {0.26f, E, 330, 0.9f, 0.05f},  {0.45f, E, 392, 1, 0.05f},
+        {0.75f, E, 375, 0.95f, 0.08f}, {0.86f, E, 335, 0, 0.05f},
     };
     Samples crowd;
     const struct {
