@@ -20,8 +20,12 @@ class RailObject;
 struct DrawSetup {
     int poolSize = 6;                        // rails a player can have on screen at once
     float width = 0.09f;                     // rail half-width, world units
-    float dstToNewPoint = 0.01f;             // squared: points closer than 0.1 units are ignored
-    float dstToleranceLineRenderer = 0.01f;  // squared, for the preview
+    // Both thresholds are squared distances for skipping points but linear steps for filling gaps
+    // (× 2 on rails, × 4 on the preview). Filled gaps get a point every 0.1 units, the spacing the
+    // rail and preview textures are drawn for (3 points a tile); slow strokes space points up to
+    // 0.22 (rails) and 0.16 (preview) apart.
+    float dstToNewPoint = 0.05f;
+    float dstToleranceLineRenderer = 0.025f;
     int drawDisableZoneCollisionMask = Layers::Mask(Layers::NO_DRAW_ZONE);
     bool withArt = true;  // false: flat materials, no sprite files read (benchmarks, bare tests)
 };
