@@ -139,15 +139,16 @@ RailObject* Draw::GetFreeLine() {
 
 Vector3 Draw::ScreenToWorld(Vector2 screenPoint) const {
     const engine::Camera* camera = cam.get();
-    if (!camera) return {screenPoint.x, screenPoint.y, 0};
+    if (!camera) return {};
     Vector3 w = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, camera->nearClipPlane + DRAW_DEPTH});
     w.z = 0;
     return w;
 }
 
 bool Draw::IsValidPoint(Vector2 screenPoint) const {
+    // Between a level's unload and the next level's Init there is no camera to place points with.
     const engine::Camera* camera = cam.get();
-    if (!camera) return true;
+    if (!camera) return false;
     const engine::Ray ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});
     return !engine::Physics::Raycast(ray, POINT_RAY_DISTANCE, drawDisableZoneCollisionMask);
 }

@@ -62,7 +62,8 @@ public:
     RailObject* currentRail = nullptr;  // the stroke in progress, or an interrupted one not yet released
     int mainTexID = 0;
 
-    // Ray through the screen point (pixels) against the no-drawing zones.
+    // Ray through the screen point (pixels) against the no-drawing zones; false while there is no
+    // level camera.
     bool IsValidPoint(Vector2 screenPoint) const;
     // Looks ahead from the preview's last point towards worldPoint, over a tenth of the squared step.
     bool IsValidLine(Vector3 worldPoint) const;

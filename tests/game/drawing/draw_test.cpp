@@ -8,6 +8,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/audio_system.hpp"
+#include "engine/core/object_api.hpp"
 #include "engine/render/line_renderer.hpp"
 #include "engine/render/material.hpp"
 #include "engine/ui/canvas.hpp"
@@ -223,6 +224,22 @@ TEST_F(DrawTest, UnsubscribesFromRestartsWhileInactive) {
     draw->gameObject().SetActive(false);
     GameController::OnLevelRestarted().Raise();
     EXPECT_EQ(1, ActivePoolRails());
+}
+
+TEST_F(DrawTest, WithoutALevelCameraNoStrokeStarts) {
+    const engine::Vector2 a = Screen({-1, 0, 0}), b = Screen({0, 0, 0}), c = Screen({1, 0, 0});
+    engine::Destroy(cam->gameObject());  // the level scene went away; the next one is not in yet
+    h.Frame();
+    h.PointerDown(a);
+    h.Frame();
+    h.PointerMove(b);
+    h.Frame();
+    h.PointerMove(c);
+    h.Frame();
+    h.PointerUp(c);
+    h.Frame();
+    EXPECT_TRUE(draw->activatedRails.empty());
+    EXPECT_EQ(0, ActivePoolRails());
 }
 
 TEST_F(DrawTest, EmptyPoolStartsNoStroke) {
