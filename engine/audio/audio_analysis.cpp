@@ -60,7 +60,9 @@ float Rms(const std::vector<float>& s) {
     return static_cast<float>(std::sqrt(sum / static_cast<double>(s.size())));
 }
 
-float ToDb(float gain) { return gain > 1e-6f ? 20.0f * std::log10(gain) : -120.0f; }
+float ToDb(float gain) {
+    return gain > 1e-6f ? 20.0f * std::log10(gain) : -120.0f;
+}
 
 long ClippedSamples(const std::vector<float>& s) {
     return std::count_if(s.begin(), s.end(), [](float v) { return std::fabs(v) >= 1.0f; });

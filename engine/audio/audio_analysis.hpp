@@ -24,6 +24,7 @@ float DominantFrequency(const std::vector<float>& mono, int sampleRate, int bloc
 // Energy-weighted mean frequency: a measure of brightness.
 float SpectralCentroid(const std::vector<float>& mono, int sampleRate, int blockSize = 4096);
 // Share of the spectral energy between lowHz and highHz (0..1).
-float BandShare(const std::vector<float>& mono, int sampleRate, float lowHz, float highHz, int blockSize = 4096);
+float BandShare(const std::vector<float>& mono, int sampleRate, float lowHz, float highHz,
+                int blockSize = 4096);
 
 }  // namespace engine::audio_analysis

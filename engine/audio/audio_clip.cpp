@@ -20,8 +20,10 @@ AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<
       frequency_(frequency),
       samples_(std::move(samples)),
       id_(nextClipId.fetch_add(1)) {
-    if (channels_ < 1 || channels_ > 2) throw std::invalid_argument("audio clip '" + name_ + "': 1 or 2 channels");
-    if (frequency_ <= 0) throw std::invalid_argument("audio clip '" + name_ + "': sample rate must be positive");
+    if (channels_ < 1 || channels_ > 2)
+        throw std::invalid_argument("audio clip '" + name_ + "': 1 or 2 channels");
+    if (frequency_ <= 0)
+        throw std::invalid_argument("audio clip '" + name_ + "': sample rate must be positive");
     samples_.resize(samples_.size() - samples_.size() % static_cast<size_t>(channels_));
 }
 
@@ -38,10 +40,12 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
     const int channels = spec.channels;
     if (channels < 1 || channels > 2) {
         SDL_FreeWAV(raw);
-        throw ContentError(path + ": " + std::to_string(channels) + " channels; only mono and stereo are played");
+        throw ContentError(path + ": " + std::to_string(channels) +
+                           " channels; only mono and stereo are played");
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels, spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels,
+                          spec.freq) < 0) {
         SDL_FreeWAV(raw);
         throw ContentError(path + ": unsupported sample format (" + SDL_GetError() + ")");
     }
@@ -50,7 +54,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
     SDL_FreeWAV(raw);
     cvt.buf = work.data();
     cvt.len = static_cast<int>(length);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) throw ContentError(path + ": conversion failed (" + SDL_GetError() + ")");
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0)
+        throw ContentError(path + ": conversion failed (" + SDL_GetError() + ")");
     const size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
     std::vector<float> samples(bytes / sizeof(float));
     std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));

@@ -19,7 +19,9 @@ void AudioMixerSnapshot::SetVolume(AudioMixerGroup& group, float volume) {
     volumes_.emplace_back(&group, volume);
 }
 
-void AudioMixerSnapshot::TransitionTo(float timeToReach) { mixer_->TransitionTo(*this, timeToReach); }
+void AudioMixerSnapshot::TransitionTo(float timeToReach) {
+    mixer_->TransitionTo(*this, timeToReach);
+}
 
 AudioMixer::AudioMixer() {
     groups_.push_back(std::make_unique<AudioMixerGroup>("Master", nullptr));

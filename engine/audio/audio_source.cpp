@@ -32,6 +32,8 @@ void AudioSource::UnPause() {
     paused_ = false;
 }
 
-float AudioSource::time() const { return system_ ? system_->VoiceTime(*this) : 0.0f; }
+float AudioSource::time() const {
+    return system_ ? system_->VoiceTime(*this) : 0.0f;
+}
 
 }  // namespace engine

@@ -60,10 +60,12 @@ struct AudioSystem::Impl {
 
     bool OpenLoopback(const AudioConfig& config) {
         if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return false;
-        auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+        auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+            alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
         auto supported = reinterpret_cast<LPALCISRENDERFORMATSUPPORTEDSOFT>(
             alcGetProcAddress(nullptr, "alcIsRenderFormatSupportedSOFT"));
-        renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+        renderSamples =
+            reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
         if (!open || !supported || !renderSamples) return false;
         device = open(nullptr);
         if (!device) return false;
@@ -73,9 +75,17 @@ struct AudioSystem::Impl {
             return false;
         }
         // No HRTF and no limiter: what the sources ask for is what comes out, to be measured.
-        const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                ALC_FREQUENCY, config.sampleRate, ALC_HRTF_SOFT, ALC_FALSE,
-                                ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+        const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                ALC_STEREO_SOFT,
+                                ALC_FORMAT_TYPE_SOFT,
+                                ALC_FLOAT_SOFT,
+                                ALC_FREQUENCY,
+                                config.sampleRate,
+                                ALC_HRTF_SOFT,
+                                ALC_FALSE,
+                                ALC_OUTPUT_LIMITER_SOFT,
+                                ALC_FALSE,
+                                0};
         context = alcCreateContext(device, attrs);
         if (!context) {
             alcCloseDevice(device);
@@ -98,8 +108,8 @@ struct AudioSystem::Impl {
         // Every clip is played as stereo with direct channels: no panning law, unit gain.
         const std::vector<float>& src = clip.samples();
         if (clip.channels() == 2) {
-            alBufferData(buffer, AL_FORMAT_STEREO_FLOAT32, src.data(), static_cast<ALsizei>(src.size() * sizeof(float)),
-                         clip.frequency());
+            alBufferData(buffer, AL_FORMAT_STEREO_FLOAT32, src.data(),
+                         static_cast<ALsizei>(src.size() * sizeof(float)), clip.frequency());
         } else {
             std::vector<float> stereo(src.size() * 2);
             for (size_t i = 0; i < src.size(); ++i) stereo[2 * i] = stereo[2 * i + 1] = src[i];
@@ -121,7 +131,8 @@ struct AudioSystem::Impl {
         for (int i = 0; i < static_cast<int>(voices.size()); ++i) {
             AudioSource* owner = voices[i].owner;
             if (!owner) return i;
-            if (owner->priority > priority && (victim < 0 || owner->priority > voices[victim].owner->priority))
+            if (owner->priority > priority &&
+                (victim < 0 || owner->priority > voices[victim].owner->priority))
                 victim = i;
         }
         return victim;
@@ -170,19 +181,35 @@ AudioSystem* AudioSystem::Find() {
     return Engine::HasCurrent() ? Engine::Current().GetSystem<AudioSystem>() : nullptr;
 }
 
-bool AudioSystem::available() const { return impl_->context != nullptr; }
-bool AudioSystem::usingDevice() const { return impl_->context && !impl_->loopback; }
-int AudioSystem::sampleRate() const { return impl_->rate; }
-int AudioSystem::maxVoices() const { return static_cast<int>(impl_->voices.size()); }
-int AudioSystem::voicesInUse() const { return impl_->inUse; }
+bool AudioSystem::available() const {
+    return impl_->context != nullptr;
+}
+bool AudioSystem::usingDevice() const {
+    return impl_->context && !impl_->loopback;
+}
+int AudioSystem::sampleRate() const {
+    return impl_->rate;
+}
+int AudioSystem::maxVoices() const {
+    return static_cast<int>(impl_->voices.size());
+}
+int AudioSystem::voicesInUse() const {
+    return impl_->inUse;
+}
 
 void AudioSystem::Preload(const AudioClip& clip) {
     if (available()) impl_->BufferOf(clip);
 }
 
-void AudioSystem::StartCapture() { capturing_ = true; }
-void AudioSystem::StopCapture() { capturing_ = false; }
-void AudioSystem::ClearCapture() { capture_.clear(); }
+void AudioSystem::StartCapture() {
+    capturing_ = true;
+}
+void AudioSystem::StopCapture() {
+    capturing_ = false;
+}
+void AudioSystem::ClearCapture() {
+    capture_.clear();
+}
 void AudioSystem::SaveCapture(const std::string& path) const {
     WriteWav16(path, capture_, OUTPUT_CHANNELS, sampleRate() > 0 ? sampleRate() : 48000);
 }
@@ -233,14 +260,18 @@ void AudioSystem::ReleaseVoice(AudioSource& source) {
     source.playing_ = source.paused_ = false;
 }
 
-void AudioSystem::StopVoice(AudioSource& source) { ReleaseVoice(source); }
+void AudioSystem::StopVoice(AudioSource& source) {
+    ReleaseVoice(source);
+}
 
 void AudioSystem::PauseVoice(AudioSource& source, bool pause) {
     if (source.voice_ < 0) return;
     impl_->Bind();
     const ALuint al = impl_->voices[source.voice_].source;
-    if (pause) alSourcePause(al);
-    else alSourcePlay(al);
+    if (pause)
+        alSourcePause(al);
+    else
+        alSourcePlay(al);
 }
 
 float AudioSystem::VoiceTime(const AudioSource& source) const {
@@ -266,7 +297,8 @@ void AudioSystem::AudioUpdate(float unscaledDt) {
         while (frames > 0) {
             const int n = static_cast<int>(std::min<long>(frames, BLOCK_FRAMES));
             d.renderSamples(d.device, d.block.data(), n);
-            if (capturing_) capture_.insert(capture_.end(), d.block.begin(), d.block.begin() + n * OUTPUT_CHANNELS);
+            if (capturing_)
+                capture_.insert(capture_.end(), d.block.begin(), d.block.begin() + n * OUTPUT_CHANNELS);
             frames -= n;
         }
     }

@@ -12,14 +12,22 @@ namespace game {
 namespace {
 AudioFXType TypeOf(ActorSound sound) {
     switch (sound) {
-        case ActorSound::SFX_WII_01: return AudioFXType::SFX_WII_01;
-        case ActorSound::SFX_BOING: return AudioFXType::SFX_BOING;
-        case ActorSound::SFX_COLLECT_STAR: return AudioFXType::SFX_COLLECT_STAR;
-        case ActorSound::SFX_AYAYAY: return AudioFXType::SFX_AYAYAY;
-        case ActorSound::SFX_EVIL_LAUGH: return AudioFXType::SFX_EVIL_LAUGH;
-        case ActorSound::SFX_OLE: return AudioFXType::SFX_OLE;
-        case ActorSound::SFX_POP_HEARTS: return AudioFXType::SFX_POP_HEARTS;
-        case ActorSound::SFX_HEART_BEAT: return AudioFXType::SFX_HEART_BEAT;
+        case ActorSound::SFX_WII_01:
+            return AudioFXType::SFX_WII_01;
+        case ActorSound::SFX_BOING:
+            return AudioFXType::SFX_BOING;
+        case ActorSound::SFX_COLLECT_STAR:
+            return AudioFXType::SFX_COLLECT_STAR;
+        case ActorSound::SFX_AYAYAY:
+            return AudioFXType::SFX_AYAYAY;
+        case ActorSound::SFX_EVIL_LAUGH:
+            return AudioFXType::SFX_EVIL_LAUGH;
+        case ActorSound::SFX_OLE:
+            return AudioFXType::SFX_OLE;
+        case ActorSound::SFX_POP_HEARTS:
+            return AudioFXType::SFX_POP_HEARTS;
+        case ActorSound::SFX_HEART_BEAT:
+            return AudioFXType::SFX_HEART_BEAT;
     }
     return AudioFXType::NONE;
 }
@@ -54,8 +62,8 @@ void AudioController::PlayFX(AudioFX* audioFX, bool onlyOneInstance, bool loop, 
     _PlayFX(audioFX, onlyOneInstance, loop, volume, pitch);
 }
 
-AudioSourceController* AudioController::_PlayFX(AudioFX* audioFX, bool onlyOneInstance, bool loop, float volume,
-                                                float pitch) {
+AudioSourceController* AudioController::_PlayFX(AudioFX* audioFX, bool onlyOneInstance, bool loop,
+                                                float volume, float pitch) {
     if (!audioFX) return nullptr;
     if (onlyOneInstance && audioFX->IsPlaying()) return nullptr;
     AudioSourceController* source = FirstFreeSource();
@@ -70,7 +78,8 @@ void AudioController::FadeIn(AudioFXType fxType, float fadeTime, bool onlyOneIns
     if (!fx) return;
     if (!fx->IsPlaying()) {
         // Started here: the fade starts from silence, not from the full volume it was started at.
-        if (AudioSourceController* started = FirstFreeSource() ? _PlayFX(fx, onlyOneInstance, loop, -1, -1) : nullptr)
+        if (AudioSourceController* started =
+                FirstFreeSource() ? _PlayFX(fx, onlyOneInstance, loop, -1, -1) : nullptr)
             if (engine::AudioSource* s = started->audioSource.get()) s->volume = 0;
     }
     fx->FadeIn(fadeTime);
@@ -96,7 +105,8 @@ void AudioController::StopFX(AudioFX* audioFX) {
 
 void AudioController::MuteSounds() {
     for (const auto& ref : audioSourcesControllers)
-        if (AudioSourceController* s = ref.get(); s && s->IsPlaying()) s->FadeOut(MUTE_FADE_TIME, [s] { s->Pause(); });
+        if (AudioSourceController* s = ref.get(); s && s->IsPlaying())
+            s->FadeOut(MUTE_FADE_TIME, [s] { s->Pause(); });
 }
 
 void AudioController::FadeOutAll() {
@@ -124,9 +134,13 @@ void AudioController::GoToMainMenu() {
     currentSnapshot = snapshotMenu;
 }
 
-void AudioController::GoToCOPPA() { currentSnapshot = snapshotCOPPA; }
+void AudioController::GoToCOPPA() {
+    currentSnapshot = snapshotCOPPA;
+}
 
-void AudioController::GoToBetweenScenes() { FadeOut(AudioFXType::MUSIC_MENU, BETWEEN_SCENES_FADE_OUT_TIME, false); }
+void AudioController::GoToBetweenScenes() {
+    FadeOut(AudioFXType::MUSIC_MENU, BETWEEN_SCENES_FADE_OUT_TIME, false);
+}
 
 void AudioController::BackToLastSnapshot() {
     if (currentSnapshot) currentSnapshot->TransitionTo(SNAPSHOT_TRANSITION_TIME);

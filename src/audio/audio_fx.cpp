@@ -42,7 +42,8 @@ void AudioFX::FadeIn(float fadeTime) {
 }
 
 void AudioFX::FadeOut(float fadeTime, std::function<void()> actionAfterFade) {
-    if (AudioSourceController* s = audioSourceController.get()) s->FadeOut(fadeTime, std::move(actionAfterFade));
+    if (AudioSourceController* s = audioSourceController.get())
+        s->FadeOut(fadeTime, std::move(actionAfterFade));
 }
 
 void AudioFX::FadeOut(float fadeTime) {

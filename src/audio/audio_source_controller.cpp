@@ -78,7 +78,9 @@ void AudioSourceController::FadeOut(float fadeTime_, std::function<void()> actio
     StartFade(volume, 0.0f, fadeTime_, std::move(action));
 }
 
-void AudioSourceController::Fade(float fadeTime_, float dstVolume_) { StartFade(volume, dstVolume_, fadeTime_, nullptr); }
+void AudioSourceController::Fade(float fadeTime_, float dstVolume_) {
+    StartFade(volume, dstVolume_, fadeTime_, nullptr);
+}
 
 void AudioSourceController::StartFade(float from, float to, float time, std::function<void()> action) {
     paused = false;
@@ -95,7 +97,8 @@ void AudioSourceController::Update() {
     // A fade of no length ends on its first frame (0 / 0 would never reach 1).
     const float r = fadeTime > 0 ? timer / fadeTime : 1.0f;
     timer += engine::Time::unscaledDeltaTime();
-    if (engine::AudioSource* s = audioSource.get()) s->volume = srcVolume + (dstVolume - srcVolume) * std::clamp(r, 0.0f, 1.0f);
+    if (engine::AudioSource* s = audioSource.get())
+        s->volume = srcVolume + (dstVolume - srcVolume) * std::clamp(r, 0.0f, 1.0f);
     if (r >= 1) {
         fading = false;
         if (actionAfterFadeOut) {

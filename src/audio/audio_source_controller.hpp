@@ -20,7 +20,7 @@ namespace game {
 class AudioSourceController : public engine::Component {
 public:
     engine::Ref<engine::AudioSource> audioSource;
-    float volume = 1;  // nominal: fade-outs start from it, fade-ins end at it
+    float volume = 1;     // nominal: fade-outs start from it, fade-ins end at it
     bool paused = false;  // a paused source is busy
     bool permanent = false;
     bool fading = false;
@@ -30,8 +30,8 @@ public:
 
     // Has a clip and is playing or paused: busy. A clip that ended by itself frees the source.
     bool IsPlaying() const;
-    void Setup(std::shared_ptr<const engine::AudioClip> clip, bool loop, float volume, float pitch, bool permanent,
-               engine::AudioMixerGroup* audioMixerGroup);
+    void Setup(std::shared_ptr<const engine::AudioClip> clip, bool loop, float volume, float pitch,
+               bool permanent, engine::AudioMixerGroup* audioMixerGroup);
     void Play(float volume, float pitch);
     // Frees the source: stops it and removes its clip.
     void Stop();

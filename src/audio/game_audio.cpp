@@ -64,7 +64,8 @@ std::shared_ptr<AudioDatabase> CreateGameSoundDatabase(const GameMixer& mixer, i
         recipes::RenderedSound sound = entry.recipe(static_cast<float>(sampleRate));
         AudioFX fx;
         fx.fxType = entry.type;
-        fx.clip = std::make_shared<engine::AudioClip>(entry.name, sound.channels, sampleRate, std::move(sound.samples));
+        fx.clip = std::make_shared<engine::AudioClip>(entry.name, sound.channels, sampleRate,
+                                                      std::move(sound.samples));
         fx.audioMixerGroup = entry.music ? mixer.music : mixer.effects;
         fx.permanent = entry.permanent;
         fx.volume = entry.volume;
@@ -87,7 +88,8 @@ AudioController* CreateAudioController(engine::Engine& engine, std::shared_ptr<A
     controller->snapshotCOPPA = mixer.coppa;
     controller->audioSourcesControllers.reserve(static_cast<size_t>(poolSize));
     for (int i = 0; i < poolSize; ++i) {
-        engine::GameObject* go = scene.CreateGameObject("AudioSource" + std::to_string(i), &root->transform());
+        engine::GameObject* go =
+            scene.CreateGameObject("AudioSource" + std::to_string(i), &root->transform());
         auto* source = go->AddComponent<engine::AudioSource>();
         auto* sourceController = go->AddComponent<AudioSourceController>();
         sourceController->audioSource.Reset(source);

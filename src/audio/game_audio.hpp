@@ -32,7 +32,8 @@ constexpr int AUDIO_POOL_SIZE = 12;
 constexpr int AUDIO_SAMPLE_RATE = 48000;  // of every rendered sound
 
 // One record per sound type, each with its clip rendered now.
-std::shared_ptr<AudioDatabase> CreateGameSoundDatabase(const GameMixer& mixer, int sampleRate = AUDIO_SAMPLE_RATE);
+std::shared_ptr<AudioDatabase> CreateGameSoundDatabase(const GameMixer& mixer,
+                                                       int sampleRate = AUDIO_SAMPLE_RATE);
 
 // A persistent "AudioController" object with `poolSize` sources as children, using `database`.
 // Every clip of the database is uploaded now, so that playing allocates nothing.

@@ -35,12 +35,15 @@ struct Cue {
 
 // Menu music fades in; a level is drawn, ridden and won; the music leaves at the end.
 const Cue CUES[] = {
-    {0.8f, AudioFXType::SFX_BUTTON_CLICK}, {1.6f, AudioFXType::SFX_BUTTON_CLICK}, {2.4f, AudioFXType::SFX_POP},
-    {2.7f, AudioFXType::SFX_POP},          {3.0f, AudioFXType::SFX_POP},          {3.6f, AudioFXType::SFX_WII_01},
-    {4.4f, AudioFXType::SFX_BOING},        {5.2f, AudioFXType::SFX_COLLECT_STAR}, {6.0f, AudioFXType::SFX_BOING},
-    {6.6f, AudioFXType::SFX_COLLECT_STAR}, {7.4f, AudioFXType::SFX_AYAYAY},       {9.2f, AudioFXType::SFX_POP},
-    {9.6f, AudioFXType::SFX_WII_01},       {10.4f, AudioFXType::SFX_EVIL_LAUGH},  {12.6f, AudioFXType::SFX_HEART_BEAT},
-    {13.4f, AudioFXType::SFX_HEART_BEAT},  {14.2f, AudioFXType::SFX_COLLECT_STAR}, {14.8f, AudioFXType::SFX_OLE},
+    {0.8f, AudioFXType::SFX_BUTTON_CLICK},  {1.6f, AudioFXType::SFX_BUTTON_CLICK},
+    {2.4f, AudioFXType::SFX_POP},           {2.7f, AudioFXType::SFX_POP},
+    {3.0f, AudioFXType::SFX_POP},           {3.6f, AudioFXType::SFX_WII_01},
+    {4.4f, AudioFXType::SFX_BOING},         {5.2f, AudioFXType::SFX_COLLECT_STAR},
+    {6.0f, AudioFXType::SFX_BOING},         {6.6f, AudioFXType::SFX_COLLECT_STAR},
+    {7.4f, AudioFXType::SFX_AYAYAY},        {9.2f, AudioFXType::SFX_POP},
+    {9.6f, AudioFXType::SFX_WII_01},        {10.4f, AudioFXType::SFX_EVIL_LAUGH},
+    {12.6f, AudioFXType::SFX_HEART_BEAT},   {13.4f, AudioFXType::SFX_HEART_BEAT},
+    {14.2f, AudioFXType::SFX_COLLECT_STAR}, {14.8f, AudioFXType::SFX_OLE},
     {14.8f, AudioFXType::SFX_POP_HEARTS},
 };
 constexpr float LENGTH = 18.5f;
@@ -48,26 +51,39 @@ constexpr float MUSIC_OUT_AT = 17.0f;
 
 const char* NameOf(AudioFXType type) {
     switch (type) {
-        case AudioFXType::NONE: return "NONE";
-        case AudioFXType::MUSIC_MENU: return "MUSIC_MENU";
-        case AudioFXType::SFX_BUTTON_CLICK: return "SFX_BUTTON_CLICK";
-        case AudioFXType::SFX_WII_01: return "SFX_WII_01";
-        case AudioFXType::SFX_DRAW: return "SFX_DRAW";
-        case AudioFXType::SFX_POP: return "SFX_POP";
-        case AudioFXType::SFX_BOING: return "SFX_BOING";
-        case AudioFXType::SFX_COLLECT_STAR: return "SFX_COLLECT_STAR";
-        case AudioFXType::SFX_AYAYAY: return "SFX_AYAYAY";
-        case AudioFXType::SFX_EVIL_LAUGH: return "SFX_EVIL_LAUGH";
-        case AudioFXType::SFX_OLE: return "SFX_OLE";
-        case AudioFXType::SFX_POP_HEARTS: return "SFX_POP_HEARTS";
-        case AudioFXType::SFX_HEART_BEAT: return "SFX_HEART_BEAT";
+        case AudioFXType::NONE:
+            return "NONE";
+        case AudioFXType::MUSIC_MENU:
+            return "MUSIC_MENU";
+        case AudioFXType::SFX_BUTTON_CLICK:
+            return "SFX_BUTTON_CLICK";
+        case AudioFXType::SFX_WII_01:
+            return "SFX_WII_01";
+        case AudioFXType::SFX_DRAW:
+            return "SFX_DRAW";
+        case AudioFXType::SFX_POP:
+            return "SFX_POP";
+        case AudioFXType::SFX_BOING:
+            return "SFX_BOING";
+        case AudioFXType::SFX_COLLECT_STAR:
+            return "SFX_COLLECT_STAR";
+        case AudioFXType::SFX_AYAYAY:
+            return "SFX_AYAYAY";
+        case AudioFXType::SFX_EVIL_LAUGH:
+            return "SFX_EVIL_LAUGH";
+        case AudioFXType::SFX_OLE:
+            return "SFX_OLE";
+        case AudioFXType::SFX_POP_HEARTS:
+            return "SFX_POP_HEARTS";
+        case AudioFXType::SFX_HEART_BEAT:
+            return "SFX_HEART_BEAT";
     }
     return "?";
 }
 
 void Report(const char* name, const std::vector<float>& mono, int rate, float seconds) {
-    std::printf("%-18s %6.2f s  peak %6.1f dBFS  rms %6.1f dBFS  pitch %7.0f Hz  centroid %6.0f Hz\n", name, seconds,
-                aa::ToDb(aa::Peak(mono)), aa::ToDb(aa::Rms(mono)), aa::DominantFrequency(mono, rate),
+    std::printf("%-18s %6.2f s  peak %6.1f dBFS  rms %6.1f dBFS  pitch %7.0f Hz  centroid %6.0f Hz\n", name,
+                seconds, aa::ToDb(aa::Peak(mono)), aa::ToDb(aa::Rms(mono)), aa::DominantFrequency(mono, rate),
                 aa::SpectralCentroid(mono, rate));
 }
 
@@ -85,10 +101,12 @@ int Run(const std::string& out, const std::string& clipsDir) {
     std::printf("clips\n");
     for (const game::AudioFX& fx : audio->audioDatabase->audioEffects) {
         const engine::AudioClip& clip = *fx.clip;
-        Report(NameOf(fx.fxType), aa::Channel(clip.samples(), clip.channels(), 0), clip.frequency(), clip.length());
+        Report(NameOf(fx.fxType), aa::Channel(clip.samples(), clip.channels(), 0), clip.frequency(),
+               clip.length());
         if (!clipsDir.empty()) {
             std::filesystem::create_directories(clipsDir);
-            engine::WriteWav16(clipsDir + "/" + clip.name() + ".wav", clip.samples(), clip.channels(), clip.frequency());
+            engine::WriteWav16(clipsDir + "/" + clip.name() + ".wav", clip.samples(), clip.channels(),
+                               clip.frequency());
         }
     }
 

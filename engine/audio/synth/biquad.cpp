@@ -36,14 +36,16 @@ void Biquad::Set(FilterType type, float sampleRate, float frequency, float q, fl
             const float s = 2 * std::sqrt(A) * alpha;
             b0 = A * ((A + 1) - (A - 1) * cw + s), b1 = 2 * A * ((A - 1) - (A + 1) * cw);
             b2 = A * ((A + 1) - (A - 1) * cw - s);
-            a0 = (A + 1) + (A - 1) * cw + s, a1 = -2 * ((A - 1) + (A + 1) * cw), a2 = (A + 1) + (A - 1) * cw - s;
+            a0 = (A + 1) + (A - 1) * cw + s, a1 = -2 * ((A - 1) + (A + 1) * cw),
+            a2 = (A + 1) + (A - 1) * cw - s;
             break;
         }
         case FilterType::HighShelf: {
             const float s = 2 * std::sqrt(A) * alpha;
             b0 = A * ((A + 1) + (A - 1) * cw + s), b1 = -2 * A * ((A - 1) + (A + 1) * cw);
             b2 = A * ((A + 1) + (A - 1) * cw - s);
-            a0 = (A + 1) - (A - 1) * cw + s, a1 = 2 * ((A - 1) - (A + 1) * cw), a2 = (A + 1) - (A - 1) * cw - s;
+            a0 = (A + 1) - (A - 1) * cw + s, a1 = 2 * ((A - 1) - (A + 1) * cw),
+            a2 = (A + 1) - (A - 1) * cw - s;
             break;
         }
     }

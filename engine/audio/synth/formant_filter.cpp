@@ -8,12 +8,24 @@
 namespace engine::synth {
 
 // Averages for an adult voice (Peterson and Barney, rounded), with the bandwidths of Klatt's tables.
-Vowel Vowel::A() { return {{730, 1090, 2440, 3400}, {90, 110, 160, 250}}; }
-Vowel Vowel::E() { return {{480, 1900, 2550, 3500}, {70, 100, 150, 250}}; }
-Vowel Vowel::I() { return {{280, 2250, 2900, 3700}, {60, 100, 150, 250}}; }
-Vowel Vowel::O() { return {{500, 850, 2400, 3350}, {80, 100, 150, 250}}; }
-Vowel Vowel::U() { return {{320, 870, 2250, 3300}, {70, 100, 150, 250}}; }
-Vowel Vowel::L() { return {{330, 1050, 2500, 3400}, {120, 150, 250, 300}}; }
+Vowel Vowel::A() {
+    return {{730, 1090, 2440, 3400}, {90, 110, 160, 250}};
+}
+Vowel Vowel::E() {
+    return {{480, 1900, 2550, 3500}, {70, 100, 150, 250}};
+}
+Vowel Vowel::I() {
+    return {{280, 2250, 2900, 3700}, {60, 100, 150, 250}};
+}
+Vowel Vowel::O() {
+    return {{500, 850, 2400, 3350}, {80, 100, 150, 250}};
+}
+Vowel Vowel::U() {
+    return {{320, 870, 2250, 3300}, {70, 100, 150, 250}};
+}
+Vowel Vowel::L() {
+    return {{330, 1050, 2500, 3400}, {120, 150, 250, 300}};
+}
 
 Vowel Vowel::Scaled(float factor) const {
     Vowel v = *this;
@@ -42,7 +54,8 @@ void Resonator::Set(float sampleRate, float frequency, float bandwidth) {
 }
 
 void FormantFilter::SetVowel(const Vowel& vowel) {
-    for (int i = 0; i < Vowel::FORMANTS; ++i) resonators_[i].Set(sampleRate_, vowel.frequency[i], vowel.bandwidth[i]);
+    for (int i = 0; i < Vowel::FORMANTS; ++i)
+        resonators_[i].Set(sampleRate_, vowel.frequency[i], vowel.bandwidth[i]);
 }
 
 }  // namespace engine::synth

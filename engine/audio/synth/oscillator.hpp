@@ -26,9 +26,15 @@ public:
         const float p = phase_;
         float out = 0;
         switch (waveform_) {
-            case Waveform::Sine: out = SinTurns(p); break;
-            case Waveform::Triangle: out = p < 0.5f ? 4.0f * p - 1.0f : 3.0f - 4.0f * p; break;
-            case Waveform::Saw: out = 2.0f * p - 1.0f - PolyBlep(p, dt); break;
+            case Waveform::Sine:
+                out = SinTurns(p);
+                break;
+            case Waveform::Triangle:
+                out = p < 0.5f ? 4.0f * p - 1.0f : 3.0f - 4.0f * p;
+                break;
+            case Waveform::Saw:
+                out = 2.0f * p - 1.0f - PolyBlep(p, dt);
+                break;
             case Waveform::Square: {
                 out = (p < pulseWidth ? 1.0f : -1.0f) + PolyBlep(p, dt);
                 float q = p - pulseWidth;
@@ -36,7 +42,9 @@ public:
                 out -= PolyBlep(q, dt);
                 break;
             }
-            case Waveform::Glottal: out = GlottalFlow(p, openQuotient); break;
+            case Waveform::Glottal:
+                out = GlottalFlow(p, openQuotient);
+                break;
         }
         phase_ += dt;
         if (phase_ >= 1.0f) phase_ -= static_cast<float>(static_cast<int>(phase_));
@@ -63,7 +71,7 @@ private:
     }
     static float GlottalFlow(float p, float open) {
         const float rise = open * 0.65f;
-        if (p < rise) return 0.5f * (1.0f - SinTurns(0.25f + 0.5f * p / rise));  // (1 - cos) / 2
+        if (p < rise) return 0.5f * (1.0f - SinTurns(0.25f + 0.5f * p / rise));      // (1 - cos) / 2
         if (p < open) return SinTurns(0.25f * (1.0f - (p - rise) / (open - rise)));  // cos, quarter period
         return 0.0f;
     }

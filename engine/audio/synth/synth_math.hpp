@@ -12,9 +12,15 @@ namespace engine::synth {
 constexpr float TWO_PI = 2.0f * std::numbers::pi_v<float>;
 
 // Equal temperament, A4 (note 69) = 440 Hz.
-inline float MidiToHz(float note) { return 440.0f * std::exp2((note - 69.0f) / 12.0f); }
-inline float DbToGain(float db) { return std::pow(10.0f, db / 20.0f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float MidiToHz(float note) {
+    return 440.0f * std::exp2((note - 69.0f) / 12.0f);
+}
+inline float DbToGain(float db) {
+    return std::pow(10.0f, db / 20.0f);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 // 0 → 0, 1 → 1 with zero slope at both ends.
 inline float SmoothStep(float t) {
     t = t < 0 ? 0 : (t > 1 ? 1 : t);
@@ -100,8 +106,8 @@ inline float FastExp(float x) {
     float fi = static_cast<float>(static_cast<int>(y));
     if (fi > y) fi -= 1.0f;
     const float f = y - fi;
-    const float p =
-        1.0f + f * (0.69314718f + f * (0.24022651f + f * (0.05550411f + f * (0.00961813f + f * 0.00133336f))));
+    const float p = 1.0f + f * (0.69314718f +
+                                f * (0.24022651f + f * (0.05550411f + f * (0.00961813f + f * 0.00133336f))));
     const auto bits = static_cast<std::int32_t>((static_cast<std::int32_t>(fi) + 127) << 23);
     float scale;
     std::memcpy(&scale, &bits, sizeof scale);

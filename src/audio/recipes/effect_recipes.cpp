@@ -17,7 +17,9 @@ using namespace engine::synth;
 
 namespace {
 
-size_t Count(float seconds, float sr) { return static_cast<size_t>(seconds * sr); }
+size_t Count(float seconds, float sr) {
+    return static_cast<size_t>(seconds * sr);
+}
 
 RenderedSound Finish(Samples s, float sr, float peak = PEAK) {
     RemoveDc(s, sr);
@@ -105,14 +107,17 @@ RenderedSound Draw(float sr) {
     strokes.SetCutoff(sr, 14.0f);
     for (size_t i = 0; i < s.size(); ++i) {
         const float t = static_cast<float>(i) / sr;
-        const float pressure = 0.55f + 0.45f * SinTurns(7.3f * t) + 0.3f * strokes.Process(wobble.White() * 4.0f);
+        const float pressure =
+            0.55f + 0.45f * SinTurns(7.3f * t) + 0.3f * strokes.Process(wobble.White() * 4.0f);
         const float env = std::min(t / 0.03f, 1.0f) * std::min((length - t) / 0.05f, 1.0f);
         s[i] = env * std::max(pressure, 0.1f) * air.Process(tone.Process(noise.Pink()));
     }
     return Finish(std::move(s), sr, 0.5f);  // a texture, kept under the other effects
 }
 
-RenderedSound Pop(float sr) { return Finish(Bloop(sr, 330, 980, 0.11f), sr); }
+RenderedSound Pop(float sr) {
+    return Finish(Bloop(sr, 330, 980, 0.11f), sr);
+}
 
 RenderedSound Boing(float sr) {
     // A spring: a twangy tone whose pitch wobbles fast and settles, rising a little as it rings.
@@ -125,7 +130,8 @@ RenderedSound Boing(float sr) {
         const float t = static_cast<float>(i) / sr;
         const float wobble = 0.28f * std::exp(-t / 0.22f) * SinTurns(13.0f * t);
         const float f = 205.0f * (1.0f + 0.3f * t) * (1.0f + wobble);
-        if (i % 32 == 0) resonance.Set(FilterType::BandPass, sr, 900.0f + 1400.0f * std::exp(-t / 0.08f), 5.0f);
+        if (i % 32 == 0)
+            resonance.Set(FilterType::BandPass, sr, 900.0f + 1400.0f * std::exp(-t / 0.08f), 5.0f);
         const float env = std::min(t / 0.003f, 1.0f) * std::exp(-t / 0.2f);
         const float body = tone.Next(f) + 0.9f * resonance.Process(twang.Next(f));
         s[i] = env * soften.Process(body);
@@ -137,7 +143,9 @@ RenderedSound CollectStar(float sr) {
     // A quick rising sparkle (C6 E6 G6 C7) of little bells in a small room.
     const float notes[] = {1046.5f, 1318.5f, 1568.0f, 2093.0f};
     Samples dry(Count(1.0f, sr), 0.0f);
-    for (int n = 0; n < 4; ++n) MixInto(dry, Bell(sr, notes[n], 0.7f, n == 3 ? 1.0f : 0.7f), Count(0.055f * n, sr), n == 3 ? 1.0f : 0.7f);
+    for (int n = 0; n < 4; ++n)
+        MixInto(dry, Bell(sr, notes[n], 0.7f, n == 3 ? 1.0f : 0.7f), Count(0.055f * n, sr),
+                n == 3 ? 1.0f : 0.7f);
     Oscillator shimmer(sr);
     for (size_t i = Count(0.165f, sr); i < dry.size(); ++i) {
         const float t = static_cast<float>(i) / sr - 0.165f;
@@ -159,7 +167,8 @@ RenderedSound PopHearts(float sr) {
         MixInto(s, Bloop(sr, base[n], base[n] * 2.6f, 0.12f, 0.025f), Count(at, sr), 0.8f);
     }
     const float pings[] = {2093.0f, 2637.0f, 3136.0f};
-    for (int n = 0; n < 3; ++n) MixInto(s, Bell(sr, pings[n], 0.4f, 0.5f), Count(0.12f + 0.09f * n, sr), 0.18f);
+    for (int n = 0; n < 3; ++n)
+        MixInto(s, Bell(sr, pings[n], 0.4f, 0.5f), Count(0.12f + 0.09f * n, sr), 0.18f);
     return Finish(std::move(s), sr);
 }
 

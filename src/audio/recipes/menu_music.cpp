@@ -153,7 +153,8 @@ Samples Bass(float sr, int midi, float seconds) {
     Biquad pluck;
     for (size_t i = 0; i < s.size(); ++i) {
         const float t = static_cast<float>(i) / sr;
-        if (i % 32 == 0 && t < 0.4f) pluck.Set(FilterType::LowPass, sr, 350.0f + 1400.0f * std::exp(-t / 0.07f), 1.1f);
+        if (i % 32 == 0 && t < 0.4f)
+            pluck.Set(FilterType::LowPass, sr, 350.0f + 1400.0f * std::exp(-t / 0.07f), 1.1f);
         s[i] = env.At(t, seconds) * (body.Next(f) + 0.55f * pluck.Process(edge.Next(f)));
     }
     return s;
@@ -164,13 +165,15 @@ Samples Pad(float sr, const int (&tones)[3], float seconds, float detune) {
     Samples s(static_cast<size_t>(env.Length(seconds) * sr));
     // The root doubled a hair apart for a slow shimmer; the other tones single.
     const float root = MidiToHz(static_cast<float>(tones[0]));
-    const float freq[4] = {root * (1.0f + detune), root * (1.0f - detune), MidiToHz(static_cast<float>(tones[1])),
-                           MidiToHz(static_cast<float>(tones[2]))};
+    const float freq[4] = {root * (1.0f + detune), root * (1.0f - detune),
+                           MidiToHz(static_cast<float>(tones[1])), MidiToHz(static_cast<float>(tones[2]))};
     Oscillator osc[4] = {Oscillator(sr, Waveform::Triangle, 0.0f), Oscillator(sr, Waveform::Triangle, 0.5f),
-                         Oscillator(sr, Waveform::Triangle, 0.25f), Oscillator(sr, Waveform::Triangle, 0.75f)};
+                         Oscillator(sr, Waveform::Triangle, 0.25f),
+                         Oscillator(sr, Waveform::Triangle, 0.75f)};
     for (size_t i = 0; i < s.size(); ++i) {
         const float t = static_cast<float>(i) / sr;
-        const float v = 0.5f * (osc[0].Next(freq[0]) + osc[1].Next(freq[1])) + osc[2].Next(freq[2]) + osc[3].Next(freq[3]);
+        const float v = 0.5f * (osc[0].Next(freq[0]) + osc[1].Next(freq[1])) + osc[2].Next(freq[2]) +
+                        osc[3].Next(freq[3]);
         s[i] = env.At(t, seconds) * v / 3.0f;
     }
     return s;
@@ -294,16 +297,19 @@ RenderedSound MenuMusic(float sr) {
     std::map<std::pair<int, float>, Samples> bassNotes;
     auto bassNote = [&](int midi, float beats) -> const Samples& {
         auto it = bassNotes.find({midi, beats});
-        if (it == bassNotes.end()) it = bassNotes.emplace(std::pair{midi, beats}, Bass(sr, midi, beats * BEAT)).first;
+        if (it == bassNotes.end())
+            it = bassNotes.emplace(std::pair{midi, beats}, Bass(sr, midi, beats * BEAT)).first;
         return it->second;
     };
     std::map<const Chord*, Samples> padChords;
     auto padChord = [&](const Chord& chord) -> const Samples& {
         for (auto& [c, samples] : padChords)
             if (std::equal(std::begin(c->tones), std::end(c->tones), std::begin(chord.tones))) return samples;
-        return padChords.emplace(&chord, Pad(sr, chord.tones, BEATS_PER_BAR * BEAT * 0.95f, 0.0025f)).first->second;
+        return padChords.emplace(&chord, Pad(sr, chord.tones, BEATS_PER_BAR * BEAT * 0.95f, 0.0025f))
+            .first->second;
     };
-    const Samples kickHit = Kick(sr), clapHit = Clap(sr), closedHat = Hat(sr, 0.018f), openHat = Hat(sr, 0.06f);
+    const Samples kickHit = Kick(sr), clapHit = Clap(sr), closedHat = Hat(sr, 0.018f),
+                  openHat = Hat(sr, 0.06f);
 
     for (int bar = 0; bar < BARS; ++bar) {
         const Chord& chord = CHORDS[bar];
@@ -316,7 +322,8 @@ RenderedSound MenuMusic(float sr) {
         }
         // Bass: root, a pickup, the fifth, the octave, the fifth.
         const int r = chord.root;
-        const Note line[] = {{0, 0.9f, r}, {1.5f, 0.4f, r}, {2, 0.9f, r + 7}, {3, 0.4f, r + 12}, {3.5f, 0.4f, r + 7}};
+        const Note line[] = {
+            {0, 0.9f, r}, {1.5f, 0.4f, r}, {2, 0.9f, r + 7}, {3, 0.4f, r + 12}, {3.5f, 0.4f, r + 7}};
         for (const Note& n : line) bus.Add(bassNote(n.midi, n.length), b0 + n.beat, 0.34f, 0.0f, 0.0f);
         bus.Add(padChord(chord), b0, 0.22f, 0.3f, 0.3f);
         // Drums: kick on one and three, claps on two and four, hats on the eighths.
@@ -328,13 +335,14 @@ RenderedSound MenuMusic(float sr) {
         if (bar == BARS - 1) bus.Add(clapHit, b0 + 3.5f, 0.18f, 0.1f, 0.25f);
         for (int e = 0; e < 8; ++e) {
             const bool off = e % 2 == 1;
-            bus.Add(off && e == 7 ? openHat : closedHat, b0 + 0.5f * static_cast<float>(e), off ? 0.2f : 0.11f, 0.45f,
-                    0.1f);
+            bus.Add(off && e == 7 ? openHat : closedHat, b0 + 0.5f * static_cast<float>(e),
+                    off ? 0.2f : 0.11f, 0.45f, 0.1f);
         }
     }
     // In the second half a glockenspiel doubles the tune an octave up.
     for (const Note& note : Melody())
-        if (note.beat >= BARS / 2 * BEATS_PER_BAR) bus.Add(Glockenspiel(sr, note.midi + 12), note.beat, 0.11f, 0.5f, 0.35f);
+        if (note.beat >= BARS / 2 * BEATS_PER_BAR)
+            bus.Add(Glockenspiel(sr, note.midi + 12), note.beat, 0.11f, 0.5f, 0.35f);
     const Samples lead = Lead(sr);
     bus.Add(lead, 0, 0.3f, 0.05f, 0.3f);
     bus.Add(LoopEcho(lead, sr, 0.75f * BEAT, 0.35f), 0, 0.12f, -0.6f, 0.0f);
@@ -352,7 +360,8 @@ RenderedSound MenuMusic(float sr) {
     for (size_t j = 0; j < half; ++j) wet[j] = room.Process(sendAt(j));
     const size_t lag = static_cast<size_t>(0.011f * sr / 2);
     for (size_t j = 0; j < half; ++j) {
-        const size_t prev = j ? j - 1 : half - 1, late = (j + half - lag) % half, latePrev = late ? late - 1 : half - 1;
+        const size_t prev = j ? j - 1 : half - 1, late = (j + half - lag) % half,
+                     latePrev = late ? late - 1 : half - 1;
         out[4 * j] += 0.25f * (wet[prev] + wet[j]);
         out[4 * j + 1] += 0.25f * (wet[latePrev] + wet[late]);
         out[4 * j + 2] += 0.5f * wet[j];

@@ -46,10 +46,10 @@ RenderedSound AyAyAy(float sr) {
     // A little lament, "ay, ay, aaay": each "ay" slides from "ah" to "ee" and falls in pitch.
     const Vowel A = Vowel::A(), I = Vowel::I();
     const std::vector<VoiceKey> keys = {
-        {0.00f, A, 540, 0, 0.3f},    {0.03f, A, 540, 1, 0.1f},  {0.13f, A, 520, 1, 0.1f},
-        {0.25f, I, 440, 0.9f, 0.1f}, {0.29f, I, 425, 0, 0.05f}, {0.34f, A, 510, 0, 0.3f},
-        {0.37f, A, 510, 1, 0.1f},    {0.47f, A, 490, 1, 0.1f},  {0.59f, I, 410, 0.9f, 0.1f},
-        {0.63f, I, 400, 0, 0.05f},   {0.69f, A, 480, 0, 0.3f},  {0.72f, A, 480, 1, 0.1f},
+        {0.00f, A, 540, 0, 0.3f},    {0.03f, A, 540, 1, 0.1f},     {0.13f, A, 520, 1, 0.1f},
+        {0.25f, I, 440, 0.9f, 0.1f}, {0.29f, I, 425, 0, 0.05f},    {0.34f, A, 510, 0, 0.3f},
+        {0.37f, A, 510, 1, 0.1f},    {0.47f, A, 490, 1, 0.1f},     {0.59f, I, 410, 0.9f, 0.1f},
+        {0.63f, I, 400, 0, 0.05f},   {0.69f, A, 480, 0, 0.3f},     {0.72f, A, 480, 1, 0.1f},
         {0.90f, A, 440, 1, 0.12f},   {1.18f, I, 300, 0.8f, 0.15f}, {1.34f, I, 250, 0, 0.05f},
     };
     VoiceSettings voice;
@@ -64,7 +64,7 @@ RenderedSound EvilLaugh(float sr) {
     // "Mwa-ha-ha-ha-haaa": a low pressed voice, each "ha" a puff of breath opening into the vowel.
     const Vowel A = Vowel::A(), U = Vowel::U();
     std::vector<VoiceKey> keys = {
-        {0.00f, U, 120, 0, 0},    {0.03f, U, 125, 0.45f, 0}, {0.12f, U, 135, 0.45f, 0},
+        {0.00f, U, 120, 0, 0},     {0.03f, U, 125, 0.45f, 0},    {0.12f, U, 135, 0.45f, 0},
         {0.19f, A, 155, 1, 0.05f}, {0.38f, A, 138, 0.9f, 0.05f}, {0.44f, A, 132, 0, 0},
     };
     float t = 0.47f;
@@ -94,8 +94,8 @@ RenderedSound Ole(float sr) {
     // "O-lé!": a short "o", the tongue's "l", then a long bright rising "é", shouted by three.
     const Vowel O = Vowel::O(), L = Vowel::L(), E = Vowel::E();
     const std::vector<VoiceKey> line = {
-        {0.00f, O, 250, 0, 0.2f},     {0.03f, O, 262, 0.55f, 0.05f}, {0.17f, O, 272, 0.55f, 0.05f},
-        {0.21f, L, 285, 0.35f, 0},    {0.26f, E, 330, 0.9f, 0.05f},  {0.45f, E, 392, 1, 0.05f},
+        {0.00f, O, 250, 0, 0.2f},      {0.03f, O, 262, 0.55f, 0.05f}, {0.17f, O, 272, 0.55f, 0.05f},
+        {0.21f, L, 285, 0.35f, 0},     {0.26f, E, 330, 0.9f, 0.05f},  {0.45f, E, 392, 1, 0.05f},
         {0.75f, E, 375, 0.95f, 0.08f}, {0.86f, E, 335, 0, 0.05f},
     };
     Samples crowd;

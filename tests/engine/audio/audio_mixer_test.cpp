@@ -1,8 +1,9 @@
 // Mixer groups scale what their sources play; snapshots move the groups over real time.
+#include "engine/audio/audio_mixer.hpp"
+
 #include <gtest/gtest.h>
 
 #include "audio_test_rig.hpp"
-#include "engine/audio/audio_mixer.hpp"
 #include "engine/core/time.hpp"
 
 using namespace audio_test;

@@ -20,7 +20,7 @@ TEST(AudioSystem, HeadlessUsesTheLoopbackDevice) {
 TEST(AudioSystem, EachFrameMixesExactlyItsRealTime) {
     Rig rig;
     rig.audio->StartCapture();
-    rig.harness.Frames(60);              // 1 s at 1/60
+    rig.harness.Frames(60);               // 1 s at 1/60
     rig.harness.Frames(7, 1.0f / 30.0f);  // 7/30 s
     EXPECT_NEAR(static_cast<double>(rig.audio->captured().size()) / 2, RATE * (1.0 + 7.0 / 30.0), 1.0);
 }
@@ -112,7 +112,8 @@ TEST(AudioSource, WithoutClipOrSystemPlayDoesNothing) {
     EXPECT_FALSE(source->isPlaying());
 
     engine::TestHarness bare;  // no audio system in this engine
-    auto* lone = bare.engine().persistentScene().CreateGameObject("Lone")->AddComponent<engine::AudioSource>();
+    auto* lone =
+        bare.engine().persistentScene().CreateGameObject("Lone")->AddComponent<engine::AudioSource>();
     lone->clip = Level(0.5f, 1.0f);
     lone->Play();
     lone->Pause();

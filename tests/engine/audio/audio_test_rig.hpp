@@ -20,13 +20,15 @@ constexpr int RATE = 48000;
 inline std::shared_ptr<engine::AudioClip> Tone(float hz, float amplitude, float seconds) {
     std::vector<float> s(static_cast<size_t>(seconds * RATE));
     for (size_t i = 0; i < s.size(); ++i)
-        s[i] = amplitude * static_cast<float>(std::sin(2.0 * std::numbers::pi * hz * static_cast<double>(i) / RATE));
+        s[i] = amplitude *
+               static_cast<float>(std::sin(2.0 * std::numbers::pi * hz * static_cast<double>(i) / RATE));
     return engine::AudioClip::FromMono("tone", RATE, std::move(s));
 }
 
 // A steady level: every sample `value` (measures gains exactly, without resampling questions).
 inline std::shared_ptr<engine::AudioClip> Level(float value, float seconds) {
-    return engine::AudioClip::FromMono("level", RATE, std::vector<float>(static_cast<size_t>(seconds * RATE), value));
+    return engine::AudioClip::FromMono("level", RATE,
+                                       std::vector<float>(static_cast<size_t>(seconds * RATE), value));
 }
 
 class Rig {

@@ -93,8 +93,10 @@ TEST(FormantFilter, StaysStableAndShapesTheVowel) {
     }
     EXPECT_TRUE(std::isfinite(aa::Peak(a)) && std::isfinite(aa::Peak(i)));
     // "ah" is open (strong first formant near 730 Hz), "ee" bright (second formant above 2 kHz).
-    EXPECT_GT(aa::BandShare(a, static_cast<int>(SR), 600, 900), aa::BandShare(i, static_cast<int>(SR), 600, 900));
-    EXPECT_GT(aa::BandShare(i, static_cast<int>(SR), 2000, 3000), aa::BandShare(a, static_cast<int>(SR), 2000, 3000));
+    EXPECT_GT(aa::BandShare(a, static_cast<int>(SR), 600, 900),
+              aa::BandShare(i, static_cast<int>(SR), 600, 900));
+    EXPECT_GT(aa::BandShare(i, static_cast<int>(SR), 2000, 3000),
+              aa::BandShare(a, static_cast<int>(SR), 2000, 3000));
 }
 
 TEST(Noise, IsDeterministicAndBounded) {

@@ -27,12 +27,13 @@ constexpr int RATE = 48000;
 inline std::shared_ptr<engine::AudioClip> Tone(float hz, float seconds, float amplitude = 0.5f) {
     std::vector<float> s(static_cast<size_t>(seconds * RATE));
     for (size_t i = 0; i < s.size(); ++i)
-        s[i] = amplitude * static_cast<float>(std::sin(2.0 * std::numbers::pi * hz * static_cast<double>(i) / RATE));
+        s[i] = amplitude *
+               static_cast<float>(std::sin(2.0 * std::numbers::pi * hz * static_cast<double>(i) / RATE));
     return engine::AudioClip::FromMono("tone", RATE, std::move(s));
 }
 
-inline game::AudioFX Record(AudioFXType type, std::shared_ptr<engine::AudioClip> clip, float volume, float pitch = 1,
-                            bool permanent = false) {
+inline game::AudioFX Record(AudioFXType type, std::shared_ptr<engine::AudioClip> clip, float volume,
+                            float pitch = 1, bool permanent = false) {
     game::AudioFX fx;
     fx.fxType = type;
     fx.clip = std::move(clip);
@@ -96,6 +97,8 @@ public:
     game::AudioController* controller = nullptr;
 };
 
-inline float ToneRms(float amplitude) { return amplitude / std::numbers::sqrt2_v<float>; }
+inline float ToneRms(float amplitude) {
+    return amplitude / std::numbers::sqrt2_v<float>;
+}
 
 }  // namespace audio_rig

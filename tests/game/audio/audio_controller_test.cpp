@@ -34,7 +34,8 @@ TEST(AudioController, AGivenVolumeIsForThisPlayOnlyAndAFadeOutStartsFromTheBase)
 
     rig.controller->FadeOut(AudioFXType::SFX_BOING, 1.0f);
     rig.harness.Frame();
-    EXPECT_FLOAT_EQ(rig.SourceOf(AudioFXType::SFX_BOING)->volume, 0.9f) << "from the record's base volume, not 0.5";
+    EXPECT_FLOAT_EQ(rig.SourceOf(AudioFXType::SFX_BOING)->volume, 0.9f)
+        << "from the record's base volume, not 0.5";
     rig.harness.Frames(30);
     EXPECT_NEAR(rig.SourceOf(AudioFXType::SFX_BOING)->volume, 0.9f * 0.5f, 0.02f);
 }

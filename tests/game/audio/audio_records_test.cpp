@@ -7,7 +7,8 @@ using namespace audio_rig;
 
 TEST(AudioDatabase, TheLastRecordOfATypeWins) {
     game::AudioDatabase db;
-    db.audioEffects = {Record(AudioFXType::SFX_POP, nullptr, 0.1f), Record(AudioFXType::SFX_BOING, nullptr, 0.2f),
+    db.audioEffects = {Record(AudioFXType::SFX_POP, nullptr, 0.1f),
+                       Record(AudioFXType::SFX_BOING, nullptr, 0.2f),
                        Record(AudioFXType::SFX_POP, nullptr, 0.3f)};
     EXPECT_FLOAT_EQ(db.GetAudioFXByType(AudioFXType::SFX_POP)->volume, 0.3f);
     EXPECT_FLOAT_EQ(db.GetAudioFXByType(AudioFXType::SFX_BOING)->volume, 0.2f);

@@ -28,13 +28,15 @@ Sounds& Rendered() {
     return sounds;
 }
 
-std::vector<float> Mono(const engine::AudioClip& clip) { return aa::Channel(clip.samples(), clip.channels(), 0); }
+std::vector<float> Mono(const engine::AudioClip& clip) {
+    return aa::Channel(clip.samples(), clip.channels(), 0);
+}
 
 constexpr AudioFXType ALL_TYPES[] = {
-    AudioFXType::MUSIC_MENU,       AudioFXType::SFX_BUTTON_CLICK, AudioFXType::SFX_WII_01, AudioFXType::SFX_DRAW,
-    AudioFXType::SFX_POP,          AudioFXType::SFX_BOING,        AudioFXType::SFX_COLLECT_STAR,
-    AudioFXType::SFX_AYAYAY,       AudioFXType::SFX_EVIL_LAUGH,   AudioFXType::SFX_OLE,
-    AudioFXType::SFX_POP_HEARTS,   AudioFXType::SFX_HEART_BEAT,
+    AudioFXType::MUSIC_MENU,       AudioFXType::SFX_BUTTON_CLICK, AudioFXType::SFX_WII_01,
+    AudioFXType::SFX_DRAW,         AudioFXType::SFX_POP,          AudioFXType::SFX_BOING,
+    AudioFXType::SFX_COLLECT_STAR, AudioFXType::SFX_AYAYAY,       AudioFXType::SFX_EVIL_LAUGH,
+    AudioFXType::SFX_OLE,          AudioFXType::SFX_POP_HEARTS,   AudioFXType::SFX_HEART_BEAT,
 };
 
 }  // namespace
@@ -55,7 +57,8 @@ TEST(GameSounds, EveryTypeHasOneRecordWithAnAudibleUnclippedClip) {
         EXPECT_LE(peak, game::recipes::PEAK + 1e-4f) << fx->clip->name();
         EXPECT_GT(peak, 0.4f) << fx->clip->name();
         EXPECT_GT(aa::Rms(fx->clip->samples()), 0.02f) << fx->clip->name();
-        EXPECT_EQ(fx->audioMixerGroup, type == AudioFXType::MUSIC_MENU ? Rendered().groups.music : Rendered().groups.effects);
+        EXPECT_EQ(fx->audioMixerGroup,
+                  type == AudioFXType::MUSIC_MENU ? Rendered().groups.music : Rendered().groups.effects);
         EXPECT_EQ(fx->permanent, type == AudioFXType::MUSIC_MENU);
     }
 }
@@ -66,10 +69,11 @@ TEST(GameSounds, EffectsAreShortAndTheVoicesLastASentence) {
         AudioFXType type;
         float min, max;
     };
-    for (const Span& s : {Span{AudioFXType::SFX_BUTTON_CLICK, 0.03f, 0.15f}, Span{AudioFXType::SFX_POP, 0.05f, 0.2f},
-                          Span{AudioFXType::SFX_WII_01, 0.3f, 1.0f}, Span{AudioFXType::SFX_BOING, 0.3f, 1.0f},
-                          Span{AudioFXType::SFX_HEART_BEAT, 0.3f, 1.0f}, Span{AudioFXType::SFX_AYAYAY, 0.8f, 2.5f},
-                          Span{AudioFXType::SFX_EVIL_LAUGH, 1.0f, 3.0f}, Span{AudioFXType::SFX_OLE, 0.6f, 2.0f}}) {
+    for (const Span& s :
+         {Span{AudioFXType::SFX_BUTTON_CLICK, 0.03f, 0.15f}, Span{AudioFXType::SFX_POP, 0.05f, 0.2f},
+          Span{AudioFXType::SFX_WII_01, 0.3f, 1.0f}, Span{AudioFXType::SFX_BOING, 0.3f, 1.0f},
+          Span{AudioFXType::SFX_HEART_BEAT, 0.3f, 1.0f}, Span{AudioFXType::SFX_AYAYAY, 0.8f, 2.5f},
+          Span{AudioFXType::SFX_EVIL_LAUGH, 1.0f, 3.0f}, Span{AudioFXType::SFX_OLE, 0.6f, 2.0f}}) {
         const float length = db.GetAudioFXByType(s.type)->clip->length();
         EXPECT_GE(length, s.min) << static_cast<int>(s.type);
         EXPECT_LE(length, s.max) << static_cast<int>(s.type);
@@ -104,8 +108,10 @@ TEST(GameSounds, TheWhistleGoesUp) {
 TEST(GameSounds, TheHeartbeatIsLowAndTheStarIsBright) {
     game::AudioDatabase& db = *Rendered().db;
     const int rate = game::AUDIO_SAMPLE_RATE;
-    EXPECT_LT(aa::SpectralCentroid(Mono(*db.GetAudioFXByType(AudioFXType::SFX_HEART_BEAT)->clip), rate), 400.0f);
-    EXPECT_GT(aa::SpectralCentroid(Mono(*db.GetAudioFXByType(AudioFXType::SFX_COLLECT_STAR)->clip), rate), 1000.0f);
+    EXPECT_LT(aa::SpectralCentroid(Mono(*db.GetAudioFXByType(AudioFXType::SFX_HEART_BEAT)->clip), rate),
+              400.0f);
+    EXPECT_GT(aa::SpectralCentroid(Mono(*db.GetAudioFXByType(AudioFXType::SFX_COLLECT_STAR)->clip), rate),
+              1000.0f);
 }
 
 TEST(GameSounds, RecipesAreDeterministic) {
