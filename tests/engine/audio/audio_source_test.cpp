@@ -17,6 +17,22 @@ TEST(AudioSystem, HeadlessUsesTheLoopbackDevice) {
     EXPECT_EQ(rig.audio->maxVoices(), 32);
 }
 
+TEST(AudioSystem, WithoutADeviceFallsBackToTheLoopbackAndStillEndsSoundsOnTime) {
+    engine::TestHarness harness;
+    engine::AudioConfig config;
+    config.useDevice = true;
+    auto* audio = harness.engine().AddSystem(std::make_unique<engine::AudioSystem>(config));
+    ASSERT_TRUE(audio->available());
+    if (audio->usingDevice()) GTEST_SKIP() << "this machine has a sound device";
+    auto* source = harness.engine().persistentScene().CreateGameObject("S")->AddComponent<engine::AudioSource>();
+    source->clip = Level(0.25f, 0.25f);
+    source->Play();
+    harness.Frames(14);
+    EXPECT_TRUE(source->isPlaying());
+    harness.Frames(2);
+    EXPECT_FALSE(source->isPlaying());
+}
+
 TEST(AudioSystem, EachFrameMixesExactlyItsRealTime) {
     Rig rig;
     rig.audio->StartCapture();
