@@ -88,8 +88,8 @@ void BM_AddPoint(benchmark::State& state) {
         pointsAdded += static_cast<long>(b.rail->points.size());
     }
     state.SetItemsProcessed(pointsAdded);
-    state.counters["ns_per_point"] = benchmark::Counter(static_cast<double>(pointsAdded),
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_point"] = benchmark::Counter(
+        static_cast<double>(pointsAdded), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["points_per_stroke"] = static_cast<double>(b.rail->points.size());
 }
 BENCHMARK(BM_AddPoint)->Arg(12)->Arg(50);
@@ -110,7 +110,8 @@ void BM_StrokeProgressFrame(benchmark::State& state) {
     h.Frame();
 
     constexpr int FRAMES_PER_STROKE = 240;
-    const std::vector<Vector3> path = WavyStroke(FRAMES_PER_STROKE, 5.0f / FRAMES_PER_STROKE);  // across the screen
+    const std::vector<Vector3> path =
+        WavyStroke(FRAMES_PER_STROKE, 5.0f / FRAMES_PER_STROKE);  // across the screen
     auto screen = [&](Vector3 w) {
         const engine::Vector3 s = cam->WorldToScreenPoint(w);
         return engine::Vector2{s.x, s.y};
@@ -145,7 +146,8 @@ void BM_StrokeProgressFrame(benchmark::State& state) {
         h.Frame();
         allocs += bench::allocations - before;
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocs) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_StrokeProgressFrame)->Unit(benchmark::kMicrosecond);
 

@@ -18,9 +18,9 @@
 namespace game {
 
 namespace {
-constexpr float DRAW_DEPTH = 4.0f;            // in front of the near plane
-constexpr float POINT_RAY_DISTANCE = 10.0f;   // far enough to cross z = 0 from the near plane
-constexpr float LINE_LOOKAHEAD_FACTOR = 0.1f; // of the squared step: a short look ahead by design
+constexpr float DRAW_DEPTH = 4.0f;             // in front of the near plane
+constexpr float POINT_RAY_DISTANCE = 10.0f;    // far enough to cross z = 0 from the near plane
+constexpr float LINE_LOOKAHEAD_FACTOR = 0.1f;  // of the squared step: a short look ahead by design
 constexpr float PREVIEW_GAP_RATIO = 4.0f;
 
 bool TestingLines() {
@@ -51,7 +51,9 @@ void Draw::Init(engine::Camera* levelCamera, float timeToLineOut_) {
     timeToLineOut = timeToLineOut_;
 }
 
-void Draw::EnableDraw() { drawEnabled = true; }
+void Draw::EnableDraw() {
+    drawEnabled = true;
+}
 
 void Draw::DisableDraw() {
     drawEnabled = false;
@@ -140,7 +142,8 @@ RailObject* Draw::GetFreeLine() {
 Vector3 Draw::ScreenToWorld(Vector2 screenPoint) const {
     const engine::Camera* camera = cam.get();
     if (!camera) return {};
-    Vector3 w = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, camera->nearClipPlane + DRAW_DEPTH});
+    Vector3 w =
+        camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, camera->nearClipPlane + DRAW_DEPTH});
     w.z = 0;
     return w;
 }

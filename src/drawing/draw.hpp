@@ -45,10 +45,10 @@ public:
     float dstToNewPoint = 0.01f;             // rail spacing handed to every rail
     // Answers "is the pointer over UI"; when unset, the scene's current event system does.
     engine::Ref<engine::EventSystem> eventSystem;
-    float width = 0.1f;                      // rail half-width; also the preview lines' width
-    std::vector<RailObject*> railsObjects;   // the pool; lives in this object's scene
+    float width = 0.1f;                     // rail half-width; also the preview lines' width
+    std::vector<RailObject*> railsObjects;  // the pool; lives in this object's scene
     bool drawEnabled = false;
-    int drawDisableZoneCollisionMask = 0;  // layers of the no-drawing zones
+    int drawDisableZoneCollisionMask = 0;             // layers of the no-drawing zones
     engine::Ref<engine::LineRenderer> invalidLineLR;  // the blocked segment
     engine::Ref<engine::LineRenderer> validLineLR;    // the preview; material with "_AnimatedTex"
 

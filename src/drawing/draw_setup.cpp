@@ -22,7 +22,7 @@ namespace {
 constexpr int RAIL_SORTING_ORDER = 20;
 constexpr int CAP_SORTING_ORDER = 21;
 constexpr int PREVIEW_SORTING_ORDER = 22;
-constexpr float CAP_SIZE_PER_WIDTH = 2.6f;  // caps a little wider than the ribbon
+constexpr float CAP_SIZE_PER_WIDTH = 2.6f;           // caps a little wider than the ribbon
 constexpr engine::Vector2 PREVIEW_SCROLL{-1.5f, 0};  // uv per second: the dashes run along the stroke
 
 std::shared_ptr<engine::Texture> TextureOf(const char* sprite, bool withArt) {
@@ -42,8 +42,8 @@ std::shared_ptr<engine::Material> RailMaterial(bool withArt) {
     return m;
 }
 
-engine::SpriteRenderer* CreateCap(engine::Scene& scene, engine::GameObject& rail, const char* name, float width,
-                                  bool withArt) {
+engine::SpriteRenderer* CreateCap(engine::Scene& scene, engine::GameObject& rail, const char* name,
+                                  float width, bool withArt) {
     auto* go = scene.CreateGameObject(name, &rail.transform());
     auto* sr = go->AddComponent<engine::SpriteRenderer>();
     if (withArt) sr->sprite = engine::Sprite::TryLoad("rail_cap");
@@ -92,7 +92,8 @@ Draw* CreateDrawController(engine::Scene& scene, const DrawSetup& setup) {
     draw->drawDisableZoneCollisionMask = setup.drawDisableZoneCollisionMask;
 
     const int animated = engine::Material::PropertyToID("_AnimatedTex");
-    auto* preview = CreateLine(scene, go->transform(), "PreviewLine", "preview_line", animated, setup.withArt);
+    auto* preview =
+        CreateLine(scene, go->transform(), "PreviewLine", "preview_line", animated, setup.withArt);
     preview->sharedMaterial->SetTextureScrollSpeed(animated, PREVIEW_SCROLL);
     draw->validLineLR.Reset(preview);
     auto* blocked = CreateLine(scene, go->transform(), "BlockedLine", "line_blocked",
@@ -101,7 +102,8 @@ Draw* CreateDrawController(engine::Scene& scene, const DrawSetup& setup) {
     draw->invalidLineLR.Reset(blocked);
 
     for (int i = 0; i < setup.poolSize; ++i) {
-        RailObject* rail = CreateRailObject(scene, ("Rail_" + std::to_string(i)).c_str(), setup.width, setup.withArt);
+        RailObject* rail =
+            CreateRailObject(scene, ("Rail_" + std::to_string(i)).c_str(), setup.width, setup.withArt);
         draw->railsObjects.push_back(rail);
     }
     return draw;

@@ -18,8 +18,8 @@ class Draw;
 class RailObject;
 
 struct DrawSetup {
-    int poolSize = 6;                        // rails a player can have on screen at once
-    float width = 0.09f;                     // rail half-width, world units
+    int poolSize = 6;     // rails a player can have on screen at once
+    float width = 0.09f;  // rail half-width, world units
     // Both thresholds are squared distances for skipping points but linear steps for filling gaps
     // (× 2 on rails, × 4 on the preview). Filled gaps get a point every 0.1 units, the spacing the
     // rail and preview textures are drawn for (3 points a tile); slow strokes space points up to

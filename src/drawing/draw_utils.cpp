@@ -36,7 +36,8 @@ void DrawUtils::Smooth(const std::vector<Vector3>& points, std::vector<Vector3>&
     }
 }
 
-void DrawUtils::CreateVertexPairs(const std::vector<Vector3>& smoothed, float width, std::vector<Vector3>& vertices) {
+void DrawUtils::CreateVertexPairs(const std::vector<Vector3>& smoothed, float width,
+                                  std::vector<Vector3>& vertices) {
     vertices.clear();
     const size_t m = smoothed.size();
     if (m < 2) return;
@@ -75,7 +76,8 @@ void DrawUtils::CreateUVs(int vertexCount, std::vector<Vector2>& uv) {
     if (vertexCount <= 0) return;
     uv.resize(static_cast<size_t>(vertexCount));
     const float pairs = vertexCount * 0.5f;
-    for (int i = 0; i < vertexCount; ++i) uv[static_cast<size_t>(i)] = {static_cast<float>(i / 2) / pairs, i % 2 ? 1.0f : 0.0f};
+    for (int i = 0; i < vertexCount; ++i)
+        uv[static_cast<size_t>(i)] = {static_cast<float>(i / 2) / pairs, i % 2 ? 1.0f : 0.0f};
 }
 
 int DrawUtils::GetIndexOfNearestPoint(const std::vector<Vector3>& smoothed, Vector3 pointToCheck) {

@@ -27,7 +27,8 @@ struct DrawUtils {
     // Ribbon vertices: per smoothed point, the point moved `width` to the right of the local
     // direction, then to the left; the last point uses the last segment's direction. 2m vertices
     // for m ≥ 2 points, none otherwise.
-    static void CreateVertexPairs(const std::vector<Vector3>& smoothed, float width, std::vector<Vector3>& vertices);
+    static void CreateVertexPairs(const std::vector<Vector3>& smoothed, float width,
+                                  std::vector<Vector3>& vertices);
 
     // Two triangles per consecutive vertex pair: V vertices give (2V − 4) / 4 quads.
     static void CreateQuads(int vertexCount, std::vector<int>& triangles);

@@ -82,8 +82,8 @@ void RailObject::CreateMesh() {
         return;
     }
     if (auto* renderer = meshRenderer.get())
-        renderer->material()->SetTextureScale(mainTextureID,
-                                              {static_cast<float>(points.size()) * DrawUtils::TILE_PER_POINT, 1});
+        renderer->material()->SetTextureScale(
+            mainTextureID, {static_cast<float>(points.size()) * DrawUtils::TILE_PER_POINT, 1});
     DrawUtils::Smooth(points, smoothedPoints);
     DrawUtils::CreateVertexPairs(smoothedPoints, width, quadPoints);
 
@@ -105,7 +105,9 @@ void RailObject::CreateQuads() {
     mesh->triangles.assign(triangles.begin(), triangles.end());
 }
 
-void RailObject::CreateUVs() { DrawUtils::CreateUVs(static_cast<int>(mesh->vertices.size()), mesh->uv); }
+void RailObject::CreateUVs() {
+    DrawUtils::CreateUVs(static_cast<int>(mesh->vertices.size()), mesh->uv);
+}
 
 void RailObject::Update() {
     if (!gameplayLine || TestingLines()) return;
@@ -152,7 +154,9 @@ Vector3 RailObject::GetRailDirAccuracy(Vector3 contactPosition) const {
     return DrawUtils::GetRailDirAccuracy(smoothedPoints, contactPosition);
 }
 
-Vector3 RailObject::GetRailDir(Vector3 /*contactPosition*/) const { return DrawUtils::GetRailDir(points); }
+Vector3 RailObject::GetRailDir(Vector3 /*contactPosition*/) const {
+    return DrawUtils::GetRailDir(points);
+}
 
 void RailObject::SetCapsVisible(bool visible) {
     if (auto* cap = sprInitRailBall.get()) cap->SetEnabled(visible);

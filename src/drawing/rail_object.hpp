@@ -85,7 +85,8 @@ public:
     State state = State::DISABLED;
 
 private:
-    void InitializeLine(float width, float timeToOut, const std::vector<Vector3>& points, Draw* drawController);
+    void InitializeLine(float width, float timeToOut, const std::vector<Vector3>& points,
+                        Draw* drawController);
     void CreateQuads();
     void CreateUVs();
     void SetColor(Color c);

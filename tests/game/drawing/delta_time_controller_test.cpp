@@ -1,8 +1,9 @@
 // Gameplay time switch: the per-frame step, the switches, their events and going back.
+#include "src/drawing/delta_time_controller.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/test_harness.hpp"
-#include "src/drawing/delta_time_controller.hpp"
 
 using namespace game;
 

@@ -172,10 +172,10 @@ TEST_F(DrawTest, StaleActivationEntryDecidesWhichRailIsTaken) {
     Rail(0)->LineTouched();
     h.Seconds(drawing_test::TIME_TO_LINE_OUT + 0.1f);  // rail 0 fades out and releases its entry
     ASSERT_FALSE(Rail(0)->gameObject().activeSelf());
-    FullStroke(2);  // rail 0 again: entries rail 1, rail 0
+    FullStroke(2);    // rail 0 again: entries rail 1, rail 0
     draw->Restart();  // hides both; the entries stay behind
-    FullStroke(3);  // rail 0 (first free in pool order)
-    FullStroke(4);  // rail 1
+    FullStroke(3);    // rail 0 (first free in pool order)
+    FullStroke(4);    // rail 1
     ASSERT_EQ((std::vector<RailObject*>{Rail(1), Rail(0), Rail(0), Rail(1)}), draw->activatedRails);
 
     FullStroke(5);  // the stale first entry names rail 1, although rail 0's stroke is older

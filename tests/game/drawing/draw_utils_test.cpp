@@ -1,9 +1,9 @@
 // Rail geometry on the worked examples: gap filling, smoothing, ribbon, quads, uv, directions.
+#include "src/drawing/draw_utils.hpp"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "src/drawing/draw_utils.hpp"
 
 using namespace game;
 
