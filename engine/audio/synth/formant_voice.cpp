@@ -51,7 +51,7 @@ Samples SingVoice(float sampleRate, const VoiceSettings& settings, const std::ve
         const float voiced = (flow - flowPrev) * sampleRate / (TWO_PI * pitch);
         flowPrev = flow;
         const float aspiration = breathTone.Process(noise.White()) * (0.6f + 0.4f * flow);
-        out[i] = tract.Process(voiced * voicing + aspiration * breath * 0.5f);
+        out[i] = tract.Process(voiced * voicing + aspiration * breath * 1.5f);
     }
     RemoveDc(out, sampleRate);
     return out;
