@@ -84,17 +84,22 @@ public:
         const float l = gain * std::cos(angle) * std::numbers::sqrt2_v<float>;
         const float r = gain * std::sin(angle) * std::numbers::sqrt2_v<float>;
         const float g = gain * send;
-        size_t j = static_cast<size_t>(beat * BEAT * sr_) % frames_;
-        for (float v : s) {
-            stereo_[2 * j] += v * l;
-            stereo_[2 * j + 1] += v * r;
-            if (++j == frames_) j = 0;
-        }
-        if (g == 0) return;
-        j = static_cast<size_t>(beat * BEAT * sr_) % frames_;
-        for (float v : s) {
-            send_[j] += v * g;
-            if (++j == frames_) j = 0;
+        // In at most two straight runs (to the loop's end, then from its start), so they vectorise.
+        const size_t start = static_cast<size_t>(beat * BEAT * sr_) % frames_;
+        for (size_t done = 0; done < s.size();) {
+            const size_t at = (start + done) % frames_;
+            const size_t n = std::min(s.size() - done, frames_ - at);
+            const float* src = s.data() + done;
+            float* lr = stereo_.data() + 2 * at;
+            for (size_t i = 0; i < n; ++i) {
+                lr[2 * i] += src[i] * l;
+                lr[2 * i + 1] += src[i] * r;
+            }
+            if (g != 0) {
+                float* sendTo = send_.data() + at;
+                for (size_t i = 0; i < n; ++i) sendTo[i] += src[i] * g;
+            }
+            done += n;
         }
     }
     size_t frames() const { return frames_; }
@@ -132,7 +137,7 @@ Samples Marimba(float sr, int midi) {
 // A small metal bar: bright, long, with the bar's inharmonic overtone.
 Samples Glockenspiel(float sr, int midi) {
     const float f = MidiToHz(static_cast<float>(midi));
-    Samples s(static_cast<size_t>(0.9f * sr));
+    Samples s(static_cast<size_t>(0.7f * sr));
     SteadySine a(sr, f), b(sr, f * 2.76f);
     const float ka = std::exp(-1.0f / (0.3f * sr)), kb = std::exp(-1.0f / (0.06f * sr));
     float ga = 1, gb = 0.4f;
@@ -264,13 +269,17 @@ Samples LoopEcho(const Samples& x, float sr, float delaySeconds, float feedback)
     Samples y(n, 0.0f);
     OnePole tone;
     tone.SetCutoff(sr, 3000);
-    // Twice round: on the second lap every echo of the loop's end has reached its start.
-    size_t from = n - d;
-    for (size_t lap = 0; lap < 2; ++lap)
-        for (size_t i = 0; i < n; ++i) {
-            y[i] = tone.Process(x[from] + feedback * y[from]);
-            if (++from == n) from = 0;
-        }
+    // Run in over the loop's last eight echoes first (what is left of them after that is below
+    // -35 dB), then once round: the echoes of the loop's end reach its start.
+    const size_t runIn = std::min(n, 8 * d);
+    for (size_t i = n - runIn; i < n; ++i) {
+        const size_t from = (i + n - d) % n;
+        y[i] = tone.Process(x[from] + feedback * y[from]);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const size_t from = i >= d ? i - d : i + n - d;
+        y[i] = tone.Process(x[from] + feedback * y[from]);
+    }
     return y;
 }
 
