@@ -78,8 +78,13 @@ struct HeavyLevel {
         level->srcCharacter = CreateSrcCharacter(s, {{-2, 3.5f, 0}, true});
         level->badCharacter = CreateBadCharacter(s, {{2, 3.5f, 0}, false});
         level->dstCharacter = CreateDstCharacter(s, {{0, -4, 0}, true});
-        level->gameplayElements = {good, good->railEntity.get(), bad, bad->railEntity.get(),
-                                   level->srcCharacter, level->badCharacter, level->dstCharacter,
+        level->gameplayElements = {good,
+                                   good->railEntity.get(),
+                                   bad,
+                                   bad->railEntity.get(),
+                                   level->srcCharacter,
+                                   level->badCharacter,
+                                   level->dstCharacter,
                                    CreateWrongCharacter(s, {{-2, -2.5f, 0}, true}),
                                    CreateWrongCharacter(s, {{2, -2.5f, 0}, false})};
         for (Vector3 p : {Vector3{-1.4f, 1, 0}, Vector3{1.4f, 1, 0}, Vector3{0, 3, 0}})
@@ -111,7 +116,8 @@ struct HeavyLevel {
         breaker.area = Box({0, 4.2f, 0}, {1, 0.5f, 0});
         CreateHeartBreaker(s, breaker, good);
         BuildingsSetup buildings;
-        buildings.colliders = {Box({-2.3f, -1.2f, 0}, {0.6f, 1.2f, 0}), Box({2.3f, -1.2f, 0}, {0.6f, 1.2f, 0})};
+        buildings.colliders = {Box({-2.3f, -1.2f, 0}, {0.6f, 1.2f, 0}),
+                               Box({2.3f, -1.2f, 0}, {0.6f, 1.2f, 0})};
         buildings.exitTriggers = {Box({0, 4.6f, 0}, {0.6f, 0.6f, 0})};
         level->buildingsController = CreateBuildings(s, buildings);
     }

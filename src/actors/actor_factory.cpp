@@ -48,8 +48,10 @@ struct HeartArt {
     const char* shard;
     Color trailStart;
 };
-constexpr HeartArt GOOD_HEART_ART{"heart_good", "heart_good_idle_01", "particle_shard_good", {1.0f, 0.45f, 0.55f, 0.8f}};
-constexpr HeartArt BAD_HEART_ART{"heart_bad", "heart_bad_idle_01", "particle_shard_bad", {0.55f, 0.3f, 0.75f, 0.8f}};
+constexpr HeartArt GOOD_HEART_ART{
+    "heart_good", "heart_good_idle_01", "particle_shard_good", {1.0f, 0.45f, 0.55f, 0.8f}};
+constexpr HeartArt BAD_HEART_ART{
+    "heart_bad", "heart_bad_idle_01", "particle_shard_bad", {0.55f, 0.3f, 0.75f, 0.8f}};
 
 void AddTrail(GameObject& heart, const HeartArt& art, bool withArt, HeartController& controller) {
     GameObject* go = heart.scene().CreateGameObject("Trail", &heart.transform());
@@ -143,7 +145,8 @@ T* CreateCharacter(Scene& scene, const CharacterSetup& setup, const char* name, 
     T* character = go->AddComponent<T>();
     character->sprCharacter = body;
     auto* animator = go->AddComponent<engine::Animator>();
-    if (setup.withArt) animator->SetController(engine::AnimatorController::Load(std::string("character_") + kind));
+    if (setup.withArt)
+        animator->SetController(engine::AnimatorController::Load(std::string("character_") + kind));
     character->animator = animator;
     return character;
 }

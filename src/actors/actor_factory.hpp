@@ -139,7 +139,8 @@ void ConfigureActorLayers();
 GoodHeartController* CreateGoodHeart(engine::Scene& scene, const HeartSetup& setup);
 BadHeartController* CreateBadHeart(engine::Scene& scene, const HeartSetup& setup);
 // Hidden until its heart flies above `topLimit` (the heart's top limit); rides just below it.
-OutsideMarker* CreateOutsideMarker(engine::Scene& scene, float topLimit, bool forBadHeart, bool withArt = true);
+OutsideMarker* CreateOutsideMarker(engine::Scene& scene, float topLimit, bool forBadHeart,
+                                   bool withArt = true);
 
 SrcCharacter* CreateSrcCharacter(engine::Scene& scene, const CharacterSetup& setup);
 BadCharacter* CreateBadCharacter(engine::Scene& scene, const CharacterSetup& setup);
@@ -157,7 +158,8 @@ MovableObstacle* CreateMovableObstacle(engine::Scene& scene, const MovableObstac
 ObstacleBall* CreateObstacleBall(engine::Scene& scene, const BallSetup& setup);
 PaperPlaneThrower* CreatePaperPlaneThrower(engine::Scene& scene, const PaperPlaneThrowerSetup& setup);
 Slime* CreateSlime(engine::Scene& scene, const SlimeSetup& setup);
-HeartBreaker* CreateHeartBreaker(engine::Scene& scene, const HeartBreakerSetup& setup, HeartController* heart);
+HeartBreaker* CreateHeartBreaker(engine::Scene& scene, const HeartBreakerSetup& setup,
+                                 HeartController* heart);
 // Every level has one, possibly with nothing in it.
 BuildingsController* CreateBuildings(engine::Scene& scene, const BuildingsSetup& setup);
 

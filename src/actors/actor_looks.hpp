@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/render/sprite.hpp"
-
 #include "src/common/geometry.hpp"
 
 namespace engine {
@@ -45,7 +44,7 @@ std::shared_ptr<engine::Material> SpriteMaterial(const std::string& name);
 // A picture of `size` world units centred on `go`, drawn with copies of a tile laid side by side
 // (and row over row when `bothWays`): `tileAspect` is one tile's width over its height. Tiles are
 // stretched a little so that whole tiles fill the size.
-void AddTiledPicture(engine::GameObject& go, const std::string& sprite, Vector2 size, float tileAspect, bool bothWays,
-                     int sortingOrder, bool withArt);
+void AddTiledPicture(engine::GameObject& go, const std::string& sprite, Vector2 size, float tileAspect,
+                     bool bothWays, int sortingOrder, bool withArt);
 
 }  // namespace game::actor_looks

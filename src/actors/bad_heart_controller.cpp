@@ -13,6 +13,8 @@ void BadHeartController::Death() {
         if (particles) particles->Play();
 }
 
-void BadHeartController::Win() { PlayActorSound(ActorSound::SFX_EVIL_LAUGH); }
+void BadHeartController::Win() {
+    PlayActorSound(ActorSound::SFX_EVIL_LAUGH);
+}
 
 }  // namespace game

@@ -14,6 +14,8 @@ void BuildingsController::DisableColliders() {
         if (c) c->SetEnabled(false);
 }
 
-void BuildingsController::OnTriggerEnter(engine::Collider&) { EnableColliders(); }
+void BuildingsController::OnTriggerEnter(engine::Collider&) {
+    EnableColliders();
+}
 
 }  // namespace game

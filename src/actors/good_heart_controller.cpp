@@ -40,6 +40,8 @@ void GoodHeartController::Win() {
     PlayActorSound(ActorSound::SFX_POP_HEARTS);
 }
 
-void GoodHeartController::HeartBeat() { PlayActorSound(ActorSound::SFX_HEART_BEAT); }
+void GoodHeartController::HeartBeat() {
+    PlayActorSound(ActorSound::SFX_HEART_BEAT);
+}
 
 }  // namespace game

@@ -60,7 +60,9 @@ float HeartController::GetXScale() const {
     return spriteHeartParent ? engine::Mathf::Sign(spriteHeartParent->localScale.x) : 1.0f;
 }
 
-engine::Sprite HeartController::GetSprite() const { return spHeart ? spHeart->sprite : engine::Sprite{}; }
+engine::Sprite HeartController::GetSprite() const {
+    return spHeart ? spHeart->sprite : engine::Sprite{};
+}
 
 void HeartController::Update() {
     const Vector3 p = transform().localPosition;

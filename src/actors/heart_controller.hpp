@@ -26,8 +26,8 @@ public:
     enum class State : int32_t { NORMAL = 0, GOING_UP = 1, GOAL_REACHED = 2, DEATH = 3 };
 
     // Tunes the body, remembers the marker and the start position; facing right, NORMAL.
-    void SetUpValues(float initialForce_, float bounceForce_, float speed_, float maxSpeed_, float deceleration_,
-                     OutsideMarker* outsideMarker_);
+    void SetUpValues(float initialForce_, float bounceForce_, float speed_, float maxSpeed_,
+                     float deceleration_, OutsideMarker* outsideMarker_);
     // The throw; the trail starts emitting.
     virtual void AddImpulse();
     void AddImpulse(Vector3 dirForce, float force);

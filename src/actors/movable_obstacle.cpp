@@ -4,9 +4,13 @@
 
 namespace game {
 
-void MovableObstacle::Init() { velocityVec = -transform().up() * speed; }
+void MovableObstacle::Init() {
+    velocityVec = -transform().up() * speed;
+}
 
-void MovableObstacle::Update() { UpdateFragments(engine::Time::deltaTime()); }
+void MovableObstacle::Update() {
+    UpdateFragments(engine::Time::deltaTime());
+}
 
 void MovableObstacle::UpdateFragments(float deltaTime) {
     for (auto& fragment : fragments) {

@@ -20,8 +20,8 @@ public:
 
     // Scene-authored
     std::vector<engine::Ref<engine::GameObject>> fragments;
-    float speed = 0;       // units per second
-    Vector2 limits;        // only y is used: local height below which a fragment respawns
+    float speed = 0;  // units per second
+    Vector2 limits;   // only y is used: local height below which a fragment respawns
     engine::Ref<engine::GameObject> respawnPos;
 
     // Run-time

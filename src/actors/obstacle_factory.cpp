@@ -37,9 +37,12 @@ namespace {
 constexpr Vector2 PLANE_SIZE{0.67f, 0.5f};
 constexpr Vector3 THROWER_LAUNCH_POINT{0.52f, 0.12f, 0};  // the cup, world units from the centre
 
-Vector2 Flat(Vector3 v) { return {v.x, v.y}; }
+Vector2 Flat(Vector3 v) {
+    return {v.x, v.y};
+}
 
-GameObject* CreateBox(Scene& scene, const char* name, const BoxSetup& setup, const char* tag, engine::Transform* parent) {
+GameObject* CreateBox(Scene& scene, const char* name, const BoxSetup& setup, const char* tag,
+                      engine::Transform* parent) {
     GameObject* go = scene.CreateGameObject(name, parent);
     go->tag = tag;
     if (parent) {
@@ -74,7 +77,9 @@ GameObject* CreateObstacle(Scene& scene, const BoxSetup& setup) {
     GameObject* go = CreateBox(scene, "Obstacle", setup, Constants::OBSTACLE_TAG, nullptr);
     const Vector2 size = Flat(setup.size);
     const bool plank = size.y <= 0.5f && size.x >= size.y * 2;
-    const std::string look = !setup.look.empty() ? setup.look : plank ? "obstacle_platform_tile" : "obstacle_block";
+    const std::string look = !setup.look.empty() ? setup.look
+                             : plank             ? "obstacle_platform_tile"
+                                                 : "obstacle_block";
     if (look == "obstacle_platform_tile")
         AddTiledPicture(*go, look, size, 3.0f, false, SortingOrder::OBSTACLE, setup.withArt);
     else if (look == "obstacle_block")
@@ -175,7 +180,8 @@ PaperPlaneThrower* CreatePaperPlaneThrower(Scene& scene, const PaperPlaneThrower
 
     // Planes and their launch point are scene roots: their local coordinates are world ones.
     GameObject* launch = scene.CreateGameObject("PlaneLaunchPoint");
-    launch->transform().localPosition = go->transform().TransformPoint(THROWER_LAUNCH_POINT / CHARACTER_SCALE);
+    launch->transform().localPosition =
+        go->transform().TransformPoint(THROWER_LAUNCH_POINT / CHARACTER_SCALE);
     thrower->srcPositionPlane = launch;
     for (int i = 0; i < setup.pool; ++i) {
         GameObject* planeGo = scene.CreateGameObject("PaperPlane");

@@ -14,9 +14,13 @@ void OutsideMarker::Show(engine::GameObject* target_, HeartController* heartCont
     gameObject().SetActive(true);
 }
 
-void OutsideMarker::Hide() { gameObject().SetActive(false); }
+void OutsideMarker::Hide() {
+    gameObject().SetActive(false);
+}
 
-void OutsideMarker::Update() { UpdatePosition(); }
+void OutsideMarker::Update() {
+    UpdatePosition();
+}
 
 void OutsideMarker::UpdatePosition() {
     if (!target) return;

@@ -22,13 +22,15 @@ void PaperPlane::Update() {
     engine::Transform& t = transform();
     t.localPosition += velocity * engine::Time::deltaTime();
     const Vector3 p = t.localPosition;
-    if (p.x < horizontalLimits.x || p.x > horizontalLimits.y || p.y < verticalLimits.x || p.y > verticalLimits.y)
+    if (p.x < horizontalLimits.x || p.x > horizontalLimits.y || p.y < verticalLimits.x ||
+        p.y > verticalLimits.y)
         gameObject().SetActive(false);
 }
 
 void PaperPlane::OnTriggerEnter(engine::Collider& other) {
     // The heart's own object only: the heart's collider sits on it.
-    if (auto* heart = other.gameObject().GetComponent<HeartController>()) heart->AddImpulse(velocityDir, heartForce);
+    if (auto* heart = other.gameObject().GetComponent<HeartController>())
+        heart->AddImpulse(velocityDir, heartForce);
 }
 
 }  // namespace game

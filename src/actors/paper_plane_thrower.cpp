@@ -40,7 +40,8 @@ void PaperPlaneThrower::Throw() {
     for (auto& plane : paperPlanes) {
         if (!plane || plane->gameObject().activeSelf()) continue;
         const Vector3 from = srcPositionPlane ? srcPositionPlane->transform().localPosition : Vector3{};
-        plane->Init(transform().right(), planeSpeed, horizontalPlaneLimits, verticalPlaneLimits, from, heartForce);
+        plane->Init(transform().right(), planeSpeed, horizontalPlaneLimits, verticalPlaneLimits, from,
+                    heartForce);
         break;
     }
     state = State::THROWING;

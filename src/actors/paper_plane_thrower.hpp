@@ -28,8 +28,8 @@ public:
     engine::Ref<engine::Animator> animatorController;  // trigger "THROW"
     engine::Ref<engine::GameObject> srcPositionPlane;  // its local position is the launch point
     std::vector<engine::Ref<PaperPlane>> paperPlanes;  // inactive while free
-    float waitTime = 0;     // seconds after a throw before getting ready again
-    float timeToThrow = 0;  // seconds from getting ready to the throw
+    float waitTime = 0;                                // seconds after a throw before getting ready again
+    float timeToThrow = 0;                             // seconds from getting ready to the throw
     float planeSpeed = 0;
     float heartForce = 0;
     Vector2 horizontalPlaneLimits;

@@ -13,7 +13,9 @@ namespace game {
 
 namespace {
 
-Vector3 Reflect(Vector3 d, Vector3 n) { return d - n * (2 * Vector3::Dot(n, d)); }
+Vector3 Reflect(Vector3 d, Vector3 n) {
+    return d - n * (2 * Vector3::Dot(n, d));
+}
 
 // Slows one velocity component that is over the cap by a fixed amount per step.
 float CapComponent(float v, float cap, float step) {
@@ -52,7 +54,9 @@ void RailEntity::SetKinematic() {
     velocityDir = Vector3::zero();
 }
 
-Vector3 RailEntity::GetVelocity() const { return rb ? rb->velocity() : Vector3{}; }
+Vector3 RailEntity::GetVelocity() const {
+    return rb ? rb->velocity() : Vector3{};
+}
 
 void RailEntity::FixedUpdate() {
     if (!rb) return;
@@ -120,8 +124,8 @@ void RailEntity::OnCollisionStay(const engine::Collision& collision) {
             velocityDir = Vector3::Cross(contact.normal.Normalized(), Forward()).Normalized();
             if (rb && rb->velocity().SqrMagnitude() < FIX_MAX_SQR_SPEED) FixPosition(railDir);
         }
-        if (bounceTimer && collision.gameObject && collision.gameObject->CompareTag(Constants::OBSTACLE_TAG) &&
-            bounceTimer->IsTimeReached())
+        if (bounceTimer && collision.gameObject &&
+            collision.gameObject->CompareTag(Constants::OBSTACLE_TAG) && bounceTimer->IsTimeReached())
             Bounce(contact.point, contact.normal);
     }
 }

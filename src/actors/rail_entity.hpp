@@ -31,7 +31,8 @@ public:
     void AddImpulse();
     // A push of dirForce × force; kinematic flag and gravity are left alone.
     void AddImpulse(Vector3 dirForce, float force);
-    void SetUpValues(float initialForce_, float bounceForce_, float speed_, float maxSpeed_, float deceleration_);
+    void SetUpValues(float initialForce_, float bounceForce_, float speed_, float maxSpeed_,
+                     float deceleration_);
     // Freezes the body where it stands; overLine and currentRail are left as they are.
     void SetKinematic();
     Vector3 GetVelocity() const;

@@ -42,7 +42,8 @@ protected:
             lc.goodHeart = good;
             lc.badHeart = bad;
             lc.dstCharacter = dst;
-            lc.gameplayElements = {good, good->railEntity.get(), bad, bad->railEntity.get(), dst, wrong, star};
+            lc.gameplayElements = {good, good->railEntity.get(), bad, bad->railEntity.get(), dst, wrong,
+                                   star};
         });
         scene->level->Init(nullptr, &scene->config);
         dst->Init(DST_COLOR);
@@ -91,7 +92,8 @@ TEST_F(CharactersTest, TheFirstHeartIntoTheDestinationDecides) {
 
 TEST_F(CharactersTest, AGoodHeartFlyingIntoTheDestinationWins) {
     Fly(good, {4, 0, 0});
-    ASSERT_TRUE(scene->h.RunUntil([&] { return scene->level->GetState() != LevelState::WAITING_FOR_LINE; }, 120));
+    ASSERT_TRUE(
+        scene->h.RunUntil([&] { return scene->level->GetState() != LevelState::WAITING_FOR_LINE; }, 120));
     EXPECT_EQ(scene->level->GetState(), LevelState::RUNNING_WIN_ANIMATION);
     EXPECT_FALSE(good->gameObject().activeSelf()) << "the heart's win reaction";
     Fly(bad, {-4, 0, 0});  // the closed goal lets the bad heart through unnoticed
@@ -121,7 +123,8 @@ TEST_F(CharactersTest, DestinationTakesTheArrivingHeartsColourOnlyAfterTint) {
         bool badHeart;
         Color tint;
     };
-    for (const Case c : {Case{false, scene->config.goodHeartColor}, Case{true, scene->config.badHeartColor}}) {
+    for (const Case c :
+         {Case{false, scene->config.goodHeartColor}, Case{true, scene->config.badHeartColor}}) {
         SetUp();
         dst->OnTriggerEnter(ColliderOf(c.badHeart ? static_cast<HeartController*>(bad) : good));
         scene->h.Frames(30);

@@ -68,8 +68,8 @@ TEST_F(HeartsTest, GoodHeartLeavesThePlayAreaOnlyStrictlyBeyondItsBounds) {
         bool out;
     };
     const Case cases[] = {
-        {{3, 0, 0}, false},    {{3.01f, 0, 0}, true},   {{-3, 0, 0}, false}, {{-3.01f, 0, 0}, true},
-        {{0, -5, 0}, false},   {{0, -5.01f, 0}, true},  {{0, 50, 0}, false},  // no upper bound
+        {{3, 0, 0}, false},  {{3.01f, 0, 0}, true},  {{-3, 0, 0}, false}, {{-3.01f, 0, 0}, true},
+        {{0, -5, 0}, false}, {{0, -5.01f, 0}, true}, {{0, 50, 0}, false},  // no upper bound
         {{3, -5, 0}, false},
     };
     for (const Case& c : cases) {
@@ -138,7 +138,8 @@ TEST_F(HeartsTest, FacingFollowsTheHorizontalSpeedAndZeroFacesRight) {
         float vx;
         bool right;
     };
-    const Step steps[] = {{0, true}, {-0.5f, false}, {0, true}, {2, true}, {-3, false}, {-1, false}, {0.1f, true}};
+    const Step steps[] = {{0, true},   {-0.5f, false}, {0, true},   {2, true},
+                          {-3, false}, {-1, false},    {0.1f, true}};
     for (const Step& s : steps) {
         Fly(good, {s.vx, 0, 0});
         scene->h.Frame();
@@ -153,10 +154,10 @@ TEST_F(HeartsTest, VerticalSpeedAroundTheThresholdAlternatesStatesAndAsksForOneW
         State state;
     };
     const Step steps[] = {
-        {THRESHOLD, State::NORMAL},           // exactly at the threshold: no change
-        {THRESHOLD + 0.1f, State::GOING_UP},  {THRESHOLD - 0.1f, State::NORMAL},
-        {THRESHOLD + 0.1f, State::GOING_UP},  {THRESHOLD, State::GOING_UP},
-        {THRESHOLD + 5, State::GOING_UP},     {-4, State::NORMAL},
+        {THRESHOLD, State::NORMAL},  // exactly at the threshold: no change
+        {THRESHOLD + 0.1f, State::GOING_UP}, {THRESHOLD - 0.1f, State::NORMAL},
+        {THRESHOLD + 0.1f, State::GOING_UP}, {THRESHOLD, State::GOING_UP},
+        {THRESHOLD + 5, State::GOING_UP},    {-4, State::NORMAL},
     };
     for (const Step& s : steps) {
         Fly(good, {0, s.vy, 0});
@@ -207,10 +208,23 @@ TEST_F(HeartsTest, OutcomeReactions) {
     };
     const Case cases[] = {
         {"good death", [](HeartsTest& t) { t.good->Death(); }, true, true, false, {ActorSound::SFX_AYAYAY}},
-        {"good at a wrong character", [](HeartsTest& t) { t.good->DeathWrongCharacter(); }, false, true, false,
+        {"good at a wrong character",
+         [](HeartsTest& t) { t.good->DeathWrongCharacter(); },
+         false,
+         true,
+         false,
          {ActorSound::SFX_AYAYAY}},
-        {"good broken by the bad heart", [](HeartsTest& t) { t.good->DeathBadHeart(); }, true, false, true, {}},
-        {"good win", [](HeartsTest& t) { t.good->Win(); }, false, true, false,
+        {"good broken by the bad heart",
+         [](HeartsTest& t) { t.good->DeathBadHeart(); },
+         true,
+         false,
+         true,
+         {}},
+        {"good win",
+         [](HeartsTest& t) { t.good->Win(); },
+         false,
+         true,
+         false,
          {ActorSound::SFX_OLE, ActorSound::SFX_POP_HEARTS}},
     };
     for (const Case& c : cases) {

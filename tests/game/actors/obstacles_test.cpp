@@ -44,7 +44,8 @@ TEST(MovableObstacleTest, FragmentsFallAndRespawnOnlyStrictlyBelowTheLimit) {
     EXPECT_EQ(obstacle->velocityVec, (Vector3{0, -2, 0}));
     obstacle->UpdateFragments(0.01f);  // 0.02 down each
     EXPECT_NEAR(obstacle->fragments[0]->transform().localPosition.y, -0.02f, 1e-6f);
-    EXPECT_FLOAT_EQ(obstacle->fragments[1]->transform().localPosition.y, -1.0f) << "on the limit: keeps moving";
+    EXPECT_FLOAT_EQ(obstacle->fragments[1]->transform().localPosition.y, -1.0f)
+        << "on the limit: keeps moving";
     EXPECT_EQ(obstacle->fragments[2]->transform().localPosition, setup.respawn);
     obstacle->UpdateFragments(0.01f);
     EXPECT_EQ(obstacle->fragments[1]->transform().localPosition, setup.respawn);
@@ -154,7 +155,7 @@ TEST_F(PaperPlaneTest, PlaneStaysActiveOnItsLimitsAndLeavesBeyondThem) {
     };
     // Within [-1, 1] x [-2, 1.5]; standing still, so only the limits decide.
     const Case cases[] = {
-        {{-1, 0, 0}, true},  {{1, 0, 0}, true},  {{0, -2, 0}, true},  {{0, 1.5f, 0}, true},
+        {{-1, 0, 0}, true},      {{1, 0, 0}, true},      {{0, -2, 0}, true},      {{0, 1.5f, 0}, true},
         {{-1.01f, 0, 0}, false}, {{1.01f, 0, 0}, false}, {{0, -2.01f, 0}, false}, {{0, 1.51f, 0}, false},
     };
     for (const Case& c : cases) {
@@ -189,7 +190,8 @@ TEST_F(PaperPlaneTest, PlanesLeaveEveryCycleFromTheLaunchPointAlongTheThrowersRi
     PaperPlane* first = thrower->paperPlanes[0].get();
     ASSERT_TRUE(first->gameObject().activeSelf());
     EXPECT_EQ(first->velocity, (Vector3{2, 0, 0}));
-    EXPECT_NEAR(first->transform().localPosition.x, thrower->srcPositionPlane->transform().localPosition.x, 0.1f);
+    EXPECT_NEAR(first->transform().localPosition.x, thrower->srcPositionPlane->transform().localPosition.x,
+                0.1f);
     scene->h.Seconds(0.9f);  // one more cycle
     EXPECT_EQ(Flying(thrower), 2);
     EXPECT_TRUE(thrower->paperPlanes[1]->gameObject().activeSelf()) << "the first free plane of the pool";
@@ -228,10 +230,12 @@ TEST(SlimeTest, MaterialCentreFollowsTheSlime) {
     setup.position = {1, 2, 0};
     Slime* slime = CreateSlime(*scene.scene, setup);
     scene.h.Frame();
-    EXPECT_EQ(slime->material->GetVector(engine::Material::PropertyToID("_Center")), (engine::Vector4{1, 2, 0, 1}));
+    EXPECT_EQ(slime->material->GetVector(engine::Material::PropertyToID("_Center")),
+              (engine::Vector4{1, 2, 0, 1}));
     slime->transform().localPosition = {-0.5f, 0.25f, 0};
     scene.h.Frame();
-    EXPECT_EQ(slime->material->GetVector(engine::Material::PropertyToID("_Center")), (engine::Vector4{-0.5f, 0.25f, 0, 1}));
+    EXPECT_EQ(slime->material->GetVector(engine::Material::PropertyToID("_Center")),
+              (engine::Vector4{-0.5f, 0.25f, 0, 1}));
     EXPECT_EQ(slime->gameObject().tag, Constants::DEATH_TAG);
 }
 

@@ -1,4 +1,6 @@
 // The rail-riding body: speed cap, rail contacts, riding speed, bounces, leaving the rail.
+#include "src/actors/rail_entity.hpp"
+
 #include <gtest/gtest.h>
 
 #include "actor_test_scene.hpp"
@@ -6,7 +8,6 @@
 #include "engine/physics/rigidbody.hpp"
 #include "src/actors/actor_factory.hpp"
 #include "src/actors/good_heart_controller.hpp"
-#include "src/actors/rail_entity.hpp"
 #include "src/common/constants.hpp"
 #include "src/drawing/rail_object.hpp"
 

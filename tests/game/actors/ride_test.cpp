@@ -112,7 +112,8 @@ TEST_F(RideTest, AHeartDroppedOnARailRidesItToTheEndInDrawingOrderThenFalls) {
         EXPECT_GT(ride.ridingSteps, 0) << c.name << ": touched the rail";
         EXPECT_GT(ride.steps, 0) << c.name;
         EXPECT_GT(ride.ridingSteps, ride.steps * 0.9f) << c.name << ": on the rail nearly all the way";
-        EXPECT_GT(heart->transform().position().x * towardsEnd, end.x * towardsEnd) << c.name << ": past the end";
+        EXPECT_GT(heart->transform().position().x * towardsEnd, end.x * towardsEnd)
+            << c.name << ": past the end";
         EXPECT_LT(heart->transform().position().y, end.y - 2) << c.name << ": and fell off it";
         EXPECT_FALSE(heart->railEntity->IsOverLine()) << c.name;
         EXPECT_LT(rb->velocity().y, -3) << c.name;
