@@ -32,20 +32,20 @@ std::shared_ptr<AudioClip> AudioClip::FromMono(std::string name, int frequency, 
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* raw = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &raw, &length))
+    if (!SDL_LoadWAV(path.c_str(), &format, &raw, &length))
         throw ContentError(path + ": not a readable WAV file (" + SDL_GetError() + ")");
-    const int channels = spec.channels;
+    const int channels = format.channels;
     if (channels < 1 || channels > 2) {
         SDL_FreeWAV(raw);
         throw ContentError(path + ": " + std::to_string(channels) +
                            " channels; only mono and stereo are played");
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels,
-                          spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, format.channels,
+                          format.freq) < 0) {
         SDL_FreeWAV(raw);
         throw ContentError(path + ": unsupported sample format (" + SDL_GetError() + ")");
     }
@@ -60,7 +60,7 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& path) {
     std::vector<float> samples(bytes / sizeof(float));
     std::memcpy(samples.data(), work.data(), samples.size() * sizeof(float));
     std::string name = path.substr(path.find_last_of('/') + 1);
-    return std::make_shared<AudioClip>(std::move(name), channels, spec.freq, std::move(samples));
+    return std::make_shared<AudioClip>(std::move(name), channels, format.freq, std::move(samples));
 }
 
 }  // namespace engine
