@@ -3,6 +3,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "engine/core/time.hpp"
+#include "engine/physics/physics.hpp"
 #include "src/actors/bad_character.hpp"
 #include "src/actors/bad_heart_controller.hpp"
 #include "src/actors/buildings_controller.hpp"
@@ -139,9 +140,7 @@ void LevelController::ResetHearts() {
     if (goodHeart) goodHeart->Restart();
 }
 
-void LevelController::ApplyGravity(engine::Vector3) {
-    // The physics world's gravity is set here once the physics module is in.
-}
+void LevelController::ApplyGravity(engine::Vector3 gravity) { engine::Physics::SetGravity(gravity); }
 
 void LevelController::Unload() {
     if (levelData) engine::SceneManager::UnloadSceneAsync(levelData->sceneIndex);

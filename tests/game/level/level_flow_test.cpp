@@ -4,6 +4,7 @@
 #include "engine/core/object_api.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "engine/core/test_harness.hpp"
+#include "engine/physics/physics.hpp"
 #include "src/actors/buildings_controller.hpp"
 #include "src/actors/characters.hpp"
 #include "src/actors/hearts.hpp"
@@ -115,6 +116,7 @@ TEST_F(LevelFlowTest, RegistersInitialisesAndLaunchesOnTheFirstLineOnly) {
     EXPECT_EQ(level()->srcCharacter->tint, (Color{1, 0, 0, 1}));
     EXPECT_EQ(level()->dstCharacter->tint, (Color{0, 0, 1, 1}));
     EXPECT_FLOAT_EQ(heart()->speed, config.speed);
+    EXPECT_EQ(engine::Physics::gravity(), (engine::Vector3{0, -config.gravity, 0}));
     RailObject::OnLineDrawn().Raise();
     EXPECT_EQ(level()->GetState(), State::HEART_LAUNCHED);
     EXPECT_TRUE(heart()->launched);
