@@ -2,6 +2,8 @@
 // 400 outline points each, 20 static boxes. The same scene is stepped through the engine and
 // through the physics library alone, so the difference is what the engine layer costs; the
 // engine runs also count heap allocations per steady step (the target is none).
+// Then the pieces of building one long drawn rail's collider: the mesh outline, the cleaned and
+// simplified chain loop, the library's share, and a rail hidden in the step it was built.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -237,5 +239,101 @@ void BM_LevelFrameWithOneStep(benchmark::State& state) {
     state.counters["hearts_riding"] = scene.riders[0]->riding + scene.riders[1]->riding;
 }
 BENCHMARK(BM_LevelFrameWithOneStep)->Unit(benchmark::kMicrosecond);
+
+// A drawn rail of 1,000 gathered points 0.02 apart on a gentle wave, 0.09 either side of its line:
+// 3,996 vertices, all on the outline.
+engine::Mesh LongRailMesh() {
+    std::vector<Vector3> stroke;
+    for (int i = 0; i < 1000; ++i) {
+        const float x = -2.5f + 0.02f * static_cast<float>(i);
+        stroke.push_back({x, 0.5f * std::sin(x), 0});
+    }
+    return physics_test::RibbonMesh(stroke, 0.09f);
+}
+
+void BM_RailOutline(benchmark::State& state) {
+    engine::Mesh mesh = LongRailMesh();
+    // range(0) = 1: a stray triangle at the end leaves the rail layout, so the general
+    // boundary-edge path runs over the same strip.
+    if (state.range(0)) mesh.triangles.insert(mesh.triangles.end(), {0, 0, 1});
+    std::vector<std::vector<engine::Vector2>> loops;
+    for (auto _ : state) {
+        engine::physics_geometry::MeshOutline(mesh, loops);
+        benchmark::DoNotOptimize(loops.data());
+    }
+    state.counters["outline_points"] = static_cast<double>(loops.at(0).size());
+}
+BENCHMARK(BM_RailOutline)->ArgName("general")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// What the mesh collider keeps of the mesh (the simplified outline), then the loop the library is
+// given (mapped into the body and cleaned), with the allocations of a build after the first.
+void BM_RailChainLoop(benchmark::State& state) {
+    const engine::Mesh mesh = LongRailMesh();
+    std::vector<std::vector<engine::Vector2>> outline;
+    engine::physics_geometry::ShapePieces pieces;
+    engine::physics_geometry::ChainOutline(mesh, engine::physics_geometry::CHAIN_TOLERANCE, outline);
+    const long before = bench::allocations;
+    for (auto _ : state) {
+        engine::physics_geometry::ChainOutline(mesh, engine::physics_geometry::CHAIN_TOLERANCE, outline);
+        pieces.Clear();
+        engine::physics_geometry::AddLoop(outline.at(0), engine::physics_geometry::Affine2{}, pieces);
+        benchmark::DoNotOptimize(pieces.loops.data());
+    }
+    state.counters["chain_vertices"] = static_cast<double>(pieces.loops.at(0).size());
+    state.counters["news_per_build"] =
+        static_cast<double>(bench::allocations - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_RailChainLoop)->Unit(benchmark::kMicrosecond);
+
+// The library's share: one chain loop fixture on a static body, created, stepped once (untimed)
+// and destroyed. range(0) = 0 gives it the simplified loop, 1 the whole outline.
+void BM_RailChainInLibrary(benchmark::State& state) {
+    std::vector<std::vector<engine::Vector2>> outline;
+    if (state.range(0))
+        engine::physics_geometry::MeshOutline(LongRailMesh(), outline);
+    else
+        engine::physics_geometry::ChainOutline(LongRailMesh(), engine::physics_geometry::CHAIN_TOLERANCE,
+                                               outline);
+    engine::physics_geometry::ShapePieces pieces;
+    engine::physics_geometry::AddLoop(outline.at(0), pieces);
+    const std::vector<engine::Vector2>& loop = pieces.loops.at(0);
+    std::vector<b2Vec2> v;
+    for (auto p : loop) v.push_back({p.x, p.y});
+    b2World world(b2Vec2(0, -9.81f));
+    for (auto _ : state) {
+        b2BodyDef def;
+        b2Body* body = world.CreateBody(&def);
+        b2ChainShape chain;
+        chain.CreateLoop(v.data(), static_cast<int32>(v.size()));
+        body->CreateFixture(&chain, 0);
+        state.PauseTiming();
+        world.Step(STEP, 8, 3);
+        state.ResumeTiming();
+        world.DestroyBody(body);
+    }
+    state.counters["edges"] = static_cast<double>(v.size());
+}
+BENCHMARK(BM_RailChainInLibrary)->ArgName("unsimplified")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A long rail built and hidden again before any step (a restart right after a stroke): the
+// library searches its list of moved proxies once per edge it removes.
+void BM_RailBuiltAndHiddenInOneStep(benchmark::State& state) {
+    engine::TestHarness harness;
+    engine::GameObject* rail = engine::CreateGameObject("rail");
+    auto* collider = rail->AddComponent<engine::MeshCollider>();
+    collider->SetSharedMesh(LongRailMesh());
+    engine::PhysicsWorld& world = engine::PhysicsWorld::Of(harness.engine());
+    harness.Frame(STEP);
+    rail->SetActive(false);
+    for (auto _ : state) {
+        rail->SetActive(true);
+        world.Flush();
+        rail->SetActive(false);
+        state.PauseTiming();
+        harness.Frame(STEP);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RailBuiltAndHiddenInOneStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,7 +3,9 @@
 // taken when the mesh is assigned, as the host engines cook a shared mesh: later edits of the
 // mesh need another SetSharedMesh. Each boundary loop becomes one counter-clockwise chain loop,
 // solid from outside: a ribbon is one smooth surface with no seams between its quads, so bodies
-// slide along it without catching. Any mesh is accepted; degenerate parts are dropped.
+// slide along it without catching. Nearly straight runs become single edges (within
+// CHAIN_TOLERANCE of the mesh), which keeps building a long rail cheap. Any mesh is accepted;
+// degenerate parts are dropped.
 #include <vector>
 
 #include "engine/core/mesh.hpp"
@@ -15,7 +17,8 @@ class MeshCollider : public Collider {
 public:
     void SetSharedMesh(const Mesh& mesh);
     void ClearSharedMesh();
-    // The outline loops taken from the mesh, in local coordinates (before cleaning for the body).
+    // The outline loops taken from the mesh and simplified, in local coordinates (before cleaning
+    // for the body).
     const std::vector<std::vector<Vector2>>& outline() const { return outline_; }
 
 protected:

@@ -1,8 +1,10 @@
 #include "engine/physics/shape_geometry.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace engine::physics_geometry {
 
@@ -39,15 +41,21 @@ bool TooClose(Vector2 a, Vector2 b) {
 }
 
 // Drops unusable points and merges neighbours that are too close, also across the wrap.
-std::vector<Vector2> CleanClosed(const std::vector<Vector2>& in) {
-    std::vector<Vector2> out;
-    out.reserve(in.size());
-    for (Vector2 p : in) {
+void CleanClosedInPlace(std::vector<Vector2>& v) {
+    size_t kept = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const Vector2 p = v[i];
         if (!IsUsable(p)) continue;
-        if (!out.empty() && TooClose(out.back(), p)) continue;
-        out.push_back(p);
+        if (kept > 0 && TooClose(v[kept - 1], p)) continue;
+        v[kept++] = p;
     }
-    while (out.size() >= 2 && TooClose(out.back(), out.front())) out.pop_back();
+    while (kept >= 2 && TooClose(v[kept - 1], v[0])) --kept;
+    v.resize(kept);
+}
+
+std::vector<Vector2> CleanClosed(const std::vector<Vector2>& in) {
+    std::vector<Vector2> out = in;
+    CleanClosedInPlace(out);
     return out;
 }
 
@@ -110,8 +118,9 @@ bool PointInTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
 }  // namespace
 
 bool IsUsable(Vector2 p) {
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= MAX_COORDINATE &&
-           std::fabs(p.y) <= MAX_COORDINATE;
+    // On the magnitude bits, NaN and infinities lie above every finite value: one integer compare.
+    constexpr uint32_t MAGNITUDE = 0x7fffffffu, LIMIT = std::bit_cast<uint32_t>(MAX_COORDINATE);
+    return std::max(std::bit_cast<uint32_t>(p.x) & MAGNITUDE, std::bit_cast<uint32_t>(p.y) & MAGNITUDE) <= LIMIT;
 }
 
 float Affine2::MaxScale() const {
@@ -134,11 +143,17 @@ bool Affine2::NearlyEquals(const Affine2& o, float tolerance) const {
 }
 
 float SignedArea(const std::vector<Vector2>& polygon) {
-    double area = 0;
     const size_t n = polygon.size();
-    for (size_t i = 0; i < n; ++i) {
-        const Vector2 p = polygon[i], q = polygon[(i + 1) % n];
-        area += static_cast<double>(p.x) * q.y - static_cast<double>(q.x) * p.y;
+    if (n < 3) return 0;
+    // Relative to the first vertex: exact for shapes far from the origin, and no wrap-around term.
+    const double ox = polygon[0].x, oy = polygon[0].y;
+    double area = 0;
+    double px = polygon[1].x - ox, py = polygon[1].y - oy;
+    for (size_t i = 2; i < n; ++i) {
+        const double qx = polygon[i].x - ox, qy = polygon[i].y - oy;
+        area += px * qy - qx * py;
+        px = qx;
+        py = qy;
     }
     return static_cast<float>(area * 0.5);
 }
@@ -239,96 +254,337 @@ void AddPolygon(const std::vector<Vector2>& points, ShapePieces& out) {
     if (rest.size() == 3) AddConvexPiece(rest.data(), 3, out);
 }
 
-void AddLoop(std::vector<Vector2> loop, ShapePieces& out) {
-    loop = CleanClosed(loop);
-    if (loop.size() < 3) return;
-    out.loops.push_back(std::move(loop));
+void ShapePieces::Clear() {
+    circles.clear();
+    polygons.clear();
+    while (!loops.empty()) DropLastLoop();
 }
 
-std::vector<std::vector<Vector2>> MeshOutline(const Mesh& mesh) {
-    const int vertexCount = static_cast<int>(mesh.vertices.size());
+std::vector<Vector2>& ShapePieces::NewLoop() {
+    if (spareLoops_.empty()) return loops.emplace_back();
+    loops.push_back(std::move(spareLoops_.back()));
+    spareLoops_.pop_back();
+    loops.back().clear();
+    return loops.back();
+}
+
+void ShapePieces::DropLastLoop() {
+    if (loops.empty()) return;
+    spareLoops_.push_back(std::move(loops.back()));
+    loops.pop_back();
+}
+
+namespace {
+
+// Simplifies a closed loop in one pass. `feed(add)` calls add(p) for every vertex after `first`,
+// in order, and returns false to give up. Kept vertices go to `out`, starting with `first`.
+//
+// From each kept vertex (the anchor) the walk goes on while one straight edge from the anchor can
+// still pass within tolerance of every vertex walked over, then keeps the last vertex such an
+// edge could end at. Distances are measured across a reference direction u, the way to the first
+// vertex beyond tolerance: in coordinates X along u and Y across it, a vertex (X, Y) lies within
+// tolerance of the edge to (Xe, Ye) when |Y − X·Ye/Xe| ≤ tolerance and 0 < X ≤ Xe (this gap
+// across u is never shorter than the true distance). So the edges that can still end somewhere
+// are the slopes Ye/Xe in [lo, hi], narrowed at each vertex by (Y ∓ tolerance)/X, and a vertex
+// can end an edge when its slope lies in the range and no vertex walked over lies farther along
+// u. That last rule also keeps the turning point of a path that turns back. Vertices within
+// tolerance of the anchor constrain nothing.
+template <class Feed>
+bool SimplifyClosed(Vector2 first, float tolerance, std::vector<Vector2>& out, Feed&& feed) {
+    out.clear();
+    out.push_back(first);
+    const float toleranceSqr = tolerance * tolerance;
+    Vector2 anchor = first, previous = first;
+    bool walked = false;    // a vertex has been walked over since the first
+    bool oriented = false;  // u is set: a vertex beyond tolerance has been walked over
+    float ux = 0, uy = 0;   // u, of length |u|; X and Y below are scaled by |u| too
+    float scaledTolerance = 0, lo = 0, hi = 0, farthest = 0;  // farthest: |p − anchor|² until oriented, then X
+    auto add = [&](Vector2 p) {
+        float ox = p.x - anchor.x, oy = p.y - anchor.y;
+        float x = ox * ux + oy * uy, y = ux * oy - uy * ox;
+        const bool canEnd = oriented ? x >= farthest && y >= lo * x && y <= hi * x
+                                     : ox * ox + oy * oy >= farthest;
+        if (walked && !canEnd) {
+            anchor = previous;  // the last vertex an edge could end at
+            out.push_back(anchor);
+            oriented = false;
+            ox = p.x - anchor.x;
+            oy = p.y - anchor.y;
+        }
+        walked = true;
+        previous = p;
+        if (oriented) {
+            farthest = x;
+            const float inverse = 1.0f / x;
+            lo = std::max(lo, (y - scaledTolerance) * inverse);
+            hi = std::min(hi, (y + scaledTolerance) * inverse);
+            return;
+        }
+        const float distanceSqr = ox * ox + oy * oy;
+        farthest = distanceSqr;
+        if (!(distanceSqr > toleranceSqr)) return;
+        oriented = true;
+        ux = ox;
+        uy = oy;
+        scaledTolerance = tolerance * std::sqrt(distanceSqr);
+        farthest = distanceSqr;  // this vertex's X
+        hi = scaledTolerance / distanceSqr;
+        lo = -hi;
+    };
+    if (!feed(add)) return false;
+    if (walked) add(first);  // the edge back to the first vertex
+    return true;
+}
+
+}  // namespace
+
+void SimplifyLoop(std::vector<Vector2>& loop, float tolerance) {
+    if (loop.size() < 4 || !(tolerance > 0)) return;
+    std::vector<Vector2> kept;
+    kept.reserve(loop.size());
+    SimplifyClosed(loop[0], tolerance, kept, [&](auto& add) {
+        for (size_t i = 1; i < loop.size(); ++i) add(loop[i]);
+        return true;
+    });
+    loop.swap(kept);
+}
+
+void AddLoop(const std::vector<Vector2>& loop, ShapePieces& out) {
+    AddLoop(loop, Affine2{}, out);
+}
+
+void AddLoop(const std::vector<Vector2>& loop, const Affine2& toBody, ShapePieces& out) {
+    std::vector<Vector2>& v = out.NewLoop();
+    v.resize(loop.size());
+    for (size_t i = 0; i < loop.size(); ++i) v[i] = toBody.Apply(loop[i]);
+    if (toBody.Determinant() < 0) std::reverse(v.begin(), v.end());  // a mirror turns the loop around
+    CleanClosedInPlace(v);
+    if (v.size() < 3) out.DropLastLoop();
+}
+
+namespace {
+
+Vector2 Flat(const Mesh& mesh, int index) {
+    const Vector3 v = mesh.vertices[static_cast<size_t>(index)];
+    return {v.x, v.y};
+}
+
+// The strip rails build: vertex 2k on one side, 2k + 1 on the other, quad k made of triangles
+// (2k+2, 2k, 2k+1) and (2k+1, 2k+3, 2k+2), or both with their first two corners swapped. Its
+// boundary runs along one side and back along the other, with no edge bookkeeping. Returns the
+// number of vertex pairs, or 0 when the mesh is laid out otherwise.
+int RibbonPairs(const Mesh& mesh) {
+    const std::vector<int>& t = mesh.triangles;
+    if (t.empty() || t.size() % 6 != 0) return 0;
+    const int quads = static_cast<int>(t.size() / 6);
+    const int pairs = quads + 1;
+    if (static_cast<size_t>(2 * pairs) > mesh.vertices.size()) return 0;
+    // Compared two indices at a time: each pair of the expected quad moves on by (2, 2) per quad
+    // (indices stay far below 2³¹, so the low half never carries into the high one).
+    const bool swapped = t[0] == 0;
+    const int first[6] = {swapped ? 0 : 2, swapped ? 2 : 0, 1, swapped ? 3 : 1, swapped ? 1 : 3, 2};
+    const int step[2] = {2, 2};
+    uint64_t expected[3], increment, mismatch = 0;
+    std::memcpy(expected, first, sizeof expected);
+    std::memcpy(&increment, step, sizeof increment);
+    const int* q = t.data();
+    for (int k = 0; k < quads; ++k, q += 6) {
+        uint64_t actual[3];
+        std::memcpy(actual, q, sizeof actual);
+        mismatch |= (actual[0] ^ expected[0]) | (actual[1] ^ expected[1]) | (actual[2] ^ expected[2]);
+        for (uint64_t& e : expected) e += increment;
+    }
+    return mismatch == 0 ? pairs : 0;
+}
+
+// Feeds the ribbon's boundary to `add`, one side forward and the other back, from its vertex
+// `from`. False, having fed part of it, when a vertex is unusable: the general path then drops
+// the triangles around it.
+template <class Add>
+bool FeedRibbon(const Mesh& mesh, int pairs, int from, Add&& add) {
+    const Vector3* v = mesh.vertices.data();
+    for (int k = from; k < pairs; ++k) {
+        const Vector2 p{v[2 * k].x, v[2 * k].y};
+        if (!IsUsable(p)) return false;
+        add(p);
+    }
+    for (int k = pairs - 1; k >= 0; --k) {
+        const Vector2 p{v[2 * k + 1].x, v[2 * k + 1].y};
+        if (!IsUsable(p)) return false;
+        add(p);
+    }
+    return true;
+}
+
+// The triangles' total signed area is the area their boundary encloses, counted with winding, so
+// its sign says which way round puts them on the left, even for a self-crossing strip.
+void OrientRibbon(std::vector<Vector2>& loop) {
+    if (SignedArea(loop) < 0) std::reverse(loop.begin(), loop.end());
+}
+
+bool ReadRibbon(const Mesh& mesh, std::vector<Vector2>& loop) {
+    const int pairs = RibbonPairs(mesh);
+    if (pairs == 0) return false;
+    loop.clear();
+    loop.reserve(static_cast<size_t>(2 * pairs));
+    if (!FeedRibbon(mesh, pairs, 0, [&](Vector2 p) { loop.push_back(p); })) return false;
+    OrientRibbon(loop);
+    return true;
+}
+
+// Working storage of the general outline, kept between calls.
+struct OutlineScratch {
     struct Edge {
-        uint64_t key;  // unordered vertex pair
+        int lo, hi;    // unordered vertex pair
         int from, to;  // as the triangle runs
     };
     std::vector<Edge> edges;
-    edges.reserve(mesh.triangles.size());
+    std::vector<int> bucketStart;  // edges grouped by their lower vertex
+    std::vector<Edge> byLo;
+    std::vector<Edge> boundary;
+    std::vector<int> firstOut, outgoing, fill;
+    std::vector<char> used;
+    std::vector<std::vector<Vector2>> loops;  // for ChainOutline
+};
+
+thread_local OutlineScratch scratch;
+
+// Boundary edges of the valid triangles in (lower vertex, higher vertex) order; returns the
+// triangles' total signed area (twice over).
+double CollectBoundary(const Mesh& mesh, OutlineScratch& s) {
+    const int vertexCount = static_cast<int>(mesh.vertices.size());
+    s.edges.clear();
     double windingArea = 0;
     const size_t triangleCount = mesh.triangles.size() / 3;
     for (size_t t = 0; t < triangleCount; ++t) {
         const int i[3] = {mesh.triangles[3 * t], mesh.triangles[3 * t + 1], mesh.triangles[3 * t + 2]};
         bool valid = i[0] != i[1] && i[1] != i[2] && i[0] != i[2];
-        for (int k = 0; k < 3 && valid; ++k) {
-            valid = i[k] >= 0 && i[k] < vertexCount;
-            if (valid) {
-                const Vector3 v = mesh.vertices[static_cast<size_t>(i[k])];
-                valid = IsUsable({v.x, v.y});
-            }
-        }
+        for (int k = 0; k < 3 && valid; ++k)
+            valid = i[k] >= 0 && i[k] < vertexCount && IsUsable(Flat(mesh, i[k]));
         if (!valid) continue;
-        const Vector3 a = mesh.vertices[static_cast<size_t>(i[0])],
-                      b = mesh.vertices[static_cast<size_t>(i[1])],
-                      c = mesh.vertices[static_cast<size_t>(i[2])];
+        const Vector2 a = Flat(mesh, i[0]), b = Flat(mesh, i[1]), c = Flat(mesh, i[2]);
         windingArea += (static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y) -
                        (static_cast<double>(b.y) - a.y) * (static_cast<double>(c.x) - a.x);
         for (int k = 0; k < 3; ++k) {
             const int from = i[k], to = i[(k + 1) % 3];
-            const uint64_t lo = static_cast<uint32_t>(std::min(from, to)),
-                           hi = static_cast<uint32_t>(std::max(from, to));
-            edges.push_back({(lo << 32) | hi, from, to});
+            s.edges.push_back({std::min(from, to), std::max(from, to), from, to});
         }
     }
-    std::sort(edges.begin(), edges.end(), [](const Edge& p, const Edge& q) {
-        return p.key < q.key || (p.key == q.key && p.from < q.from);
-    });
 
-    // Boundary edges are the ones no other triangle shares.
-    std::vector<Edge> boundary;
-    for (size_t i = 0; i < edges.size();) {
-        size_t j = i;
-        while (j < edges.size() && edges[j].key == edges[i].key) ++j;
-        if (j - i == 1) boundary.push_back(edges[i]);
-        i = j;
-    }
-    if (boundary.empty()) return {};
-
-    // Outgoing boundary edges per vertex, then walk them into loops.
-    std::vector<int> firstOut(static_cast<size_t>(vertexCount) + 1, 0);
-    for (const Edge& e : boundary) ++firstOut[static_cast<size_t>(e.from) + 1];
-    for (size_t v = 0; v < static_cast<size_t>(vertexCount); ++v) firstOut[v + 1] += firstOut[v];
-    std::vector<int> outgoing(boundary.size());
-    std::vector<int> fill(firstOut.begin(), firstOut.end() - 1);
-    for (size_t e = 0; e < boundary.size(); ++e)
-        outgoing[static_cast<size_t>(fill[static_cast<size_t>(boundary[e].from)]++)] = static_cast<int>(e);
-    std::vector<bool> used(boundary.size(), false);
-    auto nextUnused = [&](int vertex) {
-        for (int k = firstOut[static_cast<size_t>(vertex)]; k < firstOut[static_cast<size_t>(vertex) + 1];
-             ++k) {
-            const int e = outgoing[static_cast<size_t>(k)];
-            if (!used[static_cast<size_t>(e)]) return e;
+    // A counting sort by the lower vertex, then each (small) group by the higher one.
+    s.bucketStart.assign(static_cast<size_t>(vertexCount) + 1, 0);
+    for (const auto& e : s.edges) ++s.bucketStart[static_cast<size_t>(e.lo) + 1];
+    for (size_t v = 0; v < static_cast<size_t>(vertexCount); ++v) s.bucketStart[v + 1] += s.bucketStart[v];
+    s.fill.assign(s.bucketStart.begin(), s.bucketStart.end() - 1);
+    s.byLo.resize(s.edges.size());
+    for (const auto& e : s.edges) s.byLo[static_cast<size_t>(s.fill[static_cast<size_t>(e.lo)]++)] = e;
+    s.boundary.clear();
+    for (size_t v = 0; v < static_cast<size_t>(vertexCount); ++v) {
+        const auto begin = s.byLo.begin() + s.bucketStart[v], end = s.byLo.begin() + s.bucketStart[v + 1];
+        std::sort(begin, end, [](const OutlineScratch::Edge& p, const OutlineScratch::Edge& q) {
+            return p.hi < q.hi || (p.hi == q.hi && p.from < q.from);
+        });
+        // Boundary edges are the ones no other triangle shares.
+        for (auto i = begin; i != end;) {
+            auto j = i;
+            while (j != end && j->hi == i->hi) ++j;
+            if (j - i == 1) s.boundary.push_back(*i);
+            i = j;
         }
-        return -1;
-    };
+    }
+    return windingArea;
+}
 
+// The general outline: boundary edges walked into loops.
+void GeneralOutline(const Mesh& mesh, std::vector<std::vector<Vector2>>& loops) {
+    OutlineScratch& s = scratch;
+    const double windingArea = CollectBoundary(mesh, s);
+    size_t loopCount = 0;
+    if (!s.boundary.empty()) {
+        // Outgoing boundary edges per vertex, then walk them into loops.
+        const size_t vertexCount = mesh.vertices.size();
+        s.firstOut.assign(vertexCount + 1, 0);
+        for (const auto& e : s.boundary) ++s.firstOut[static_cast<size_t>(e.from) + 1];
+        for (size_t v = 0; v < vertexCount; ++v) s.firstOut[v + 1] += s.firstOut[v];
+        s.outgoing.resize(s.boundary.size());
+        s.fill.assign(s.firstOut.begin(), s.firstOut.end() - 1);
+        for (size_t e = 0; e < s.boundary.size(); ++e)
+            s.outgoing[static_cast<size_t>(s.fill[static_cast<size_t>(s.boundary[e].from)]++)] =
+                static_cast<int>(e);
+        s.used.assign(s.boundary.size(), 0);
+        auto nextUnused = [&](int vertex) {
+            for (int k = s.firstOut[static_cast<size_t>(vertex)];
+                 k < s.firstOut[static_cast<size_t>(vertex) + 1]; ++k) {
+                const int e = s.outgoing[static_cast<size_t>(k)];
+                if (!s.used[static_cast<size_t>(e)]) return e;
+            }
+            return -1;
+        };
+
+        for (size_t start = 0; start < s.boundary.size(); ++start) {
+            if (s.used[start]) continue;
+            if (loopCount == loops.size()) loops.emplace_back();
+            std::vector<Vector2>& loop = loops[loopCount++];
+            loop.clear();
+            int e = static_cast<int>(start);
+            const int origin = s.boundary[start].from;
+            while (e >= 0) {
+                s.used[static_cast<size_t>(e)] = 1;
+                const OutlineScratch::Edge& edge = s.boundary[static_cast<size_t>(e)];
+                loop.push_back(Flat(mesh, edge.from));
+                if (edge.to == origin) break;
+                e = nextUnused(edge.to);  // -1: an open path (inconsistent winding); closed as it stands
+            }
+            // Triangles given clockwise leave their boundary clockwise: turn it so they lie on its left.
+            if (windingArea < 0) std::reverse(loop.begin(), loop.end());
+        }
+    }
+    loops.resize(loopCount);
+}
+
+// Simplified, except that a loop thinner than the tolerance everywhere keeps all of itself.
+void SimplifyInto(const std::vector<Vector2>& loop, float tolerance, std::vector<Vector2>& out) {
+    if (loop.size() >= 4 && tolerance > 0) {
+        SimplifyClosed(loop[0], tolerance, out, [&](auto& add) {
+            for (size_t i = 1; i < loop.size(); ++i) add(loop[i]);
+            return true;
+        });
+        if (out.size() >= 3) return;
+    }
+    out.assign(loop.begin(), loop.end());
+}
+
+}  // namespace
+
+std::vector<std::vector<Vector2>> MeshOutline(const Mesh& mesh) {
     std::vector<std::vector<Vector2>> loops;
-    for (size_t start = 0; start < boundary.size(); ++start) {
-        if (used[start]) continue;
-        std::vector<Vector2> loop;
-        int e = static_cast<int>(start);
-        const int origin = boundary[start].from;
-        while (e >= 0) {
-            used[static_cast<size_t>(e)] = true;
-            const Vector3 v = mesh.vertices[static_cast<size_t>(boundary[static_cast<size_t>(e)].from)];
-            loop.push_back({v.x, v.y});
-            const int to = boundary[static_cast<size_t>(e)].to;
-            if (to == origin) break;
-            e = nextUnused(to);  // -1: an open path (inconsistent winding); it is closed as it stands
-        }
-        // Triangles given clockwise leave their boundary clockwise: turn it so they lie on its left.
-        if (windingArea < 0) std::reverse(loop.begin(), loop.end());
-        loops.push_back(std::move(loop));
-    }
+    MeshOutline(mesh, loops);
     return loops;
+}
+
+void MeshOutline(const Mesh& mesh, std::vector<std::vector<Vector2>>& loops) {
+    loops.resize(1);
+    if (ReadRibbon(mesh, loops[0])) return;
+    GeneralOutline(mesh, loops);
+}
+
+void ChainOutline(const Mesh& mesh, float tolerance, std::vector<std::vector<Vector2>>& loops) {
+    loops.resize(1);
+    if (const int pairs = RibbonPairs(mesh); pairs > 0 && tolerance > 0) {
+        // Straight from the mesh: the whole outline is never stored.
+        const Vector2 first = Flat(mesh, 0);
+        const bool usable = IsUsable(first) && SimplifyClosed(first, tolerance, loops[0], [&](auto& add) {
+                                return FeedRibbon(mesh, pairs, 1, add);
+                            });
+        if (usable && loops[0].size() >= 3) {
+            OrientRibbon(loops[0]);
+            return;
+        }
+    }
+    std::vector<std::vector<Vector2>>& full = scratch.loops;
+    MeshOutline(mesh, full);
+    loops.resize(full.size());
+    for (size_t i = 0; i < full.size(); ++i) SimplifyInto(full[i], tolerance, loops[i]);
 }
 
 }  // namespace engine::physics_geometry

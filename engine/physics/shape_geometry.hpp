@@ -24,6 +24,10 @@ constexpr float CORNER_HEIGHT_PER_LENGTH = 1.0e-5f;
 constexpr float MIN_CIRCLE_RADIUS = 0.005f;
 // Far beyond any level; coordinates past this are dropped so squared distances stay finite.
 constexpr float MAX_COORDINATE = 1.0e5f;
+// A mesh collider's chain drops a vertex when the edge that replaces it passes within this of it
+// (in the mesh's units): far below what a player sees, while a drawn rail keeps about one vertex
+// in twenty. Every edge is a broadphase proxy, so fewer edges build faster and leave fewer seams.
+constexpr float CHAIN_TOLERANCE = 0.002f;
 
 // x' = a·x + b·y + tx, y' = c·x + d·y + ty: a collider's local plane mapped into its body's frame.
 struct Affine2 {
@@ -61,12 +65,15 @@ struct ShapePieces {
     std::vector<PolygonPiece> polygons;
     std::vector<std::vector<Vector2>> loops;  // counter-clockwise chain loops (solid outside)
 
-    void Clear() {
-        circles.clear();
-        polygons.clear();
-        loops.clear();
-    }
+    // Keeps the loops' storage for the next build: a rail rebuilt from the pool allocates nothing.
+    void Clear();
     bool empty() const { return circles.empty() && polygons.empty() && loops.empty(); }
+    // Appends an empty loop, reusing storage of loops cleared earlier.
+    std::vector<Vector2>& NewLoop();
+    void DropLastLoop();
+
+private:
+    std::vector<std::vector<Vector2>> spareLoops_;
 };
 
 bool IsUsable(Vector2 p);
@@ -84,8 +91,16 @@ void AddPolygon(const std::vector<Vector2>& points, ShapePieces& out);
 
 // Cleans a closed outline for a chain loop and adds it when at least 3 vertices remain: drops
 // unusable points and merges neighbours closer than MIN_VERTEX_SPACING, also across the wrap.
-// The winding is kept as given (a self-crossing ribbon has no meaningful signed area).
-void AddLoop(std::vector<Vector2> loop, ShapePieces& out);
+// The winding is kept as given (a self-crossing ribbon has no meaningful signed area); with
+// `toBody` the loop is mapped first, and turned around when the map mirrors it.
+void AddLoop(const std::vector<Vector2>& loop, ShapePieces& out);
+void AddLoop(const std::vector<Vector2>& loop, const Affine2& toBody, ShapePieces& out);
+
+// Drops the vertices of a closed loop that lie within `tolerance` of the edge replacing them, in
+// one linear pass. What remains is a subsequence of the loop that starts at its first vertex;
+// every dropped vertex lies within `tolerance` of the kept edge that spans it, and a path that
+// turns back on itself keeps its turning points. Loops of fewer than 4 vertices are left alone.
+void SimplifyLoop(std::vector<Vector2>& loop, float tolerance);
 
 // Convex hull, counter-clockwise, collinear and near-duplicate points removed.
 std::vector<Vector2> ConvexHull(std::vector<Vector2> points);
@@ -94,7 +109,15 @@ float SignedArea(const std::vector<Vector2>& polygon);
 // The boundary loops of a triangle mesh (edges used by one triangle only), as local x/y points,
 // oriented so that the triangles lie on their left: a ribbon comes out counter-clockwise whatever
 // winding its triangles use, even when it crosses itself. Invalid indices and degenerate
-// triangles are skipped; the result may be empty.
+// triangles are skipped; the result may be empty. A strip of quads laid out as rails lay theirs
+// (vertex pairs across the strip, two triangles per quad) is read off directly: one side
+// forward, the other back.
 std::vector<std::vector<Vector2>> MeshOutline(const Mesh& mesh);
+// The same into `loops`, reusing its storage.
+void MeshOutline(const Mesh& mesh, std::vector<std::vector<Vector2>>& loops);
+// MeshOutline with every loop simplified by SimplifyLoop (a rail's strip straight from the mesh,
+// without storing its whole outline); a loop that would keep fewer than 3 vertices, being thinner
+// than the tolerance everywhere, is kept whole. Still to be cleaned by AddLoop.
+void ChainOutline(const Mesh& mesh, float tolerance, std::vector<std::vector<Vector2>>& loops);
 
 }  // namespace engine::physics_geometry
