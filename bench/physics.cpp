@@ -240,13 +240,14 @@ void BM_LevelFrameWithOneStep(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrameWithOneStep)->Unit(benchmark::kMicrosecond);
 
-// A drawn rail of 1,000 gathered points 0.02 apart on a gentle wave, 0.09 either side of its line:
-// 3,996 vertices, all on the outline.
-engine::Mesh LongRailMesh() {
+// A drawn rail of 1,000 gathered points 0.02 apart, 0.09 either side of its line: 3,996 vertices,
+// all on the outline. A gentle wave, or with `scribble` a zig-zag 0.1 high that no simplification
+// can shorten.
+engine::Mesh LongRailMesh(bool scribble = false) {
     std::vector<Vector3> stroke;
     for (int i = 0; i < 1000; ++i) {
         const float x = -2.5f + 0.02f * static_cast<float>(i);
-        stroke.push_back({x, 0.5f * std::sin(x), 0});
+        stroke.push_back({x, scribble ? 0.1f * static_cast<float>(i % 2) : 0.5f * std::sin(x), 0});
     }
     return physics_test::RibbonMesh(stroke, 0.09f);
 }
@@ -315,13 +316,15 @@ void BM_RailChainInLibrary(benchmark::State& state) {
 }
 BENCHMARK(BM_RailChainInLibrary)->ArgName("unsimplified")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// A long rail built and hidden again before any step (a restart right after a stroke): the
-// library searches its list of moved proxies once per edge it removes.
+// A long rail built and hidden again before any step (a restart right after a stroke). The
+// library searches its list of proxies moved since the step once per proxy it removes, so this
+// is quadratic in the rail's edges unless the removal waits for the step. range(0) = 1: the
+// zig-zag rail, whose outline keeps its ~4,000 edges.
 void BM_RailBuiltAndHiddenInOneStep(benchmark::State& state) {
     engine::TestHarness harness;
     engine::GameObject* rail = engine::CreateGameObject("rail");
     auto* collider = rail->AddComponent<engine::MeshCollider>();
-    collider->SetSharedMesh(LongRailMesh());
+    collider->SetSharedMesh(LongRailMesh(state.range(0) != 0));
     engine::PhysicsWorld& world = engine::PhysicsWorld::Of(harness.engine());
     harness.Frame(STEP);
     rail->SetActive(false);
@@ -333,7 +336,8 @@ void BM_RailBuiltAndHiddenInOneStep(benchmark::State& state) {
         harness.Frame(STEP);
         state.ResumeTiming();
     }
+    state.counters["chain_vertices"] = static_cast<double>(collider->outline().at(0).size());
 }
-BENCHMARK(BM_RailBuiltAndHiddenInOneStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RailBuiltAndHiddenInOneStep)->ArgName("scribble")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -50,6 +50,7 @@ private:
         Vector2 bodyPosition;  // own static body: the pose it was last given
         float bodyAngleDegrees = 0;
         int builtLayer = 0;
+        unsigned long builtAtStep = 0;  // the world's step count when the fixtures were made
     };
     Link link_;
     bool isTrigger_ = false;

@@ -150,7 +150,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
         const Collider* ca = ColliderOf(fa);
         const Collider* cb = ColliderOf(fb);
-        if (!ca || !cb) return true;
+        if (!ca || !cb) return false;  // a body waiting for its removal (RetireBody)
         return !((ignore[static_cast<size_t>(LayerOf(*ca))] >> LayerOf(*cb)) & 1u);
     }
 
@@ -185,10 +185,27 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         rb.ApplyMassToBody();
     }
 
+    // The library removes a proxy by searching its list of proxies moved since the last step: for
+    // shapes made since then, on every one of them, so a long rail made and removed within one
+    // step costs the square of its edges. Such a static body is only cut loose from its collider
+    // now (no contacts can exist yet) and removed after the step has emptied that list.
+    void RetireBody(b2Body* body) {
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->GetUserData().pointer = 0;
+        retiredBodies.push_back(body);
+    }
+
+    void RemoveRetiredBodies() {
+        for (b2Body* body : retiredBodies) world.DestroyBody(body);
+        retiredBodies.clear();
+    }
+
     void DestroyFixtures(Collider& c) {
         Collider::Link& link = c.link_;
         if (link.ownsBody && link.body) {
-            world.DestroyBody(link.body);
+            if (link.builtAtStep == steps)
+                RetireBody(link.body);
+            else
+                world.DestroyBody(link.body);
         } else if (link.body) {
             for (b2Fixture* f : link.fixtures) link.body->DestroyFixture(f);
             if (link.rigidbody) link.rigidbody->ApplyMassToBody();
@@ -203,6 +220,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
 
     void CreateFixtures(Collider& c) {
         Collider::Link& link = c.link_;
+        link.builtAtStep = steps;
         b2FixtureDef def;
         def.density = 0;  // the rigidbody sets its mass data itself (ApplyMassToBody)
         def.friction = FRICTION;
@@ -365,6 +383,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     std::vector<PairEvent> events;
     ShapePieces pieces;
     std::vector<b2Vec2> chainScratch;
+    unsigned long steps = 0;  // simulation steps taken
+    std::vector<b2Body*> retiredBodies;
 };
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {}
@@ -381,6 +401,8 @@ void PhysicsWorld::FixedStep(float dt) {
     impl_->SyncFromTransforms(dt);
     impl_->Flush();
     impl_->world.Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    ++impl_->steps;
+    impl_->RemoveRetiredBodies();
     impl_->WriteBackToTransforms();
 }
 

@@ -2,6 +2,7 @@
 // across chain seams, and what happens when callbacks change the world.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -163,15 +164,24 @@ float DistanceToCurve(Vector3 p) {
     return best;
 }
 
-class RailRide : public ::testing::TestWithParam<bool> {};
+struct RideCase {
+    bool drawnLeftToRight;
+    float spacing;  // between the stroke's points: 0.02 as a finger draws, simplified to long edges
+};
+
+class RailRide : public ::testing::TestWithParam<RideCase> {};
 
 TEST_P(RailRide, SlidesOverEverySeamWithoutExitAndStaysOnTheSurface) {
-    const bool drawnLeftToRight = GetParam();
+    const RideCase c = GetParam();
     engine::TestHarness h;
     constexpr float HALF_WIDTH = 0.15f, RADIUS = 0.3f;
     std::vector<Vector3> centre;
-    for (float x = -7; x <= 7.001f; x += 0.2f) centre.push_back({x, Wave(x), 0});
-    if (!drawnLeftToRight) std::reverse(centre.begin(), centre.end());
+    const int points = static_cast<int>(std::lround(14 / c.spacing));
+    for (int i = 0; i <= points; ++i) {
+        const float x = -7 + c.spacing * static_cast<float>(i);
+        centre.push_back({x, Wave(x), 0});
+    }
+    if (!c.drawnLeftToRight) std::reverse(centre.begin(), centre.end());
     GameObject* rail = engine::CreateGameObject("rail");
     rail->AddComponent<engine::MeshCollider>()->SetSharedMesh(physics_test::RibbonMesh(centre, HALF_WIDTH));
 
@@ -197,8 +207,100 @@ TEST_P(RailRide, SlidesOverEverySeamWithoutExitAndStaysOnTheSurface) {
     EXPECT_LT(worst, 0.03f);  // within the library's contact skin of the surface
 }
 
-INSTANTIATE_TEST_SUITE_P(BothDrawingDirections, RailRide, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "LeftToRight" : "RightToLeft"; });
+INSTANTIATE_TEST_SUITE_P(BothDrawingDirections, RailRide,
+                         ::testing::Values(RideCase{true, 0.2f}, RideCase{false, 0.2f}, RideCase{true, 0.02f},
+                                           RideCase{false, 0.02f}),
+                         [](const auto& info) {
+                             return std::string(info.param.drawnLeftToRight ? "LeftToRight" : "RightToLeft") +
+                                    (info.param.spacing < 0.1f ? "_DrawnDensity" : "_Sparse");
+                         });
+
+// A scribble whose every corner is a real turn keeps its corners: balls dropped all along it come
+// to rest on its drawn surface, down in its notches.
+TEST(Contacts, ATightZigZagRailStaysSolidAllAlong) {
+    engine::TestHarness h;
+    std::vector<Vector3> stroke;
+    for (int i = 0; i <= 200; ++i) stroke.push_back({-3 + 0.03f * static_cast<float>(i), 0.06f * (i % 2), 0});
+    const engine::Mesh mesh = physics_test::RibbonMesh(stroke, 0.02f);
+    GameObject* rail = engine::CreateGameObject("rail");
+    rail->AddComponent<engine::MeshCollider>()->SetSharedMesh(mesh);
+    constexpr float RADIUS = 0.03f;
+    std::vector<GameObject*> balls;
+    for (float x = -2.9f; x < 2.9f; x += 0.1f) {
+        GameObject* ball = engine::CreateGameObject("ball");
+        ball->transform().localPosition = {x, 0.5f, 0};
+        ball->AddComponent<engine::CircleCollider>()->SetRadius(RADIUS);
+        ball->AddComponent<engine::Rigidbody>()->SetMass(0.01f);
+        balls.push_back(ball);
+    }
+    h.Frames(100, STEP);
+    const auto outline = engine::physics_geometry::MeshOutline(mesh).at(0);
+    for (GameObject* ball : balls) {
+        const Vector3 p = ball->transform().position();
+        float gap = 1e9f;
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const Vector2 a = outline[i], b = outline[(i + 1) % outline.size()];
+            const Vector2 ab = b - a, ap = Vector2{p.x, p.y} - a;
+            const float t = std::clamp((ap.x * ab.x + ap.y * ab.y) / (ab.x * ab.x + ab.y * ab.y), 0.0f, 1.0f);
+            gap = std::min(gap, std::hypot(ap.x - t * ab.x, ap.y - t * ab.y));
+        }
+        EXPECT_GT(p.y, 0.0f) << "fell through the rail at x = " << p.x;
+        EXPECT_NEAR(gap, RADIUS, 0.012f) << "not resting on the drawn surface at x = " << p.x;
+    }
+}
+
+// A rail made and removed again before the next step (its removal waits for that step inside the
+// library) is gone at once: rays miss it and bodies fall through, and bringing it back works.
+TEST(Contacts, ARailRemovedInTheStepItWasMadeIsGoneAtOnce) {
+    engine::TestHarness h;
+    h.Frame(STEP);
+    GameObject* rail = engine::CreateGameObject("rail");
+    rail->AddComponent<engine::MeshCollider>()->SetSharedMesh(
+        physics_test::RibbonMesh({{-3, 0, 0}, {0, 0, 0}, {3, 0, 0}}, 0.1f));
+    GameObject* ball = MakeBall(Shape::Circle, {0, 0.45f, 0});
+    auto* log = ball->GetComponent<ContactLog>();
+    const Vector3 above{0.5f, 2, 0}, down{0, -1, 0};
+    ASSERT_TRUE(engine::Physics::Raycast(above, down, 5));  // built now, before any step
+
+    rail->SetActive(false);
+    EXPECT_FALSE(engine::Physics::Raycast(above, down, 5));
+    h.Frames(20, STEP);
+    EXPECT_EQ(log->Count('E'), 0);
+    EXPECT_LT(ball->transform().position().y, 0.0f);  // fell through where the rail was
+
+    ball->transform().localPosition = {0, 0.45f, 0};
+    ball->GetComponent<engine::Rigidbody>()->SetVelocity({});
+    rail->SetActive(true);
+    h.Frames(10, STEP);
+    EXPECT_EQ(log->Count('E'), 1);
+    EXPECT_NEAR(ball->transform().position().y, 0.4f, 0.02f);
+
+    // Made and destroyed with its object in one frame's update, after that frame's step: what the
+    // library keeps until the next step refers to nothing, while a body overlaps it and rays cross it.
+    struct MakesAndDropsARail : engine::Component {
+        void Update() override {
+            if (done) return;
+            done = true;
+            GameObject* brief = engine::CreateGameObject("brief");
+            brief->AddComponent<engine::MeshCollider>()->SetSharedMesh(
+                physics_test::RibbonMesh({{-3, 2, 0}, {0, 2, 0}, {3, 2, 0}}, 0.1f));
+            built = engine::Physics::Raycast({0.5f, 3, 0}, {0, -1, 0}, 5);
+            engine::Destroy(*brief);
+        }
+        bool done = false, built = false;
+    };
+    GameObject* other = MakeBall(Shape::Circle, {-1, 2, 0});
+    other->GetComponent<engine::Rigidbody>()->SetUseGravity(false);
+    auto* maker = engine::CreateGameObject("maker")->AddComponent<MakesAndDropsARail>();
+    h.Frame(STEP);
+    ASSERT_TRUE(maker->built);
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast({0.5f, 3, 0}, down, 5, engine::Physics::DEFAULT_RAYCAST_LAYERS, &hit));
+    EXPECT_EQ(&hit.collider->gameObject(), rail);
+    h.Frames(3, STEP);
+    EXPECT_EQ(other->GetComponent<ContactLog>()->Count('E'), 0);
+    EXPECT_NEAR(other->transform().position().y, 2.0f, 1e-3f);
+}
 
 TEST(Contacts, TouchingPiecesOfOnePairAreReportedOnce) {
     // A box resting across two edges of one chain touches two pieces: one Enter, one Stay per step.
