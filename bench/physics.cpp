@@ -126,20 +126,30 @@ struct EngineScene {
     }
 };
 
-// The physics library alone, with the same shapes and the same riding rule.
+// The physics library alone, with the same shapes and the same riding rule: each rail's chain is
+// the engine's (the outline simplified and cleaned), or with `wholeOutline` every outline vertex.
 struct RawScene {
     b2World world{b2Vec2(0, -9.81f)};
     b2Body* hearts[2] = {};
     float sign[2] = {1, 1};
     Vector3 direction[2];
     bool riding[2] = {};
+    size_t chainVertices = 0;
 
-    RawScene() {
+    explicit RawScene(bool wholeOutline) {
         world.SetAllowSleeping(false);
         for (int r = 0; r < RAILS; ++r) {
-            const auto loops = engine::physics_geometry::MeshOutline(RailMesh(r));
+            std::vector<std::vector<engine::Vector2>> outline;
+            if (wholeOutline)
+                engine::physics_geometry::MeshOutline(RailMesh(r), outline);
+            else
+                engine::physics_geometry::ChainOutline(RailMesh(r), engine::physics_geometry::CHAIN_TOLERANCE,
+                                                       outline);
+            engine::physics_geometry::ShapePieces pieces;
+            engine::physics_geometry::AddLoop(outline.at(0), pieces);
             std::vector<b2Vec2> v;
-            for (auto p : loops.at(0)) v.push_back({p.x, p.y});
+            for (auto p : pieces.loops.at(0)) v.push_back({p.x, p.y});
+            chainVertices += v.size();
             b2BodyDef def;
             b2Body* body = world.CreateBody(&def);
             b2ChainShape chain;
@@ -208,13 +218,14 @@ void CountAllocations(benchmark::State& state, AllocationCount before) {
 }
 
 void BM_PhysicsStepRawLibrary(benchmark::State& state) {
-    RawScene scene;
+    RawScene scene(state.range(0) != 0);
     const AllocationCount before;
     for (auto _ : state) scene.Step();
     CountAllocations(state, before);
     state.counters["hearts_riding"] = scene.riding[0] + scene.riding[1];
+    state.counters["chain_vertices_per_rail"] = static_cast<double>(scene.chainVertices) / RAILS;
 }
-BENCHMARK(BM_PhysicsStepRawLibrary)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepRawLibrary)->ArgName("whole_outline")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The engine's step and contact delivery, with the riders' fixed update: what a fixed step costs.
 void BM_PhysicsStepEngine(benchmark::State& state) {

@@ -422,6 +422,19 @@ void OrientRibbon(std::vector<Vector2>& loop) {
     if (SignedArea(loop) < 0) std::reverse(loop.begin(), loop.end());
 }
 
+// The signed area of the ribbon's boundary as FeedRibbon runs it (all vertices usable).
+double RibbonArea(const Mesh& mesh, int pairs) {
+    const Vector2 first = Flat(mesh, 0);
+    double area = 0, px = 0, py = 0;
+    FeedRibbon(mesh, pairs, 1, [&](Vector2 p) {
+        const double qx = static_cast<double>(p.x) - first.x, qy = static_cast<double>(p.y) - first.y;
+        area += px * qy - qx * py;
+        px = qx;
+        py = qy;
+    });
+    return area * 0.5;
+}
+
 bool ReadRibbon(const Mesh& mesh, std::vector<Vector2>& loop) {
     const int pairs = RibbonPairs(mesh);
     if (pairs == 0) return false;
@@ -577,7 +590,16 @@ void ChainOutline(const Mesh& mesh, float tolerance, std::vector<std::vector<Vec
                                 return FeedRibbon(mesh, pairs, 1, add);
                             });
         if (usable && loops[0].size() >= 3) {
-            OrientRibbon(loops[0]);
+            // Which way round: the kept loop's area is within tolerance × perimeter of the whole
+            // outline's, so its sign is the whole outline's unless the strip is nearly a sliver.
+            std::vector<Vector2>& loop = loops[0];
+            float perimeter = 0;
+            for (size_t i = 0; i < loop.size(); ++i)
+                perimeter += std::sqrt(DistanceSquared(loop[i], loop[(i + 1) % loop.size()]));
+            const float area = SignedArea(loop);
+            const bool clockwise =
+                std::fabs(area) > 2 * tolerance * perimeter ? area < 0 : RibbonArea(mesh, pairs) < 0;
+            if (clockwise) std::reverse(loop.begin(), loop.end());
             return;
         }
     }

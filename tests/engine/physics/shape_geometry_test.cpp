@@ -218,7 +218,8 @@ TEST(ChainOutline, KeepsTheOutlineWithinToleranceWithFewerVertices) {
     size_t fullVertices = 0, keptVertices = 0;
     for (int i = 0; i < 400; ++i) {
         const int kind = i % 5;
-        const float halfWidth = std::uniform_real_distribution<float>(0.01f, 0.3f)(rng);
+        // Now and then a strip barely wider than the tolerance, whose orientation is the hardest to read.
+        const float halfWidth = i % 7 == 0 ? 0.0015f : std::uniform_real_distribution<float>(0.01f, 0.3f)(rng);
         Mesh mesh = physics_test::RibbonMesh(TestStroke(rng, kind), halfWidth);
         // Every other case leaves the rail layout (a stray triangle), so the general path runs too.
         const bool general = i % 2 == 1;
