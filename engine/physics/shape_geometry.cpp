@@ -494,9 +494,15 @@ double CollectBoundary(const Mesh& mesh, OutlineScratch& s) {
     s.boundary.clear();
     for (size_t v = 0; v < static_cast<size_t>(vertexCount); ++v) {
         const auto begin = s.byLo.begin() + s.bucketStart[v], end = s.byLo.begin() + s.bucketStart[v + 1];
-        std::sort(begin, end, [](const OutlineScratch::Edge& p, const OutlineScratch::Edge& q) {
+        const auto before = [](const OutlineScratch::Edge& p, const OutlineScratch::Edge& q) {
             return p.hi < q.hi || (p.hi == q.hi && p.from < q.from);
-        });
+        };
+        if (end - begin > 16) {
+            std::sort(begin, end, before);
+        } else {  // a vertex has a handful of edges: insertion sort beats the general one by far
+            for (auto i = begin + (begin != end); i < end; ++i)
+                for (auto j = i; j != begin && before(*j, *(j - 1)); --j) std::iter_swap(j, j - 1);
+        }
         // Boundary edges are the ones no other triangle shares.
         for (auto i = begin; i != end;) {
             auto j = i;
