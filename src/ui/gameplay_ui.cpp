@@ -1,5 +1,6 @@
 #include "src/ui/gameplay_ui.hpp"
 
+#include "engine/core/application.hpp"
 #include "src/common/singleton.hpp"
 #include "src/level/game_controller.hpp"
 
@@ -9,6 +10,11 @@ void GameplayUI::Win(int starsCollected) {
     shownWinStars = starsCollected;
     if (!advanceOnWin) return;
     if (auto* gc = Singleton<GameController>::instance()) gc->NextLevel();
+}
+
+void GameplayUI::BackToLevelsSelection() {
+    returnedToMenu = true;
+    engine::Application::Quit();
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
-// The gameplay HUD. Until the win screen exists, a win simply moves on to the next level.
+// The gameplay HUD. Until the win screen and the menus exist, a win simply moves on to the next
+// level, and going back from a level (the back key) leaves the game, as backing out of a phone
+// game's first screen does; progress is saved on the way out.
 #include "src/ui/abstract_screen.hpp"
 
 namespace game {
@@ -7,7 +9,7 @@ namespace game {
 class GameplayUI : public AbstractScreen {
 public:
     virtual void Win(int starsCollected);
-    virtual void BackToLevelsSelection() { returnedToMenu = true; }
+    virtual void BackToLevelsSelection();
 
     bool advanceOnWin = true;  // off in tests that drive the next level themselves
     int shownWinStars = -1;

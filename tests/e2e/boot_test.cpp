@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "engine/core/scene_manager.hpp"
 #include "engine/core/test_harness.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "src/app/boot.hpp"
@@ -40,6 +41,13 @@ TEST_F(BootTest, StartsInLevelOneRegisteredAndWritesTheFirstSave) {
     EXPECT_EQ(level->levelData->levelNumber, 1);
     EXPECT_EQ(level->GetState(), game::LevelController::State::WAITING_FOR_LINE);
     EXPECT_TRUE(std::filesystem::exists(dir / "gameData.dat"));
+
+    // With no menu to go back to, the back key leaves the game (the level is unloaded first).
+    const int levelScene = level->levelData->sceneIndex;
+    h.BackKey();
+    h.Frames(2);
+    EXPECT_TRUE(h.engine().quitRequested());
+    EXPECT_EQ(engine::SceneManager::GetSceneByBuildIndex(levelScene), nullptr);
 }
 
 }  // namespace
