@@ -9,7 +9,10 @@
 #include "engine/core/test_harness.hpp"
 #include "engine/physics/collision.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "src/actors/actor_sound.hpp"
+#include "src/actors/heart_controller.hpp"
+#include "src/actors/rail_entity.hpp"
 #include "src/level/gameplay_config.hpp"
 #include "src/level/level_controller.hpp"
 
@@ -66,6 +69,15 @@ inline engine::Collision NoContactPoints(engine::GameObject& other) {
     c.gameObject = &other;
     c.transform = &other.transform();
     return c;
+}
+
+// Sends a heart flying from where it stands at `velocity`, without gravity (and so without the cap
+// mattering in these short flights).
+inline void Fly(HeartController* heart, Vector3 velocity) {
+    auto* rb = heart->railEntity->rb.get();
+    rb->SetIsKinematic(false);
+    rb->SetUseGravity(false);
+    rb->SetVelocity(velocity);
 }
 
 }  // namespace game::test

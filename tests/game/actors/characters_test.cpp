@@ -17,6 +17,7 @@
 
 using namespace game;
 using game::test::ActorScene;
+using game::test::Fly;
 using LevelState = LevelController::State;
 
 namespace {
@@ -52,14 +53,6 @@ protected:
     static engine::Collider& ColliderOf(HeartController* heart) {
         return *heart->gameObject().GetComponent<engine::Collider>();
     }
-    // Sends the heart flying from where it stands at `velocity`, without gravity.
-    static void Fly(HeartController* heart, Vector3 velocity) {
-        auto* rb = heart->railEntity->rb.get();
-        rb->SetIsKinematic(false);
-        rb->SetUseGravity(false);
-        rb->SetVelocity(velocity);
-    }
-
     std::unique_ptr<ActorScene> scene;
     GoodHeartController* good = nullptr;
     BadHeartController* bad = nullptr;

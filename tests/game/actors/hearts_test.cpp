@@ -17,6 +17,7 @@
 
 using namespace game;
 using game::test::ActorScene;
+using game::test::Fly;
 using State = HeartController::State;
 
 namespace {
@@ -45,14 +46,6 @@ public:
         scene->level->Init(nullptr, &scene->config);  // no game controller: restarts do nothing
         good->SetUpValues(60, 40, 4, 100, 0, goodMarker);
         bad->SetUpValues(60, 40, 4, 100, 0, badMarker);
-    }
-
-    // Free flight at a fixed velocity (no gravity in these scenes, no cap).
-    static void Fly(HeartController* heart, Vector3 velocity) {
-        auto* rb = heart->railEntity->rb.get();
-        rb->SetIsKinematic(false);
-        rb->SetUseGravity(false);
-        rb->SetVelocity(velocity);
     }
 
     std::unique_ptr<ActorScene> scene;
