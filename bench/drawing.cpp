@@ -63,8 +63,8 @@ void BM_CreateMesh1000Points(benchmark::State& state) {
         b.rail->CreateMesh();
         world.Flush();
         benchmark::DoNotOptimize(b.rail->mesh->triangles.data());
-        // Untimed: in play a rail lives through physics steps before it is hidden. Hiding it in the
-        // step it was built costs the library a linear search of its move buffer per chain edge.
+        // Untimed: in play a rail lives through physics steps before it is hidden (one hidden in the
+        // step it was built is removed after that step: bench_physics, BM_RailBuiltAndHiddenInOneStep).
         state.PauseTiming();
         world.FixedStep(0.02f);
         b.rail->gameObject().SetActive(false);

@@ -120,7 +120,8 @@ bool PointInTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
 bool IsUsable(Vector2 p) {
     // On the magnitude bits, NaN and infinities lie above every finite value: one integer compare.
     constexpr uint32_t MAGNITUDE = 0x7fffffffu, LIMIT = std::bit_cast<uint32_t>(MAX_COORDINATE);
-    return std::max(std::bit_cast<uint32_t>(p.x) & MAGNITUDE, std::bit_cast<uint32_t>(p.y) & MAGNITUDE) <= LIMIT;
+    return std::max(std::bit_cast<uint32_t>(p.x) & MAGNITUDE, std::bit_cast<uint32_t>(p.y) & MAGNITUDE) <=
+           LIMIT;
 }
 
 float Affine2::MaxScale() const {
@@ -298,12 +299,13 @@ bool SimplifyClosed(Vector2 first, float tolerance, std::vector<Vector2>& out, F
     bool walked = false;    // a vertex has been walked over since the first
     bool oriented = false;  // u is set: a vertex beyond tolerance has been walked over
     float ux = 0, uy = 0;   // u, of length |u|; X and Y below are scaled by |u| too
-    float scaledTolerance = 0, lo = 0, hi = 0, farthest = 0;  // farthest: |p − anchor|² until oriented, then X
+    float scaledTolerance = 0, lo = 0, hi = 0,
+          farthest = 0;  // farthest: |p − anchor|² until oriented, then X
     auto add = [&](Vector2 p) {
         float ox = p.x - anchor.x, oy = p.y - anchor.y;
         float x = ox * ux + oy * uy, y = ux * oy - uy * ox;
-        const bool canEnd = oriented ? x >= farthest && y >= lo * x && y <= hi * x
-                                     : ox * ox + oy * oy >= farthest;
+        const bool canEnd =
+            oriented ? x >= farthest && y >= lo * x && y <= hi * x : ox * ox + oy * oy >= farthest;
         if (walked && !canEnd) {
             anchor = previous;  // the last vertex an edge could end at
             out.push_back(anchor);

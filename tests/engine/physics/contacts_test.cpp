@@ -295,7 +295,8 @@ TEST(Contacts, ARailRemovedInTheStepItWasMadeIsGoneAtOnce) {
     h.Frame(STEP);
     ASSERT_TRUE(maker->built);
     engine::RaycastHit hit;
-    ASSERT_TRUE(engine::Physics::Raycast({0.5f, 3, 0}, down, 5, engine::Physics::DEFAULT_RAYCAST_LAYERS, &hit));
+    ASSERT_TRUE(
+        engine::Physics::Raycast({0.5f, 3, 0}, down, 5, engine::Physics::DEFAULT_RAYCAST_LAYERS, &hit));
     EXPECT_EQ(&hit.collider->gameObject(), rail);
     h.Frames(3, STEP);
     EXPECT_EQ(other->GetComponent<ContactLog>()->Count('E'), 0);

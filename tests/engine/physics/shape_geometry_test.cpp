@@ -124,8 +124,8 @@ float DistanceToSegment(Vector2 p, Vector2 a, Vector2 b) {
 
 // `kept` is `full` with vertices left out, in the same cyclic order and orientation, and every
 // left-out vertex lies within `tolerance` of the kept edge that spans it.
-void ExpectSimplificationOf(const std::vector<Vector2>& full, const std::vector<Vector2>& kept, float tolerance,
-                            const std::string& what) {
+void ExpectSimplificationOf(const std::vector<Vector2>& full, const std::vector<Vector2>& kept,
+                            float tolerance, const std::string& what) {
     ASSERT_GE(kept.size(), 3u) << what;
     const auto start = std::find(full.begin(), full.end(), kept[0]);
     ASSERT_NE(start, full.end()) << what;
@@ -219,7 +219,8 @@ TEST(ChainOutline, KeepsTheOutlineWithinToleranceWithFewerVertices) {
     for (int i = 0; i < 400; ++i) {
         const int kind = i % 5;
         // Now and then a strip barely wider than the tolerance, whose orientation is the hardest to read.
-        const float halfWidth = i % 7 == 0 ? 0.0015f : std::uniform_real_distribution<float>(0.01f, 0.3f)(rng);
+        const float halfWidth =
+            i % 7 == 0 ? 0.0015f : std::uniform_real_distribution<float>(0.01f, 0.3f)(rng);
         Mesh mesh = physics_test::RibbonMesh(TestStroke(rng, kind), halfWidth);
         // Every other case leaves the rail layout (a stray triangle), so the general path runs too.
         const bool general = i % 2 == 1;
