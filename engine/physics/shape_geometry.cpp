@@ -299,8 +299,8 @@ bool SimplifyClosed(Vector2 first, float tolerance, std::vector<Vector2>& out, F
     bool walked = false;    // a vertex has been walked over since the first
     bool oriented = false;  // u is set: a vertex beyond tolerance has been walked over
     float ux = 0, uy = 0;   // u, of length |u|; X and Y below are scaled by |u| too
-    float scaledTolerance = 0, lo = 0, hi = 0,
-          farthest = 0;  // farthest: |p − anchor|² until oriented, then X
+    float scaledTolerance = 0, lo = 0, hi = 0;
+    float farthest = 0;  // of the vertices walked over since the anchor: |p − anchor|² until oriented, then X
     auto add = [&](Vector2 p) {
         float ox = p.x - anchor.x, oy = p.y - anchor.y;
         float x = ox * ux + oy * uy, y = ux * oy - uy * ox;
