@@ -50,8 +50,8 @@ TEST(MeshOutline, ARibbonIsOneCounterClockwiseLoopAroundItsEdge) {
 }
 
 TEST(MeshOutline, OrientationFollowsTheTrianglesNotTheLoopsArea) {
-    // A ribbon drawn as a figure eight: its outline's signed area is near zero, but every edge
-    // still has the ribbon on its left.
+    // A ribbon drawn as a figure eight: its centre line encloses no area either way round, but
+    // every edge of the outline still has the ribbon on its left.
     std::vector<Vector3> eight;
     for (int i = 0; i <= 80; ++i) {
         const float t = static_cast<float>(i) / 80 * 2 * engine::PI;
