@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps run test build-release build-debug build-asan bench fuzz format clean
+.PHONY: deps run test build-release build-debug build-asan bench fuzz format format-check clean
 
 deps:
 	@scripts/install-deps
@@ -41,6 +41,10 @@ fuzz: deps
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.hpp')
+
+# Fails on any source file that `make format` would change (CI runs it).
+format-check: deps
+	@clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.hpp')
 
 clean:
 	rm -rf build

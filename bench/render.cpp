@@ -56,7 +56,8 @@ void BuildLevelLikeScene() {
             mesh->uv.push_back({static_cast<float>(i) / points, 1});
         }
         for (int q = 0; q < points - 1; ++q)
-            for (int idx : {2 * q + 2, 2 * q, 2 * q + 1, 2 * q + 1, 2 * q + 3, 2 * q + 2}) mesh->triangles.push_back(idx);
+            for (int idx : {2 * q + 2, 2 * q, 2 * q + 1, 2 * q + 1, 2 * q + 3, 2 * q + 2})
+                mesh->triangles.push_back(idx);
         go->AddComponent<MeshFilter>()->mesh = mesh;
         Material* m = go->AddComponent<MeshRenderer>()->material();
         m->SetTexture(Material::PropertyToID("_MainTex"), railTexture);
@@ -114,7 +115,8 @@ void SteadyFrame(benchmark::State& state, int width, int height) {
     auto* heart = h.engine().persistentScene().Find("heart");
     int frame = 0;
     auto step = [&] {
-        heart->transform().localPosition = {2.0f * std::sin(frame * 0.05f), 2.0f * std::cos(frame * 0.05f), 0};
+        heart->transform().localPosition = {2.0f * std::sin(frame * 0.05f), 2.0f * std::cos(frame * 0.05f),
+                                            0};
         ++frame;
         h.Frame();
     };
@@ -128,8 +130,12 @@ void SteadyFrame(benchmark::State& state, int width, int height) {
     state.counters["rejected_calls"] = render->lastFrameStats().rejectedCalls;
 }
 
-void BM_SteadyFrameReference1080x1920(benchmark::State& state) { SteadyFrame(state, 1080, 1920); }
-void BM_SteadyFrameSmall270x480(benchmark::State& state) { SteadyFrame(state, 270, 480); }
+void BM_SteadyFrameReference1080x1920(benchmark::State& state) {
+    SteadyFrame(state, 1080, 1920);
+}
+void BM_SteadyFrameSmall270x480(benchmark::State& state) {
+    SteadyFrame(state, 270, 480);
+}
 BENCHMARK(BM_SteadyFrameReference1080x1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SteadyFrameSmall270x480)->Unit(benchmark::kMicrosecond);
 

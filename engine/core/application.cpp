@@ -4,7 +4,11 @@
 
 namespace engine {
 
-void Application::Quit() { Engine::Current().RequestQuit(); }
-bool Application::isQuitting() { return Engine::Current().quitRequested(); }
+void Application::Quit() {
+    Engine::Current().RequestQuit();
+}
+bool Application::isQuitting() {
+    return Engine::Current().quitRequested();
+}
 
 }  // namespace engine

@@ -12,7 +12,9 @@ std::string& Override() {
 }
 }  // namespace
 
-void SetContentDir(const std::string& dir) { Override() = dir; }
+void SetContentDir(const std::string& dir) {
+    Override() = dir;
+}
 
 std::string ContentDir() {
     if (!Override().empty()) return Override();
@@ -26,6 +28,8 @@ std::string ContentDir() {
     return HEARTRAIL_CONTENT_DIR;
 }
 
-std::string ContentPath(const std::string& relative) { return ContentDir() + "/" + relative; }
+std::string ContentPath(const std::string& relative) {
+    return ContentDir() + "/" + relative;
+}
 
 }  // namespace engine

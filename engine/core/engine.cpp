@@ -35,7 +35,9 @@ Engine& Engine::Current() {
     if (!current) throw std::logic_error("no engine is running");
     return *current;
 }
-bool Engine::HasCurrent() { return current != nullptr; }
+bool Engine::HasCurrent() {
+    return current != nullptr;
+}
 
 // One frame, in this order:
 //  1. Input: platform events and injected events become this frame's pointer and back-key state.
@@ -131,9 +133,13 @@ void Engine::ApplyInput() {
     }
 }
 
-void Engine::RegisterComponent(Component* c) { components_.push_back(c); }
+void Engine::RegisterComponent(Component* c) {
+    components_.push_back(c);
+}
 
-void Engine::QueueStart(Component* c) { pendingStarts_.push_back(Ref<Component>(c)); }
+void Engine::QueueStart(Component* c) {
+    pendingStarts_.push_back(Ref<Component>(c));
+}
 
 void Engine::RunPendingStarts() {
     while (!pendingStarts_.empty()) {
@@ -202,13 +208,15 @@ void Engine::ProcessDestroyQueue() {
                 go->RefreshActiveInHierarchy();
                 std::vector<GameObject*> subtree{go};
                 for (size_t i = 0; i < subtree.size(); ++i)
-                    for (auto* child : subtree[i]->transform().children()) subtree.push_back(&child->gameObject());
+                    for (auto* child : subtree[i]->transform().children())
+                        subtree.push_back(&child->gameObject());
                 for (auto* g : subtree)
                     for (auto& c : g->components_) {
                         c->destroyRequested_ = true;
                         c->OnDestroy();
                         for (auto& s : systems_) s->BeforeDestroy(*c);
-                        std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+                        std::replace(components_.begin(), components_.end(), c.get(),
+                                     static_cast<Component*>(nullptr));
                     }
                 componentsDirty_ = true;
                 go->transform().SetParent(nullptr);
@@ -282,7 +290,9 @@ std::shared_ptr<AsyncOperation> Engine::UnloadSceneAsync(int buildIndex) {
     return op;
 }
 
-void Engine::LoadScene(int buildIndex) { pendingReplaceAll_ = buildIndex; }
+void Engine::LoadScene(int buildIndex) {
+    pendingReplaceAll_ = buildIndex;
+}
 
 Scene& Engine::BuildScene(int buildIndex) {
     auto scene = std::make_unique<Scene>(buildIndex, catalogue_.NameOf(buildIndex));
@@ -360,7 +370,8 @@ void Engine::ProcessSceneOperations() {
 
 void Engine::SendApplicationPause(bool paused) {
     for (size_t i = 0; i < components_.size(); ++i)
-        if (components_[i] && components_[i]->isActiveAndEnabled()) components_[i]->OnApplicationPause(paused);
+        if (components_[i] && components_[i]->isActiveAndEnabled())
+            components_[i]->OnApplicationPause(paused);
 }
 
 void Engine::SendApplicationQuit() {

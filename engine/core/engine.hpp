@@ -20,7 +20,7 @@ class Component;
 class GameObject;
 
 struct EngineConfig {
-    bool realClock = false;   // false: real time advances by the frame step given to RunFrame
+    bool realClock = false;  // false: real time advances by the frame step given to RunFrame
     int maxFixedStepsPerFrame = 5;
     int screenWidth = 1080;
     int screenHeight = 1920;

@@ -8,11 +8,11 @@ class Object;
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
-    virtual void FixedStep(float /*dt*/) {}     // after every component's FixedUpdate
-    virtual void AfterFixedStep() {}            // deliver buffered contacts and triggers
+    virtual void FixedStep(float /*dt*/) {}  // after every component's FixedUpdate
+    virtual void AfterFixedStep() {}         // deliver buffered contacts and triggers
     virtual void Render() {}
     virtual void AudioUpdate(float /*unscaledDt*/) {}
-    virtual void BeforeDestroy(Object&) {}      // an object is about to be freed
+    virtual void BeforeDestroy(Object&) {}  // an object is about to be freed
 };
 
 }  // namespace engine

@@ -5,31 +5,73 @@
 namespace engine {
 
 namespace {
-TimeState& T() { return Engine::Current().time(); }
-InputState& I() { return Engine::Current().input(); }
+TimeState& T() {
+    return Engine::Current().time();
+}
+InputState& I() {
+    return Engine::Current().input();
+}
 }  // namespace
 
-float Time::deltaTime() { return T().inFixedStep ? T().fixedDeltaTime : T().deltaTime; }
-float Time::unscaledDeltaTime() { return T().unscaledDeltaTime; }
-float Time::fixedDeltaTime() { return T().fixedDeltaTime; }
-float Time::timeScale() { return T().timeScale; }
-void Time::SetTimeScale(float scale) { T().timeScale = scale < 0 ? 0 : scale; }
-float Time::time() { return static_cast<float>(T().time); }
-float Time::realtimeSinceStartup() { return static_cast<float>(T().realtimeSinceStartup); }
-long Time::frameCount() { return T().frameCount; }
-int Time::targetFrameRate() { return T().targetFrameRate; }
-void Time::SetTargetFrameRate(int fps) { T().targetFrameRate = fps; }
+float Time::deltaTime() {
+    return T().inFixedStep ? T().fixedDeltaTime : T().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+    return T().unscaledDeltaTime;
+}
+float Time::fixedDeltaTime() {
+    return T().fixedDeltaTime;
+}
+float Time::timeScale() {
+    return T().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    T().timeScale = scale < 0 ? 0 : scale;
+}
+float Time::time() {
+    return static_cast<float>(T().time);
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(T().realtimeSinceStartup);
+}
+long Time::frameCount() {
+    return T().frameCount;
+}
+int Time::targetFrameRate() {
+    return T().targetFrameRate;
+}
+void Time::SetTargetFrameRate(int fps) {
+    T().targetFrameRate = fps;
+}
 
-bool Input::GetPointerDown() { return I().pointerDown; }
-bool Input::GetPointerUp() { return I().pointerUp; }
-bool Input::GetPointer() { return I().pointerHeld; }
-Vector2 Input::pointerPosition() { return I().pointerPosition; }
-bool Input::GetBackKeyDown() { return I().backKeyDown; }
-bool Input::multiTouchEnabled() { return I().multiTouchEnabled; }
-void Input::SetMultiTouchEnabled(bool value) { I().multiTouchEnabled = value; }
+bool Input::GetPointerDown() {
+    return I().pointerDown;
+}
+bool Input::GetPointerUp() {
+    return I().pointerUp;
+}
+bool Input::GetPointer() {
+    return I().pointerHeld;
+}
+Vector2 Input::pointerPosition() {
+    return I().pointerPosition;
+}
+bool Input::GetBackKeyDown() {
+    return I().backKeyDown;
+}
+bool Input::multiTouchEnabled() {
+    return I().multiTouchEnabled;
+}
+void Input::SetMultiTouchEnabled(bool value) {
+    I().multiTouchEnabled = value;
+}
 
-int Screen::width() { return Engine::Current().config().screenWidth; }
-int Screen::height() { return Engine::Current().config().screenHeight; }
+int Screen::width() {
+    return Engine::Current().config().screenWidth;
+}
+int Screen::height() {
+    return Engine::Current().config().screenHeight;
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     return Engine::Current().LoadSceneAsync(buildIndex);
@@ -37,15 +79,27 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(int buildIndex) {
     return Engine::Current().UnloadSceneAsync(buildIndex);
 }
-void SceneManager::LoadScene(int buildIndex) { Engine::Current().LoadScene(buildIndex); }
-Scene* SceneManager::GetSceneByBuildIndex(int buildIndex) { return Engine::Current().GetScene(buildIndex); }
-bool SceneManager::IsLoaded(int buildIndex) { return GetSceneByBuildIndex(buildIndex) != nullptr; }
-void SceneManager::DontDestroyOnLoad(GameObject& root) { root.MoveToScene(Engine::Current().persistentScene()); }
+void SceneManager::LoadScene(int buildIndex) {
+    Engine::Current().LoadScene(buildIndex);
+}
+Scene* SceneManager::GetSceneByBuildIndex(int buildIndex) {
+    return Engine::Current().GetScene(buildIndex);
+}
+bool SceneManager::IsLoaded(int buildIndex) {
+    return GetSceneByBuildIndex(buildIndex) != nullptr;
+}
+void SceneManager::DontDestroyOnLoad(GameObject& root) {
+    root.MoveToScene(Engine::Current().persistentScene());
+}
 
 void SceneCatalogue::Register(int buildIndex, std::string name, SceneBuilder builder) {
     entries_[buildIndex] = {std::move(name), std::move(builder)};
 }
-const std::string& SceneCatalogue::NameOf(int buildIndex) const { return entries_.at(buildIndex).name; }
-const SceneBuilder& SceneCatalogue::BuilderOf(int buildIndex) const { return entries_.at(buildIndex).builder; }
+const std::string& SceneCatalogue::NameOf(int buildIndex) const {
+    return entries_.at(buildIndex).name;
+}
+const SceneBuilder& SceneCatalogue::BuilderOf(int buildIndex) const {
+    return entries_.at(buildIndex).builder;
+}
 
 }  // namespace engine

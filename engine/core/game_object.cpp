@@ -7,7 +7,8 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name_, Scene& scene) : name(std::move(name_)), transform_(*this), scene_(&scene) {}
+GameObject::GameObject(std::string name_, Scene& scene)
+    : name(std::move(name_)), transform_(*this), scene_(&scene) {}
 
 GameObject::~GameObject() {
     // No activation callbacks from here on: detach both ways by hand.

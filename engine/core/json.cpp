@@ -52,7 +52,8 @@ Vector3 JsonField::Vec() const {
     return v;
 }
 Color JsonField::Colour() const {
-    if (!value_->is_array() || value_->size() < 3 || value_->size() > 4) Fail("expected [r, g, b] or [r, g, b, a]");
+    if (!value_->is_array() || value_->size() < 3 || value_->size() > 4)
+        Fail("expected [r, g, b] or [r, g, b, a]");
     Color c{(*this)[0].Float(), (*this)[1].Float(), (*this)[2].Float(), 1};
     if (value_->size() == 4) c.a = (*this)[3].Float();
     for (float f : {c.r, c.g, c.b, c.a})

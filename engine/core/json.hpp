@@ -29,18 +29,22 @@ public:
     bool Has(const std::string& key) const { return value_->is_object() && value_->contains(key); }
     JsonField operator[](const std::string& key) const;  // required member
     JsonField operator[](size_t index) const;            // required element
-    size_t size() const;                                  // array length (throws if not an array)
+    size_t size() const;                                 // array length (throws if not an array)
 
     float Float() const;
     int Int() const;
     bool Bool() const;
     std::string String() const;
-    Vector3 Vec() const;  // [x, y] or [x, y, z]
-    Color Colour() const; // [r, g, b] or [r, g, b, a], 0..1
+    Vector3 Vec() const;   // [x, y] or [x, y, z]
+    Color Colour() const;  // [r, g, b] or [r, g, b, a], 0..1
 
-    float Float(const std::string& key, float fallback) const { return Has(key) ? (*this)[key].Float() : fallback; }
+    float Float(const std::string& key, float fallback) const {
+        return Has(key) ? (*this)[key].Float() : fallback;
+    }
     int Int(const std::string& key, int fallback) const { return Has(key) ? (*this)[key].Int() : fallback; }
-    bool Bool(const std::string& key, bool fallback) const { return Has(key) ? (*this)[key].Bool() : fallback; }
+    bool Bool(const std::string& key, bool fallback) const {
+        return Has(key) ? (*this)[key].Bool() : fallback;
+    }
     std::string String(const std::string& key, const std::string& fallback) const {
         return Has(key) ? (*this)[key].String() : fallback;
     }

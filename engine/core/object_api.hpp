@@ -12,8 +12,12 @@ inline GameObject* CreateGameObject(std::string name, Transform* parent = nullpt
     Scene& scene = parent ? parent->gameObject().scene() : Engine::Current().activeScene();
     return scene.CreateGameObject(std::move(name), parent);
 }
-inline void Destroy(GameObject& go) { Engine::Current().Destroy(go); }
-inline void Destroy(Component& c) { Engine::Current().Destroy(c); }
+inline void Destroy(GameObject& go) {
+    Engine::Current().Destroy(go);
+}
+inline void Destroy(Component& c) {
+    Engine::Current().Destroy(c);
+}
 template <class T>
 T* FindObjectOfType() {
     return Engine::Current().FindObjectOfType<T>();

@@ -6,7 +6,9 @@ std::mt19937& Random::Gen() {
     static std::mt19937 gen(12345u);
     return gen;
 }
-void Random::InitState(uint32_t seed) { Gen().seed(seed); }
+void Random::InitState(uint32_t seed) {
+    Gen().seed(seed);
+}
 int Random::Range(int lo, int hi) {
     if (hi <= lo) return lo;
     return std::uniform_int_distribution<int>(lo, hi - 1)(Gen());
@@ -15,7 +17,9 @@ float Random::Range(float lo, float hi) {
     if (hi <= lo) return lo;
     return std::uniform_real_distribution<float>(lo, hi)(Gen());
 }
-float Random::value() { return Range(0.0f, 1.0f); }
+float Random::value() {
+    return Range(0.0f, 1.0f);
+}
 Vector3 Random::insideUnitSphere() {
     for (;;) {
         Vector3 v{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};

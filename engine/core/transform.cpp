@@ -35,7 +35,9 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return {div(p.x, localScale.x), div(p.y, localScale.y), div(p.z, localScale.z)};
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+}
 
 void Transform::SetPosition(Vector3 world) {
     localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
@@ -58,7 +60,11 @@ Vector3 Transform::lossyScale() const {
     return s;
 }
 
-Vector3 Transform::right() const { return Rotate(Vector3::right(), rotationZ()); }
-Vector3 Transform::up() const { return Rotate(Vector3::up(), rotationZ()); }
+Vector3 Transform::right() const {
+    return Rotate(Vector3::right(), rotationZ());
+}
+Vector3 Transform::up() const {
+    return Rotate(Vector3::up(), rotationZ());
+}
 
 }  // namespace engine

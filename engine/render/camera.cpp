@@ -37,8 +37,8 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     const CameraProjection p = projection();
     const float unitsPerPixel = orthographic ? (p.pixelsPerUnit > 0 ? 1.0f / p.pixelsPerUnit : 0.0f)
                                              : screen.z * p.tanHalfFov / p.halfHeight;
-    return {p.eye.x + (screen.x - p.halfWidth) * unitsPerPixel, p.eye.y + (screen.y - p.halfHeight) * unitsPerPixel,
-            p.eye.z + screen.z};
+    return {p.eye.x + (screen.x - p.halfWidth) * unitsPerPixel,
+            p.eye.y + (screen.y - p.halfHeight) * unitsPerPixel, p.eye.z + screen.z};
 }
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const {

@@ -18,9 +18,10 @@ struct Poly {
 enum Axis { U = 0, V = 1, X = 2, Y = 3 };
 
 DrawVertex Lerp(const DrawVertex& a, const DrawVertex& b, float t) {
-    return {{a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t},
-            Color::Lerp(a.color, b.color, t),
-            {a.uv.x + (b.uv.x - a.uv.x) * t, a.uv.y + (b.uv.y - a.uv.y) * t}};
+    return {
+        {a.position.x + (b.position.x - a.position.x) * t, a.position.y + (b.position.y - a.position.y) * t},
+        Color::Lerp(a.color, b.color, t),
+        {a.uv.x + (b.uv.x - a.uv.x) * t, a.uv.y + (b.uv.y - a.uv.y) * t}};
 }
 
 float& Coord(DrawVertex& v, int axis) {
@@ -74,12 +75,14 @@ void Slice(const Poly& p, int axis, float step, F&& emit) {
 }
 
 // The tile a piece lies in, taken at its middle so that rounding at its edges cannot move it.
-float TileOf(float lo, float hi) { return std::floor((lo + hi) * 0.5f); }
+float TileOf(float lo, float hi) {
+    return std::floor((lo + hi) * 0.5f);
+}
 
 }  // namespace
 
-void DrawList::AddTriangles(const Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
-                            int indexCount) {
+void DrawList::AddTriangles(const Texture* texture, const DrawVertex* vertices, int vertexCount,
+                            const int* indices, int indexCount) {
     if (texture != batchTexture_) {
         Flush();
         batchTexture_ = texture;
@@ -134,7 +137,7 @@ void DrawList::AddPiece(const DrawVertex* vertices, int count) {
     Range(p, V, v0, v1);
     const float tu = TileOf(u0, u1), tv = TileOf(v0, v1);
     if ((u0 >= tu && u1 <= tu + 1.0f && v0 >= tv && v1 <= tv + 1.0f) ||  // one tile: shift only
-        u1 - u0 > MAX_TILES_PER_AXIS || v1 - v0 > MAX_TILES_PER_AXIS) {   // wild: wrapped whole
+        u1 - u0 > MAX_TILES_PER_AXIS || v1 - v0 > MAX_TILES_PER_AXIS) {  // wild: wrapped whole
         Emit(p.v, p.n, tu, tv);
         return;
     }

@@ -20,8 +20,8 @@ struct DrawVertex {
 class GeometrySink {
 public:
     virtual ~GeometrySink() = default;
-    virtual bool Submit(const Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
-                        int indexCount) = 0;
+    virtual bool Submit(const Texture* texture, const DrawVertex* vertices, int vertexCount,
+                        const int* indices, int indexCount) = 0;
 };
 
 class DrawList {

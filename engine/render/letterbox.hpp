@@ -8,7 +8,7 @@ namespace engine {
 struct Viewport {
     int x = 0, y = 0;  // output pixels, top-left origin
     int width = 0, height = 0;
-    float scale = 1;   // output pixels per reference pixel
+    float scale = 1;  // output pixels per reference pixel
 
     // Output pixel (top-left origin) to reference point (bottom-left origin), and back.
     Vector2 OutputToReference(Vector2 output, int referenceHeight) const;

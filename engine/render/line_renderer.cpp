@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void LineRenderer::SetPositionCount(int count) { positions_.resize(count > 0 ? static_cast<size_t>(count) : 0); }
+void LineRenderer::SetPositionCount(int count) {
+    positions_.resize(count > 0 ? static_cast<size_t>(count) : 0);
+}
 
 void LineRenderer::SetPosition(int index, Vector3 position) {
     if (index >= 0 && index < positionCount()) positions_[static_cast<size_t>(index)] = position;
@@ -15,7 +17,9 @@ Vector3 LineRenderer::GetPosition(int index) const {
     return index >= 0 && index < positionCount() ? positions_[static_cast<size_t>(index)] : Vector3{};
 }
 
-void LineRenderer::SetPositions(const std::vector<Vector3>& positions) { positions_.assign(positions.begin(), positions.end()); }
+void LineRenderer::SetPositions(const std::vector<Vector3>& positions) {
+    positions_.assign(positions.begin(), positions.end());
+}
 
 void LineRenderer::Draw(DrawList& list, const CameraProjection& view) {
     if (positions_.size() < 2) return;
@@ -28,8 +32,8 @@ void LineRenderer::Draw(DrawList& list, const CameraProjection& view) {
     const Shading sh = PrepareShading(nullptr);
     LineStripStyle style{startWidth, endWidth, startColor, endColor, textureMode == TextureMode::Tile};
     AppendLineStrip(
-        list, view, sh.texture, pts, positionCount(), style, [&](Color c, Vector3 w) { return Shade(sh, c, w); },
-        [&](Vector2 uv) { return TextureUv(sh, uv); });
+        list, view, sh.texture, pts, positionCount(), style,
+        [&](Color c, Vector3 w) { return Shade(sh, c, w); }, [&](Vector2 uv) { return TextureUv(sh, uv); });
 }
 
 }  // namespace engine

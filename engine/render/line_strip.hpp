@@ -18,8 +18,9 @@ struct LineStripStyle {
 // `shade` maps (vertex colour, world point) to the final colour; `uv` maps a mesh-style uv
 // (v up) to texture space. Points closer than 1e-5 to their predecessor are skipped.
 template <class ShadeFn, class UvFn>
-void AppendLineStrip(DrawList& list, const CameraProjection& view, const Texture* texture, const Vector3* points,
-                     int count, const LineStripStyle& style, ShadeFn&& shade, UvFn&& uv);
+void AppendLineStrip(DrawList& list, const CameraProjection& view, const Texture* texture,
+                     const Vector3* points, int count, const LineStripStyle& style, ShadeFn&& shade,
+                     UvFn&& uv);
 
 }  // namespace engine
 

@@ -5,8 +5,9 @@
 namespace engine {
 
 template <class ShadeFn, class UvFn>
-void AppendLineStrip(DrawList& list, const CameraProjection& view, const Texture* texture, const Vector3* points,
-                     int count, const LineStripStyle& style, ShadeFn&& shade, UvFn&& uv) {
+void AppendLineStrip(DrawList& list, const CameraProjection& view, const Texture* texture,
+                     const Vector3* points, int count, const LineStripStyle& style, ShadeFn&& shade,
+                     UvFn&& uv) {
     if (count < 2) return;
     float total = 0;
     for (int i = 1; i < count; ++i) total += (points[i] - points[i - 1]).Magnitude();
@@ -36,7 +37,8 @@ void AppendLineStrip(DrawList& list, const CameraProjection& view, const Texture
             }
         }
         Vector3 dir = (in + out).Normalized();
-        if (dir.SqrMagnitude() == 0) dir = out.SqrMagnitude() > 0 ? out : (in.SqrMagnitude() > 0 ? in : prevDir);
+        if (dir.SqrMagnitude() == 0)
+            dir = out.SqrMagnitude() > 0 ? out : (in.SqrMagnitude() > 0 ? in : prevDir);
         prevDir = dir;
         const float t = run / total;
         const float half = 0.5f * (style.startWidth + (style.endWidth - style.startWidth) * t);
@@ -59,7 +61,8 @@ void AppendLineStrip(DrawList& list, const CameraProjection& view, const Texture
         ++kept;
         last = i;
     }
-    list.AddTriangles(texture, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+    list.AddTriangles(texture, verts.data(), static_cast<int>(verts.size()), idx.data(),
+                      static_cast<int>(idx.size()));
 }
 
 }  // namespace engine

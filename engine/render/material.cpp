@@ -28,22 +28,30 @@ Material::TextureProperty& Material::TextureEntry(int id) {
     return textures_.back();
 }
 
-void Material::SetTexture(int id, std::shared_ptr<Texture> texture) { TextureEntry(id).texture = std::move(texture); }
+void Material::SetTexture(int id, std::shared_ptr<Texture> texture) {
+    TextureEntry(id).texture = std::move(texture);
+}
 std::shared_ptr<Texture> Material::GetTexture(int id) const {
     auto* t = FindTexture(id);
     return t ? t->texture : nullptr;
 }
-void Material::SetTextureScale(int id, Vector2 scale) { TextureEntry(id).scale = scale; }
+void Material::SetTextureScale(int id, Vector2 scale) {
+    TextureEntry(id).scale = scale;
+}
 Vector2 Material::GetTextureScale(int id) const {
     auto* t = FindTexture(id);
     return t ? t->scale : Vector2{1, 1};
 }
-void Material::SetTextureOffset(int id, Vector2 offset) { TextureEntry(id).offset = offset; }
+void Material::SetTextureOffset(int id, Vector2 offset) {
+    TextureEntry(id).offset = offset;
+}
 Vector2 Material::GetTextureOffset(int id) const {
     auto* t = FindTexture(id);
     return t ? t->offset : Vector2{0, 0};
 }
-void Material::SetTextureScrollSpeed(int id, Vector2 uvPerSecond) { TextureEntry(id).scroll = uvPerSecond; }
+void Material::SetTextureScrollSpeed(int id, Vector2 uvPerSecond) {
+    TextureEntry(id).scroll = uvPerSecond;
+}
 Vector2 Material::GetTextureScrollSpeed(int id) const {
     auto* t = FindTexture(id);
     return t ? t->scroll : Vector2{0, 0};
@@ -63,22 +71,30 @@ void Material::SetValue(int id, Vector4 v) {
     values_.push_back({id, v});
 }
 
-void Material::SetColor(int id, Color c) { SetValue(id, {c.r, c.g, c.b, c.a}); }
+void Material::SetColor(int id, Color c) {
+    SetValue(id, {c.r, c.g, c.b, c.a});
+}
 Color Material::GetColor(int id) const {
     auto* v = FindValue(id);
     return v ? Color{v->value.x, v->value.y, v->value.z, v->value.w} : Color::white();
 }
-void Material::SetVector(int id, Vector4 v) { SetValue(id, v); }
+void Material::SetVector(int id, Vector4 v) {
+    SetValue(id, v);
+}
 Vector4 Material::GetVector(int id) const {
     auto* v = FindValue(id);
     return v ? v->value : Vector4{};
 }
-void Material::SetFloat(int id, float f) { SetValue(id, {f, 0, 0, 0}); }
+void Material::SetFloat(int id, float f) {
+    SetValue(id, {f, 0, 0, 0});
+}
 float Material::GetFloat(int id) const {
     auto* v = FindValue(id);
     return v ? v->value.x : 0.0f;
 }
-bool Material::HasProperty(int id) const { return FindValue(id) || FindTexture(id); }
+bool Material::HasProperty(int id) const {
+    return FindValue(id) || FindTexture(id);
+}
 
 Color Material::tint() const {
     Color a = GetColor(COLOR_ID), b = GetColor(TINT_ID);

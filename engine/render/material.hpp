@@ -66,7 +66,9 @@ public:
     bool HasProperty(int id) const;
 
     // Name-taking conveniences for set-up code.
-    void SetTexture(std::string_view name, std::shared_ptr<Texture> t) { SetTexture(PropertyToID(name), std::move(t)); }
+    void SetTexture(std::string_view name, std::shared_ptr<Texture> t) {
+        SetTexture(PropertyToID(name), std::move(t));
+    }
     void SetColor(std::string_view name, Color c) { SetColor(PropertyToID(name), c); }
     void SetVector(std::string_view name, Vector4 v) { SetVector(PropertyToID(name), v); }
     void SetFloat(std::string_view name, float v) { SetFloat(PropertyToID(name), v); }

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-void ParticleSystem::Awake() { particles_.reserve(static_cast<size_t>(std::max(maxParticles, 0))); }
+void ParticleSystem::Awake() {
+    particles_.reserve(static_cast<size_t>(std::max(maxParticles, 0)));
+}
 
 void ParticleSystem::OnEnable() {
     if (playOnAwake) Play();
@@ -46,7 +48,9 @@ void ParticleSystem::Emit(int count) {
     }
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+void ParticleSystem::Update() {
+    Simulate(Time::deltaTime());
+}
 
 void ParticleSystem::Simulate(float dt) {
     const Vector3 gravity{0, -9.81f * gravityModifier, 0};

@@ -26,10 +26,10 @@ public:
     Color endColor{1, 1, 1, 0};
     float gravityModifier = 0;
     int maxParticles = 100;
-    int burstCount = 10;       // emitted at the start of every cycle
-    float rateOverTime = 0;    // particles per second while a cycle runs
-    float shapeRadius = 0;     // particles start on a disc of this radius
-    float spreadAngle = 360;   // degrees, centred on the object's up axis
+    int burstCount = 10;      // emitted at the start of every cycle
+    float rateOverTime = 0;   // particles per second while a cycle runs
+    float shapeRadius = 0;    // particles start on a disc of this radius
+    float spreadAngle = 360;  // degrees, centred on the object's up axis
     uint32_t randomSeed = 1;
     Sprite sprite;  // the particle's picture; a flat square when empty
 

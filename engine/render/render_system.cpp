@@ -35,9 +35,13 @@ float Nudge(float along, float across) {
     return along + (f - std::floor(f)) * (1.0f / 256.0f);
 }
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f));
+}
 
-std::runtime_error SdlFailure(const char* what) { return std::runtime_error(std::string(what) + ": " + SDL_GetError()); }
+std::runtime_error SdlFailure(const char* what) {
+    return std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
 
 }  // namespace
 
@@ -114,7 +118,8 @@ struct RenderSystem::Impl : GeometrySink {
         }
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+        window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                  flags);
         if (!window) throw SdlFailure("cannot open the window");
         fullscreen = config.fullscreen;
         SDL_SetWindowMinimumSize(window, 90, 160);
@@ -133,8 +138,8 @@ struct RenderSystem::Impl : GeometrySink {
             it->second.lastUsed = frame;
             return it->second.texture;
         }
-        SDL_Texture* tex =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t->width(), t->height());
+        SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             t->width(), t->height());
         if (!tex) return nullptr;
         SDL_UpdateTexture(tex, nullptr, t->pixels().data(), t->width() * 4);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -157,13 +162,15 @@ struct RenderSystem::Impl : GeometrySink {
             const float y = vp.y + (refH - v[i].position.y) * vp.scale;
             s.position.x = software ? Nudge(x, y) : x;
             s.position.y = software ? Nudge(y, x) : y;
-            s.color = {ToByte(v[i].color.r), ToByte(v[i].color.g), ToByte(v[i].color.b), ToByte(v[i].color.a)};
+            s.color = {ToByte(v[i].color.r), ToByte(v[i].color.g), ToByte(v[i].color.b),
+                       ToByte(v[i].color.a)};
             s.tex_coord.x = v[i].uv.x;
             s.tex_coord.y = v[i].uv.y;
         }
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);  // flat-colour triangles blend too
         if (SDL_RenderGeometry(renderer, tex, sdlVertices.data(), n, idx, m) != 0) {
-            if (!reportedRejection) std::fprintf(stderr, "heartrail: a draw call was refused: %s\n", SDL_GetError());
+            if (!reportedRejection)
+                std::fprintf(stderr, "heartrail: a draw call was refused: %s\n", SDL_GetError());
             reportedRejection = true;
             return false;
         }
@@ -180,12 +187,14 @@ struct RenderSystem::Impl : GeometrySink {
             if (auto* cam = dynamic_cast<Camera*>(&c)) {
                 cameras.push_back(cam);
             } else if (auto* r = dynamic_cast<Renderer*>(&c)) {
-                items.push_back({r, r->sortingOrder, r->transform().position().z, index, r->gameObject().layer});
+                items.push_back(
+                    {r, r->sortingOrder, r->transform().position().z, index, r->gameObject().layer});
             } else if (auto* o = dynamic_cast<ScreenOverlay*>(&c)) {
                 overlays.push_back({o, o->overlayCamera(), o->overlaySortingOrder(), index});
             }
         });
-        std::sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+        std::sort(cameras.begin(), cameras.end(),
+                  [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
         std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
             if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
             if (a.z != b.z) return a.z > b.z;
@@ -252,11 +261,12 @@ struct RenderSystem::Impl : GeometrySink {
     }
 };
 
-RenderSystem::RenderSystem(Engine& engine, RenderConfig config) : impl_(std::make_unique<Impl>(engine, std::move(config))) {
+RenderSystem::RenderSystem(Engine& engine, RenderConfig config)
+    : impl_(std::make_unique<Impl>(engine, std::move(config))) {
     impl_->Open();
     SDL_RendererInfo info;
-    impl_->software = impl_->config.headless ||
-                      (SDL_GetRendererInfo(impl_->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
+    impl_->software = impl_->config.headless || (SDL_GetRendererInfo(impl_->renderer, &info) == 0 &&
+                                                 (info.flags & SDL_RENDERER_SOFTWARE));
     engine.config().screenWidth = REFERENCE_WIDTH;
     engine.config().screenHeight = REFERENCE_HEIGHT;
     if (!impl_->config.headless) {
@@ -274,7 +284,9 @@ void RenderSystem::Render() {
     if (!impl_->config.headless) SDL_RenderPresent(impl_->renderer);
 }
 
-bool RenderSystem::headless() const { return impl_->config.headless; }
+bool RenderSystem::headless() const {
+    return impl_->config.headless;
+}
 
 int RenderSystem::outputWidth() const {
     int w, h;
@@ -312,21 +324,23 @@ Vector2 RenderSystem::WindowToScreen(float windowX, float windowY) const {
             sy = static_cast<float>(oh) / wh;
         }
     }
-    return Letterbox(ow, oh, REFERENCE_WIDTH, REFERENCE_HEIGHT).OutputToReference({windowX * sx, windowY * sy},
-                                                                                 REFERENCE_HEIGHT);
+    return Letterbox(ow, oh, REFERENCE_WIDTH, REFERENCE_HEIGHT)
+        .OutputToReference({windowX * sx, windowY * sy}, REFERENCE_HEIGHT);
 }
 
 Vector2 RenderSystem::NormalizedWindowToScreen(float x, float y) const {
     int ow, oh;
     impl_->OutputSize(ow, oh);
-    return Letterbox(ow, oh, REFERENCE_WIDTH, REFERENCE_HEIGHT).OutputToReference({x * ow, y * oh}, REFERENCE_HEIGHT);
+    return Letterbox(ow, oh, REFERENCE_WIDTH, REFERENCE_HEIGHT)
+        .OutputToReference({x * ow, y * oh}, REFERENCE_HEIGHT);
 }
 
 bool RenderSystem::Capture(std::vector<Color32>& pixels, int& width, int& height) {
     impl_->DrawFrame();
     impl_->OutputSize(width, height);
     pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Color32{});
-    if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) != 0) {
+    if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) !=
+        0) {
         std::fprintf(stderr, "heartrail: cannot read the picture back: %s\n", SDL_GetError());
         return false;
     }
@@ -337,7 +351,8 @@ bool RenderSystem::SaveScreenshot(const std::string& path) {
     std::vector<Color32> pixels;
     int w = 0, h = 0;
     if (!Capture(pixels, w, h)) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         std::fprintf(stderr, "heartrail: cannot make the screenshot: %s\n", SDL_GetError());
         return false;
@@ -348,7 +363,11 @@ bool RenderSystem::SaveScreenshot(const std::string& path) {
     return ok;
 }
 
-const DrawList::Stats& RenderSystem::lastFrameStats() const { return impl_->lastStats; }
-int RenderSystem::uploadedTextureCount() const { return static_cast<int>(impl_->uploads.size()); }
+const DrawList::Stats& RenderSystem::lastFrameStats() const {
+    return impl_->lastStats;
+}
+int RenderSystem::uploadedTextureCount() const {
+    return static_cast<int>(impl_->uploads.size());
+}
 
 }  // namespace engine

@@ -11,7 +11,9 @@ constexpr int CENTER_ID = Material::PropertyToID("_Center");
 constexpr int RADIUS_ID = Material::PropertyToID("_Radius");
 constexpr int EDGE_COLOR_ID = Material::PropertyToID("_EdgeColor");
 
-Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Mul(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 }  // namespace
 
 Material* Renderer::material() {

@@ -31,7 +31,8 @@ void SdlInputSource::Pump(std::vector<InputEvent>& out) {
             case SDL_MOUSEBUTTONUP:
                 // Touches arrive as finger events; SDL's mouse copies of them are dropped.
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                out.push_back({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp,
+                out.push_back({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown
+                                                             : InputEvent::Kind::PointerUp,
                                FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
                 break;
             case SDL_MOUSEMOTION:
@@ -50,7 +51,9 @@ void SdlInputSource::Pump(std::vector<InputEvent>& out) {
                     out.push_back({InputEvent::Kind::PointerDown, p});
                 } else if (fingerDown_ && e.tfinger.fingerId == primaryFinger_) {
                     if (e.type == SDL_FINGERUP) fingerDown_ = false;
-                    out.push_back({e.type == SDL_FINGERUP ? InputEvent::Kind::PointerUp : InputEvent::Kind::PointerMove, p});
+                    out.push_back(
+                        {e.type == SDL_FINGERUP ? InputEvent::Kind::PointerUp : InputEvent::Kind::PointerMove,
+                         p});
                 }
                 break;
             }

@@ -30,8 +30,9 @@ const std::string& EmptyName() {
 Sprite::Sprite(std::shared_ptr<Texture> texture, float pixelsPerUnit, Vector2 pivot, std::string name) {
     if (!texture) return;
     if (name.empty()) name = texture->name();
-    data_ = std::make_shared<Data>(Data{std::move(texture), pixelsPerUnit > 0 ? pixelsPerUnit : DEFAULT_PIXELS_PER_UNIT,
-                                        pivot, std::move(name)});
+    data_ = std::make_shared<Data>(Data{std::move(texture),
+                                        pixelsPerUnit > 0 ? pixelsPerUnit : DEFAULT_PIXELS_PER_UNIT, pivot,
+                                        std::move(name)});
 }
 
 Sprite Sprite::Load(const std::string& name) {
@@ -55,13 +56,19 @@ Sprite Sprite::TryLoad(const std::string& name) {
     }
 }
 
-const std::string& Sprite::name() const { return data_ ? data_->name : EmptyName(); }
+const std::string& Sprite::name() const {
+    return data_ ? data_->name : EmptyName();
+}
 const std::shared_ptr<Texture>& Sprite::texture() const {
     static const std::shared_ptr<Texture> none;
     return data_ ? data_->texture : none;
 }
-float Sprite::pixelsPerUnit() const { return data_ ? data_->pixelsPerUnit : DEFAULT_PIXELS_PER_UNIT; }
-Vector2 Sprite::pivot() const { return data_ ? data_->pivot : Vector2{0.5f, 0.5f}; }
+float Sprite::pixelsPerUnit() const {
+    return data_ ? data_->pixelsPerUnit : DEFAULT_PIXELS_PER_UNIT;
+}
+Vector2 Sprite::pivot() const {
+    return data_ ? data_->pivot : Vector2{0.5f, 0.5f};
+}
 Vector2 Sprite::sizeInUnits() const {
     if (!data_ || !data_->texture) return {};
     return {data_->texture->width() / data_->pixelsPerUnit, data_->texture->height() / data_->pixelsPerUnit};

@@ -30,8 +30,8 @@ public:
     const std::string& name() const;
     const std::shared_ptr<Texture>& texture() const;
     float pixelsPerUnit() const;
-    Vector2 pivot() const;            // 0..1 from the bottom-left of the picture
-    Vector2 sizeInUnits() const;      // texture size / pixelsPerUnit
+    Vector2 pivot() const;        // 0..1 from the bottom-left of the picture
+    Vector2 sizeInUnits() const;  // texture size / pixelsPerUnit
 
 private:
     struct Data {

@@ -15,8 +15,9 @@ public:
     // Lines break at '\n' and, when wrapWidth > 0, between words to fit wrapWidth pixels; lines
     // are aligned within the picture by `align`. Null for an empty string or when the font is
     // missing (reported once on stderr: text is decoration, never a reason to stop the game).
-    static std::shared_ptr<Texture> Render(const std::string& text, int pixelSize, FontStyle style = FontStyle::Normal,
-                                           int wrapWidth = 0, TextAlign align = TextAlign::Left);
+    static std::shared_ptr<Texture> Render(const std::string& text, int pixelSize,
+                                           FontStyle style = FontStyle::Normal, int wrapWidth = 0,
+                                           TextAlign align = TextAlign::Left);
     // The font file used: HEARTRAIL_FONT_DIR, then content/fonts, then the system's DejaVu folder.
     static std::string FontPath(FontStyle style);
 };

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void Button::AddListener(std::function<void()> listener) { listeners_.push_back(onClick.Add(std::move(listener))); }
+void Button::AddListener(std::function<void()> listener) {
+    listeners_.push_back(onClick.Add(std::move(listener)));
+}
 
 void Button::RemoveAllListeners() {
     listeners_.clear();
@@ -43,7 +45,9 @@ void Button::OnPointerClick(const PointerEventData&) {
     if (IsInteractable()) onClick.Raise();
 }
 
-void Button::Update() { ApplyTint(); }
+void Button::Update() {
+    ApplyTint();
+}
 
 void Button::OnDisable() {
     pressed_ = false;

@@ -14,7 +14,10 @@ namespace engine {
 
 class Graphic;
 
-class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class Button : public Component,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerClickHandler {
 public:
     bool interactable = true;
     Event<> onClick;

@@ -13,13 +13,14 @@ void Canvas::ForEachGraphic(F&& visit) const {
 }
 
 template <class F>
-void Canvas::Visit(const GameObject& go, const Rect& parentRect, const UiMatrix& parentToScreen, GroupState state,
-                   F& visit) const {
+void Canvas::Visit(const GameObject& go, const Rect& parentRect, const UiMatrix& parentToScreen,
+                   GroupState state, F& visit) const {
     if (!go.activeInHierarchy()) return;
     Rect local = parentRect;
     UiMatrix toScreen = parentToScreen;
     if (&go != &gameObject())
-        if (const auto* rt = go.GetComponent<RectTransform>()) rt->LayoutIn(parentRect, parentToScreen, local, toScreen);
+        if (const auto* rt = go.GetComponent<RectTransform>())
+            rt->LayoutIn(parentRect, parentToScreen, local, toScreen);
     for (const auto& c : go.components()) {
         if (!c->isActiveAndEnabled()) continue;
         if (const auto* g = dynamic_cast<const UiGroup*>(c.get())) {
@@ -30,8 +31,10 @@ void Canvas::Visit(const GameObject& go, const Rect& parentRect, const UiMatrix&
     }
     for (const auto& c : go.components())
         if (c->isActiveAndEnabled())
-            if (auto* graphic = dynamic_cast<Graphic*>(c.get())) visit(*graphic, local, toScreen, state.alpha, state.blocks);
-    for (const Transform* child : go.transform().children()) Visit(child->gameObject(), local, toScreen, state, visit);
+            if (auto* graphic = dynamic_cast<Graphic*>(c.get()))
+                visit(*graphic, local, toScreen, state.alpha, state.blocks);
+    for (const Transform* child : go.transform().children())
+        Visit(child->gameObject(), local, toScreen, state, visit);
 }
 
 }  // namespace engine

@@ -20,7 +20,9 @@ std::tuple<int, float, int> DrawRank(const Canvas& c) {
 }
 }  // namespace
 
-EventSystem* EventSystem::current() { return Engine::Current().FindObjectOfType<EventSystem>(); }
+EventSystem* EventSystem::current() {
+    return Engine::Current().FindObjectOfType<EventSystem>();
+}
 
 Graphic* EventSystem::Raycast(Vector2 screen) const {
     Graphic* best = nullptr;
@@ -39,7 +41,9 @@ Graphic* EventSystem::Raycast(Vector2 screen) const {
     return best;
 }
 
-bool EventSystem::IsPointerOverGameObject() const { return Raycast(Input::pointerPosition()) != nullptr; }
+bool EventSystem::IsPointerOverGameObject() const {
+    return Raycast(Input::pointerPosition()) != nullptr;
+}
 
 template <class Handler>
 Component* EventSystem::FindHandler(Graphic* hit) {
@@ -60,19 +64,23 @@ void EventSystem::Update() {
         pressedDown_ = FindHandler<IPointerUpHandler>(hit);
         pressedClick_ = FindHandler<IPointerClickHandler>(hit);
         pressedDrag_ = FindHandler<IDragHandler>(hit);
-        if (Component* h = FindHandler<IPointerDownHandler>(hit)) dynamic_cast<IPointerDownHandler*>(h)->OnPointerDown(e);
+        if (Component* h = FindHandler<IPointerDownHandler>(hit))
+            dynamic_cast<IPointerDownHandler*>(h)->OnPointerDown(e);
     }
     if (pressed_ && Input::GetPointer() && !(pos == lastPosition_)) {
         const PointerEventData e{pos, pressPosition_, pos - lastPosition_};
         lastPosition_ = pos;
-        if (Component* h = pressedDrag_.get(); h && h->isActiveAndEnabled()) dynamic_cast<IDragHandler*>(h)->OnDrag(e);
+        if (Component* h = pressedDrag_.get(); h && h->isActiveAndEnabled())
+            dynamic_cast<IDragHandler*>(h)->OnDrag(e);
     }
     if (Input::GetPointerUp() && pressed_) {
         const PointerEventData e{pos, pressPosition_, pos - lastPosition_};
         pressed_ = false;
-        if (Component* h = pressedDown_.get(); h && h->isActiveAndEnabled()) dynamic_cast<IPointerUpHandler*>(h)->OnPointerUp(e);
+        if (Component* h = pressedDown_.get(); h && h->isActiveAndEnabled())
+            dynamic_cast<IPointerUpHandler*>(h)->OnPointerUp(e);
         Component* click = FindHandler<IPointerClickHandler>(Raycast(pos));
-        if (click && click == pressedClick_.get()) dynamic_cast<IPointerClickHandler*>(click)->OnPointerClick(e);
+        if (click && click == pressedClick_.get())
+            dynamic_cast<IPointerClickHandler*>(click)->OnPointerClick(e);
         pressedDown_.Reset();
         pressedClick_.Reset();
         pressedDrag_.Reset();

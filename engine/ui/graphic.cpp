@@ -12,8 +12,8 @@ Canvas* Graphic::canvas() const {
     return found;
 }
 
-void Graphic::AddRect(DrawList& list, const Texture* texture, const UiMatrix& toScreen, const Rect& r, Color c,
-                      float u0, float v0, float u1, float v1) {
+void Graphic::AddRect(DrawList& list, const Texture* texture, const UiMatrix& toScreen, const Rect& r,
+                      Color c, float u0, float v0, float u1, float v1) {
     const DrawVertex bl{toScreen.Apply({r.x, r.y}), c, {u0, v1}};
     const DrawVertex br{toScreen.Apply({r.x + r.width, r.y}), c, {u1, v1}};
     const DrawVertex tr{toScreen.Apply({r.x + r.width, r.y + r.height}), c, {u1, v0}};

@@ -26,12 +26,13 @@ public:
 
 protected:
     Color DrawColor(float alpha) const {
-        return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, color.a * stateTint.a * alpha};
+        return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b,
+                color.a * stateTint.a * alpha};
     }
     // A rectangle of the element's space as a quad with texture coordinates u0..u1, v0..v1
     // (v down, texture space).
-    static void AddRect(DrawList& list, const Texture* texture, const UiMatrix& toScreen, const Rect& r, Color c,
-                        float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1);
+    static void AddRect(DrawList& list, const Texture* texture, const UiMatrix& toScreen, const Rect& r,
+                        Color c, float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1);
 };
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Canvas* GraphicRaycaster::canvas() const { return GetComponent<Canvas>(); }
+Canvas* GraphicRaycaster::canvas() const {
+    return GetComponent<Canvas>();
+}
 
 Graphic* GraphicRaycaster::Raycast(Vector2 screen) const {
     const Canvas* c = canvas();

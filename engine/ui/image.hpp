@@ -14,8 +14,8 @@ public:
     bool preserveAspect = false;  // fit the sprite inside the rectangle without stretching it
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
-    int fillOrigin = 0;     // 0: fills from the left (bottom), 1: from the right (top)
-    float fillAmount = 1;   // Filled only: the fraction shown, 0..1
+    int fillOrigin = 0;    // 0: fills from the left (bottom), 1: from the right (top)
+    float fillAmount = 1;  // Filled only: the fraction shown, 0..1
 
     void Populate(DrawList& list, const UiMatrix& toScreen, const Rect& local, float alpha) override;
 };

@@ -37,14 +37,17 @@ void RectTransform::Layout(Rect& local, UiMatrix& toScreen) const {
     Rect parentRect = ScreenRect();
     UiMatrix parentToScreen;  // the screen: identity
     if (const Transform* p = transform().parent())
-        if (const RectTransform* prt = p->gameObject().GetComponent<RectTransform>()) prt->Layout(parentRect, parentToScreen);
+        if (const RectTransform* prt = p->gameObject().GetComponent<RectTransform>())
+            prt->Layout(parentRect, parentToScreen);
     LayoutIn(parentRect, parentToScreen, local, toScreen);
 }
 
 void RectTransform::LayoutIn(const Rect& parentRect, const UiMatrix& parentToScreen, Rect& local,
                              UiMatrix& toScreen) const {
-    const float ax0 = parentRect.x + parentRect.width * anchorMin.x, ay0 = parentRect.y + parentRect.height * anchorMin.y;
-    const float ax1 = parentRect.x + parentRect.width * anchorMax.x, ay1 = parentRect.y + parentRect.height * anchorMax.y;
+    const float ax0 = parentRect.x + parentRect.width * anchorMin.x,
+                ay0 = parentRect.y + parentRect.height * anchorMin.y;
+    const float ax1 = parentRect.x + parentRect.width * anchorMax.x,
+                ay1 = parentRect.y + parentRect.height * anchorMax.y;
     const float w = (ax1 - ax0) + sizeDelta.x, h = (ay1 - ay0) + sizeDelta.y;
     const Transform& t = transform();
     const float px = ax0 + (ax1 - ax0) * pivot.x + anchoredPosition.x + t.localPosition.x;
@@ -52,7 +55,8 @@ void RectTransform::LayoutIn(const Rect& parentRect, const UiMatrix& parentToScr
     local = {-pivot.x * w, -pivot.y * h, w, h};
 
     const float r = t.localEulerAngles.z * DEG_TO_RAD, cs = std::cos(r), sn = std::sin(r);
-    const UiMatrix toParent{cs * t.localScale.x, sn * t.localScale.x, -sn * t.localScale.y, cs * t.localScale.y, px, py};
+    const UiMatrix toParent{
+        cs * t.localScale.x, sn * t.localScale.x, -sn * t.localScale.y, cs * t.localScale.y, px, py};
     toScreen = parentToScreen * toParent;
 }
 

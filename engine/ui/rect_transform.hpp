@@ -22,8 +22,8 @@ struct UiMatrix {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     UiMatrix operator*(const UiMatrix& o) const {  // this after o
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     // False when the map is singular (a zero scale), which hides the element from raycasts.
     bool Inverse(UiMatrix& out) const;
@@ -53,7 +53,8 @@ public:
 
     // This element laid out in a parent already laid out (parentRect in the parent's space):
     // lets a walk down the hierarchy lay out each element once.
-    void LayoutIn(const Rect& parentRect, const UiMatrix& parentToScreen, Rect& local, UiMatrix& toScreen) const;
+    void LayoutIn(const Rect& parentRect, const UiMatrix& parentToScreen, Rect& local,
+                  UiMatrix& toScreen) const;
 
 private:
     void Layout(Rect& local, UiMatrix& toScreen) const;

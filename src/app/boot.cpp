@@ -29,8 +29,9 @@ void RegisterScenes(engine::Engine& engine) {
     for (const LevelData& level : levels.database().levels) {
         const LevelFile* file = &levels.FileOf(level.levelNumber);
         const LevelData* data = &level;
-        engine.catalogue().Register(level.sceneIndex, level.id,
-                                    [file, data](engine::Scene& scene) { BuildLevelScene(scene, *file, *data); });
+        engine.catalogue().Register(level.sceneIndex, level.id, [file, data](engine::Scene& scene) {
+            BuildLevelScene(scene, *file, *data);
+        });
     }
 }
 
@@ -38,7 +39,8 @@ bool BootLevel(engine::Engine& engine, int levelNumber) {
     const LevelDatabase& db = LevelCatalogue::Get().database();
     if (levelNumber < 1 || levelNumber > db.count()) return false;
     if (!engine.GetScene(MAIN_MENU)) engine.LoadSceneImmediately(MAIN_MENU);
-    auto* launcher = engine.GetScene(MAIN_MENU)->CreateGameObject("LevelLauncher")->AddComponent<LevelLauncher>();
+    auto* launcher =
+        engine.GetScene(MAIN_MENU)->CreateGameObject("LevelLauncher")->AddComponent<LevelLauncher>();
     launcher->sceneIndex = db.GetLevelByNumber(levelNumber).sceneIndex;
     launcher->gameController.Reset(FindGameController(engine));
     return true;

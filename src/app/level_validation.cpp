@@ -1,14 +1,15 @@
 #include "src/app/level_validation.hpp"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <ostream>
-#include <unistd.h>
 
 #include "engine/core/object_api.hpp"
-#include "engine/platform/data_folder.hpp"
 #include "engine/core/test_harness.hpp"
+#include "engine/platform/data_folder.hpp"
 #include "src/actors/hearts.hpp"
 #include "src/app/boot.hpp"
 #include "src/app/solution_player.hpp"
@@ -26,11 +27,16 @@ using State = LevelController::State;
 const char* Outcome(State s) {
     switch (s) {
         case State::RUNNING_WIN_ANIMATION:
-        case State::LEVEL_PASSED: return "won";
-        case State::RUNNING_DEATH_ANIMATION: return "hazard";
-        case State::RUNNING_WRONG_CHARACTER_ANIMATION: return "wrong character";
-        case State::RUNNING_BAD_HEART_ANIMATION: return "bad heart";
-        default: return nullptr;
+        case State::LEVEL_PASSED:
+            return "won";
+        case State::RUNNING_DEATH_ANIMATION:
+            return "hazard";
+        case State::RUNNING_WRONG_CHARACTER_ANIMATION:
+            return "wrong character";
+        case State::RUNNING_BAD_HEART_ANIMATION:
+            return "bad heart";
+        default:
+            return nullptr;
     }
 }
 
@@ -70,17 +76,20 @@ LevelRunResult RunLevel(int levelNumber, const std::vector<LevelFile::Stroke>& s
         return r;
     }
     LevelController* level = nullptr;
-    h.RunUntil([&] {
-        auto* gc = Singleton<GameController>::instance();
-        level = gc ? gc->GetCurrentLevelController() : nullptr;
-        return level != nullptr;
-    }, 600);
+    h.RunUntil(
+        [&] {
+            auto* gc = Singleton<GameController>::instance();
+            level = gc ? gc->GetCurrentLevelController() : nullptr;
+            return level != nullptr;
+        },
+        600);
     if (!level) {
         r.outcome = "level did not start";
         return r;
     }
     Singleton<GameController>::instance()->notRestart = true;  // a failure stays visible
-    auto* player = engine::CreateGameObject("SolutionPlayer", &level->transform())->AddComponent<SolutionPlayer>();
+    auto* player =
+        engine::CreateGameObject("SolutionPlayer", &level->transform())->AddComponent<SolutionPlayer>();
     player->strokes = strokes;
     player->camera = level->levelCamera;
 
@@ -107,7 +116,8 @@ LevelRunResult RunLevel(int levelNumber, const std::vector<LevelFile::Stroke>& s
 int ValidateAllLevels(std::ostream& out) {
     const LevelCatalogue& levels = LevelCatalogue::Get();
     char line[160];
-    std::snprintf(line, sizeof line, "%-6s %-10s %-16s %5s %9s %9s\n", "level", "id", "result", "stars", "sim s", "wall ms");
+    std::snprintf(line, sizeof line, "%-6s %-10s %-16s %5s %9s %9s\n", "level", "id", "result", "stars",
+                  "sim s", "wall ms");
     out << line;
     int failures = 0;
     double wallTotal = 0, simTotal = 0;
@@ -117,13 +127,14 @@ int ValidateAllLevels(std::ostream& out) {
         failures += r.won ? 0 : 1;
         wallTotal += r.wallSeconds;
         simTotal += r.simulatedSeconds;
-        std::snprintf(line, sizeof line, "%-6d %-10s %-16s %5d %9.2f %9.1f\n", number, file.id.c_str(), r.outcome.c_str(),
-                      r.stars, r.simulatedSeconds, r.wallSeconds * 1000);
+        std::snprintf(line, sizeof line, "%-6d %-10s %-16s %5d %9.2f %9.1f\n", number, file.id.c_str(),
+                      r.outcome.c_str(), r.stars, r.simulatedSeconds, r.wallSeconds * 1000);
         out << line;
     }
-    std::snprintf(line, sizeof line, "%d of %zu levels won; %.1f simulated s in %.2f wall s (%.0fx real time)\n",
-                  static_cast<int>(levels.files().size()) - failures, levels.files().size(), simTotal, wallTotal,
-                  wallTotal > 0 ? simTotal / wallTotal : 0.0);
+    std::snprintf(line, sizeof line,
+                  "%d of %zu levels won; %.1f simulated s in %.2f wall s (%.0fx real time)\n",
+                  static_cast<int>(levels.files().size()) - failures, levels.files().size(), simTotal,
+                  wallTotal, wallTotal > 0 ? simTotal / wallTotal : 0.0);
     out << line;
     return failures == 0 ? 0 : 1;
 }

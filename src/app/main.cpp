@@ -19,10 +19,10 @@
 #include "engine/platform/data_folder.hpp"
 #include "engine/render/render_system.hpp"
 #include "src/app/boot.hpp"
-#include "src/audio/game_audio.hpp"
-#include "src/app/solution_starter.hpp"
-#include "src/level/level_catalogue.hpp"
 #include "src/app/level_validation.hpp"
+#include "src/app/solution_starter.hpp"
+#include "src/audio/game_audio.hpp"
+#include "src/level/level_catalogue.hpp"
 
 namespace {
 
@@ -64,8 +64,8 @@ int ParseCount(std::string_view flag, std::string_view text, int minimum) {
     int value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || value < minimum)
-        throw UsageError{std::string(flag) + " needs a whole number of at least " + std::to_string(minimum) + ", not '" +
-                         std::string(text) + "'"};
+        throw UsageError{std::string(flag) + " needs a whole number of at least " + std::to_string(minimum) +
+                         ", not '" + std::string(text) + "'"};
     return value;
 }
 
@@ -79,20 +79,32 @@ Options Parse(int argc, char** argv) {
                 throw UsageError{std::string(a) + " needs a value"};
             return args[++i];
         };
-        if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--level") o.level = ParseCount(a, value(), 1);
-        else if (a == "--headless") o.headless = true;
-        else if (a == "--frames") o.frames = ParseCount(a, value(), 1);
-        else if (a == "--screenshot") o.screenshot = value();
-        else if (a == "--data-dir") o.dataDir = value();
-        else if (a == "--content-dir") o.contentDir = value();
-        else if (a == "--solution") o.solution = true;
-        else if (a == "--replay") o.replayFile = value();
-        else if (a == "--validate-levels") o.validateLevels = true;
-        else throw UsageError{"unknown option '" + std::string(a) + "'"};
+        if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--level")
+            o.level = ParseCount(a, value(), 1);
+        else if (a == "--headless")
+            o.headless = true;
+        else if (a == "--frames")
+            o.frames = ParseCount(a, value(), 1);
+        else if (a == "--screenshot")
+            o.screenshot = value();
+        else if (a == "--data-dir")
+            o.dataDir = value();
+        else if (a == "--content-dir")
+            o.contentDir = value();
+        else if (a == "--solution")
+            o.solution = true;
+        else if (a == "--replay")
+            o.replayFile = value();
+        else if (a == "--validate-levels")
+            o.validateLevels = true;
+        else
+            throw UsageError{"unknown option '" + std::string(a) + "'"};
     }
     if (o.solution && !o.replayFile.empty()) throw UsageError{"--solution and --replay exclude each other"};
-    if ((o.solution || !o.replayFile.empty()) && !o.level) throw UsageError{"--solution and --replay need --level N"};
+    if ((o.solution || !o.replayFile.empty()) && !o.level)
+        throw UsageError{"--solution and --replay need --level N"};
     return o;
 }
 
@@ -109,7 +121,8 @@ void RunWindow(engine::Engine& engine, std::optional<int> frames) {
     for (long n = 0; !engine.quitRequested() && (!frames || n < *frames); ++n) {
         engine.RunFrame(step);
         const int fps = engine::Time::targetFrameRate() > 0 ? engine::Time::targetFrameRate() : 60;
-        std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
+        std::this_thread::sleep_until(
+            last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
         const Clock::time_point now = Clock::now();
         const float elapsed = std::chrono::duration<float>(now - last).count();
         last = now;
@@ -130,7 +143,8 @@ int Run(const Options& o) {
     renderConfig.headless = o.headless;
     auto* render = engine.AddSystem(std::make_unique<engine::RenderSystem>(engine, renderConfig));
     engine::AudioConfig audioConfig;
-    audioConfig.useDevice = !o.headless;  // headless runs mix into the loopback device, in step with the frames
+    audioConfig.useDevice =
+        !o.headless;  // headless runs mix into the loopback device, in step with the frames
     game::InstallGameAudio(engine, audioConfig);
 
     game::RegisterScenes(engine);
@@ -139,14 +153,18 @@ int Run(const Options& o) {
             std::fprintf(stderr, "heartrail: there is no level %d\n", *o.level);
             return 2;
         }
-        if (o.solution) game::SolutionStarter::Create(engine, game::LevelCatalogue::Get().FileOf(*o.level).solution);
-        if (!o.replayFile.empty()) game::SolutionStarter::Create(engine, game::LevelFile::LoadStrokes(o.replayFile));
+        if (o.solution)
+            game::SolutionStarter::Create(engine, game::LevelCatalogue::Get().FileOf(*o.level).solution);
+        if (!o.replayFile.empty())
+            game::SolutionStarter::Create(engine, game::LevelFile::LoadStrokes(o.replayFile));
     } else {
         game::BootGame(engine);
     }
 
-    if (o.headless) RunHeadless(engine, o.frames.value_or(HEADLESS_DEFAULT_FRAMES));
-    else RunWindow(engine, o.frames);
+    if (o.headless)
+        RunHeadless(engine, o.frames.value_or(HEADLESS_DEFAULT_FRAMES));
+    else
+        RunWindow(engine, o.frames);
 
     if (!o.screenshot.empty() && !render->SaveScreenshot(o.screenshot)) return 1;
     engine.SendApplicationQuit();

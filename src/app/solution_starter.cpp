@@ -10,7 +10,8 @@
 namespace game {
 
 SolutionStarter* SolutionStarter::Create(engine::Engine& engine, std::vector<LevelFile::Stroke> strokes) {
-    auto* starter = engine.persistentScene().CreateGameObject("SolutionStarter")->AddComponent<SolutionStarter>();
+    auto* starter =
+        engine.persistentScene().CreateGameObject("SolutionStarter")->AddComponent<SolutionStarter>();
     starter->strokes = std::move(strokes);
     return starter;
 }

@@ -85,8 +85,12 @@ void GameController::ThroughInterstitial(void (GameController::*step)()) {
         continuation();  // no advert service: as with adverts disabled
 }
 
-void GameController::Restart() { ThroughInterstitial(&GameController::_Restart); }
-void GameController::NextLevel() { ThroughInterstitial(&GameController::_NextLevel); }
+void GameController::Restart() {
+    ThroughInterstitial(&GameController::_Restart);
+}
+void GameController::NextLevel() {
+    ThroughInterstitial(&GameController::_NextLevel);
+}
 
 void GameController::_Restart() {
     LevelController* level = currentLevelController.get();

@@ -26,7 +26,8 @@ LevelCatalogue LevelCatalogue::Load(const std::string& folder) {
     std::set<std::string> ids;
     for (const auto& path : paths) {
         LevelFile file = LevelFile::Load(path);
-        if (!ids.insert(file.id).second) throw engine::ContentError(path + ": field 'id': '" + file.id + "' is used twice");
+        if (!ids.insert(file.id).second)
+            throw engine::ContentError(path + ": field 'id': '" + file.id + "' is used twice");
         LevelData d;
         d.id = file.id;
         d.levelNumber = static_cast<int>(c.files_.size()) + 1;

@@ -59,7 +59,8 @@ void LevelController::Init(PlayerProgression* progression, GameplayConfig* confi
                                   outsideMarkerBadHeart);
     }
     if (goodHeart)
-        goodHeart->SetUpValues(c.initialForce, c.bounceForce, c.speed, c.maxSpeedHeart, c.deceleration, outsideMarker);
+        goodHeart->SetUpValues(c.initialForce, c.bounceForce, c.speed, c.maxSpeedHeart, c.deceleration,
+                               outsideMarker);
     if (buildingsController) buildingsController->Init();
     state = State::WAITING_FOR_LINE;
     ApplyGravity(engine::Vector3::down() * c.gravity);
@@ -82,7 +83,8 @@ void LevelController::Update() {
 }
 
 void LevelController::StartOutcomeDelay(void (LevelController::*action)(), State next) {
-    levelTimer = RealTimeTimer(OUTCOME_DELAY_SECONDS, TimeUnit::SECONDS, false, [this, action] { (this->*action)(); });
+    levelTimer =
+        RealTimeTimer(OUTCOME_DELAY_SECONDS, TimeUnit::SECONDS, false, [this, action] { (this->*action)(); });
     levelTimer.RunTimer();
     state = next;
 }
@@ -95,7 +97,8 @@ void LevelController::Win() {
     StartOutcomeDelay(&LevelController::ShowWinScreen, State::RUNNING_WIN_ANIMATION);
     if (auto* gc = Singleton<GameController>::instance()) gc->Win();
     if (auto* social = Singleton<SocialManager>::instance(); social && playerProgression)
-        social->UploadScore(playerProgression->GetNumStarsColllected(), GameSettings::Get().starsLeaderboardId, nullptr);
+        social->UploadScore(playerProgression->GetNumStarsColllected(),
+                            GameSettings::Get().starsLeaderboardId, nullptr);
     state = State::RUNNING_WIN_ANIMATION;
 }
 
@@ -140,7 +143,9 @@ void LevelController::ResetHearts() {
     if (goodHeart) goodHeart->Restart();
 }
 
-void LevelController::ApplyGravity(engine::Vector3 gravity) { engine::Physics::SetGravity(gravity); }
+void LevelController::ApplyGravity(engine::Vector3 gravity) {
+    engine::Physics::SetGravity(gravity);
+}
 
 void LevelController::Unload() {
     if (levelData) engine::SceneManager::UnloadSceneAsync(levelData->sceneIndex);

@@ -8,10 +8,10 @@ namespace game {
 
 // One authored level.
 struct LevelData {
-    std::string id;          // stable: saved progress refers to the level by it
-    int32_t levelNumber = 0; // 1-based position in the database
-    int32_t sceneIndex = 0;  // build index of the level scene
-    std::string spThumbnail; // sprite name of the level's tile in level selection
+    std::string id;           // stable: saved progress refers to the level by it
+    int32_t levelNumber = 0;  // 1-based position in the database
+    int32_t sceneIndex = 0;   // build index of the level scene
+    std::string spThumbnail;  // sprite name of the level's tile in level selection
     ColorPairData colorPairData;
     bool swapColors = false;
 

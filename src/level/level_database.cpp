@@ -15,6 +15,8 @@ const LevelData& LevelDatabase::GetNextLevel(const LevelData& currentLevel) cons
     return levels.at(currentLevel.levelNumber);
 }
 
-int LevelDatabase::GetNumTotalStars() const { return count() * Constants::NUM_STARS_PER_LEVEL; }
+int LevelDatabase::GetNumTotalStars() const {
+    return count() * Constants::NUM_STARS_PER_LEVEL;
+}
 
 }  // namespace game

@@ -98,7 +98,8 @@ LevelFile FromRoot(const std::string& name, const JsonField& r) {
     l.goodHeart = ReadHeart(r["goodHeart"]);
     l.goodHeart.limits = limits;
     if (r.Has("badCharacter") != r.Has("badHeart"))
-        r[r.Has("badCharacter") ? "badHeart" : "badCharacter"].Fail("a bad character needs a bad heart and back");
+        r[r.Has("badCharacter") ? "badHeart" : "badCharacter"].Fail(
+            "a bad character needs a bad heart and back");
     if (r.Has("badCharacter")) {
         l.badCharacter = ReadCharacter(r["badCharacter"]);
         l.badHeart = ReadHeart(r["badHeart"]);
@@ -118,7 +119,8 @@ LevelFile FromRoot(const std::string& name, const JsonField& r) {
         return c;
     });
     l.noDrawZones = List<LevelFile::Box>(r, "noDrawZones", ReadBox);
-    l.preDrawnRails = List<std::vector<Vector3>>(r, "preDrawnRails", [](const JsonField& f) { return Points(f, 2); });
+    l.preDrawnRails =
+        List<std::vector<Vector3>>(r, "preDrawnRails", [](const JsonField& f) { return Points(f, 2); });
     l.movingObstacles = List<MovableObstacleSetup>(r, "movingObstacles", [](const JsonField& f) {
         MovableObstacleSetup m;
         m.position = f["position"].Vec();

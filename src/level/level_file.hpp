@@ -43,8 +43,8 @@ struct LevelFile {
     std::optional<Heart> badHeart;
     std::vector<Character> wrongCharacters;
     std::vector<Vector3> stars;
-    std::vector<Box> hazards;       // tagged "Death"
-    std::vector<Box> obstacles;     // tagged "Obstacle"
+    std::vector<Box> hazards;    // tagged "Death"
+    std::vector<Box> obstacles;  // tagged "Obstacle"
     std::vector<Circle> roundObstacles;
     std::vector<Box> noDrawZones;
     std::vector<std::vector<Vector3>> preDrawnRails;

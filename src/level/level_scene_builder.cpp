@@ -101,7 +101,8 @@ void AddMovingPieces(Scene& scene, const LevelFile& file) {
 }  // namespace
 
 void BuildLevelScene(Scene& scene, const LevelFile& file, const LevelData& data) {
-    for (int layer = 0; layer < 32; ++layer) engine::Physics::IgnoreLayerCollision(Layers::NO_DRAW_ZONE, layer);
+    for (int layer = 0; layer < 32; ++layer)
+        engine::Physics::IgnoreLayerCollision(Layers::NO_DRAW_ZONE, layer);
     ConfigureActorLayers();
 
     auto* lc = scene.CreateGameObject("LevelController")->AddComponent<LevelController>();

@@ -15,6 +15,8 @@ GameAssets& GameAssets::Create(const LevelDatabase& database) {
     return *assets;
 }
 
-GameAssets* GameAssets::Find() { return engine::Engine::Current().FindObjectOfType<GameAssets>(); }
+GameAssets* GameAssets::Find() {
+    return engine::Engine::Current().FindObjectOfType<GameAssets>();
+}
 
 }  // namespace game

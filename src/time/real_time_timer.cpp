@@ -24,10 +24,14 @@ void RealTimeTimer::ResetTimer() {
 
 float RealTimeTimer::GetTimerInSeconds() const {
     switch (timeUnit) {
-        case TimeUnit::DAYS: return Converter::FromDaysToSecondsFactor(timer);
-        case TimeUnit::HOURS: return Converter::FromHoursToSeconds(timer);
-        case TimeUnit::MINUTES: return Converter::FromMinutesToSeconds(timer);
-        default: return timer;
+        case TimeUnit::DAYS:
+            return Converter::FromDaysToSecondsFactor(timer);
+        case TimeUnit::HOURS:
+            return Converter::FromHoursToSeconds(timer);
+        case TimeUnit::MINUTES:
+            return Converter::FromMinutesToSeconds(timer);
+        default:
+            return timer;
     }
 }
 

@@ -1,4 +1,6 @@
 // The game booted the way the executable does it, straight into a level.
+#include "src/app/boot.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 #include "engine/core/scene_manager.hpp"
 #include "engine/core/test_harness.hpp"
 #include "engine/platform/data_folder.hpp"
-#include "src/app/boot.hpp"
 #include "src/common/singleton.hpp"
 #include "src/level/game_controller.hpp"
 #include "src/level/level_controller.hpp"

@@ -24,7 +24,8 @@ TEST(AudioSystem, WithoutADeviceFallsBackToTheLoopbackAndStillEndsSoundsOnTime) 
     auto* audio = harness.engine().AddSystem(std::make_unique<engine::AudioSystem>(config));
     ASSERT_TRUE(audio->available());
     if (audio->usingDevice()) GTEST_SKIP() << "this machine has a sound device";
-    auto* source = harness.engine().persistentScene().CreateGameObject("S")->AddComponent<engine::AudioSource>();
+    auto* source =
+        harness.engine().persistentScene().CreateGameObject("S")->AddComponent<engine::AudioSource>();
     source->clip = Level(0.25f, 0.25f);
     source->Play();
     harness.Frames(14);

@@ -158,8 +158,8 @@ public:
 TEST(TimeTest, FixedStepsFollowScaledTime) {
     TestHarness h;
     auto* c = CreateGameObject("a")->AddComponent<FixedCounter>();
-    h.Frame();                // Start only happens at the first frame: fixed steps begin with it
-    h.Frames(60);             // 1 s at 60 fps -> 50 steps of 0.02 s
+    h.Frame();     // Start only happens at the first frame: fixed steps begin with it
+    h.Frames(60);  // 1 s at 60 fps -> 50 steps of 0.02 s
     EXPECT_EQ(c->fixed, 50 + 0);
     EXPECT_FLOAT_EQ(c->seenDelta, 0.02f);
     Time::SetTimeScale(0.5f);

@@ -1,10 +1,11 @@
+#include "engine/core/scene_manager.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/object_api.hpp"
-#include "engine/core/scene_manager.hpp"
 #include "engine/core/test_harness.hpp"
 
 using namespace engine;

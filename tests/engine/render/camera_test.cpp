@@ -1,9 +1,10 @@
 // Screen <-> world conversions of orthographic and perspective cameras, and the letterbox.
+#include "engine/render/camera.hpp"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/object_api.hpp"
 #include "engine/core/test_harness.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/render/letterbox.hpp"
 
 namespace {

@@ -1,11 +1,11 @@
 // Repeating textures: every triangle reaching the backend samples one tile (uv within 0..1),
 // and the split pieces cover exactly the original area with the right part of the texture.
+#include "engine/render/draw_list.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
-
-#include "engine/render/draw_list.hpp"
 
 namespace {
 
@@ -29,9 +29,13 @@ struct RecordingSink : engine::GeometrySink {
     }
 };
 
-float Area(Vector2 a, Vector2 b, Vector2 c) { return std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f; }
+float Area(Vector2 a, Vector2 b, Vector2 c) {
+    return std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+}
 
-DrawVertex V(float x, float y, float u, float v) { return {{x, y}, Color::white(), {u, v}}; }
+DrawVertex V(float x, float y, float u, float v) {
+    return {{x, y}, Color::white(), {u, v}};
+}
 
 struct TileCase {
     const char* name;
@@ -46,7 +50,8 @@ TEST_P(TileSplit, PiecesStayInOneTileAndCoverTheQuad) {
     RecordingSink sink;
     DrawList list(&sink);
     // A 100 × 50 quad whose uv run linearly with position: u = u0 + x/100 (u1-u0), v likewise.
-    list.AddQuad(tex.get(), V(0, 0, c.u0, c.v0), V(100, 0, c.u1, c.v0), V(100, 50, c.u1, c.v1), V(0, 50, c.u0, c.v1));
+    list.AddQuad(tex.get(), V(0, 0, c.u0, c.v0), V(100, 0, c.u1, c.v0), V(100, 50, c.u1, c.v1),
+                 V(0, 50, c.u0, c.v1));
     list.Flush();
     ASSERT_EQ(sink.calls.size(), 1u);
     const Call& call = sink.calls[0];
@@ -58,7 +63,8 @@ TEST_P(TileSplit, PiecesStayInOneTileAndCoverTheQuad) {
         area += Area(a.position, b.position, d.position);
         // The piece's tile, from its centroid in unsplit uv space; each vertex's submitted uv must
         // equal its unsplit uv minus that tile.
-        const Vector2 centroid{(a.position.x + b.position.x + d.position.x) / 3, (a.position.y + b.position.y + d.position.y) / 3};
+        const Vector2 centroid{(a.position.x + b.position.x + d.position.x) / 3,
+                               (a.position.y + b.position.y + d.position.y) / 3};
         const float cu = c.u0 + centroid.x / 100 * (c.u1 - c.u0), cv = c.v0 + centroid.y / 50 * (c.v1 - c.v0);
         const float tu = std::floor(cu), tv = std::floor(cv);
         for (const DrawVertex* p : {&a, &b, &d}) {
@@ -96,8 +102,7 @@ TEST(DrawList, BatchesConsecutiveTrianglesOfOneTextureOnly) {
     DrawList list(&sink);
     const DrawVertex q[4] = {V(0, 0, 0, 0), V(1, 0, 1, 0), V(1, 1, 1, 1), V(0, 1, 0, 1)};
     const Texture* order[] = {a.get(), a.get(), b.get(), a.get(), nullptr};
-    for (const Texture* t : order)
-        list.AddQuad(t, q[0], q[1], q[2], q[3]);
+    for (const Texture* t : order) list.AddQuad(t, q[0], q[1], q[2], q[3]);
     list.Flush();
     ASSERT_EQ(sink.calls.size(), 4u);
     EXPECT_EQ(sink.calls[0].indices.size(), 12u);

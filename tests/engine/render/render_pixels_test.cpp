@@ -12,8 +12,8 @@
 #include "engine/render/material.hpp"
 #include "engine/render/mesh_filter.hpp"
 #include "engine/render/mesh_renderer.hpp"
-#include "engine/render/sprite_renderer.hpp"
 #include "engine/render/render_fixture.hpp"
+#include "engine/render/sprite_renderer.hpp"
 
 namespace {
 
@@ -207,8 +207,8 @@ TEST(RenderPixels, CamerasDrawInDepthOrderAndHonourTheirMasks) {
     f.camera->backgroundColor = {0, 0, 1, 1};
     auto p = f.Frame();
     EXPECT_TRUE(Near(p.atWorld(0, 0), 255, 0, 0));
-    EXPECT_TRUE(Near(p.atWorld(0.8f, 0), 255, 0, 0));   // 2 × 0.5 units wide through the zoom
-    EXPECT_TRUE(Near(p.atWorld(1.2f, 0), 0, 0, 255));   // the first camera's background shows
+    EXPECT_TRUE(Near(p.atWorld(0.8f, 0), 255, 0, 0));  // 2 × 0.5 units wide through the zoom
+    EXPECT_TRUE(Near(p.atWorld(1.2f, 0), 0, 0, 255));  // the first camera's background shows
     top->SetEnabled(false);
     p = f.Frame();
     EXPECT_TRUE(Near(p.atWorld(0, 0), 0, 0, 255));

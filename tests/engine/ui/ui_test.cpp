@@ -26,7 +26,8 @@ struct Group : engine::Component, engine::UiGroup {
     bool groupInteractable() const override { return interactable; }
 };
 
-engine::GameObject* Element(const char* name, engine::GameObject* parent, Vector2 anchoredPosition, Vector2 size) {
+engine::GameObject* Element(const char* name, engine::GameObject* parent, Vector2 anchoredPosition,
+                            Vector2 size) {
     auto* go = engine::CreateGameObject(name, &parent->transform());
     auto* rt = go->AddComponent<engine::RectTransform>();
     rt->anchoredPosition = anchoredPosition;

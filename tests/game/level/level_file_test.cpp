@@ -1,3 +1,5 @@
+#include "src/level/level_file.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 #include "engine/core/content_path.hpp"
 #include "engine/core/json.hpp"
 #include "src/level/level_catalogue.hpp"
-#include "src/level/level_file.hpp"
 
 using namespace game;
 
@@ -55,8 +56,8 @@ TEST(LevelFileTest, ErrorsNameTheFileAndTheField) {
         {R"("throwDirection": [1, 0.5])", R"("throwDirection": [0, 0])", "goodHeart.throwDirection"},
         {R"("stars": [[0, 1], [1, 0]])", R"("stars": [[0, 1], [1, 0], [1, 1], [2, 2]])", "field 'stars'"},
         {R"("startTime": 0.2)", R"("startTime": "soon")", "solution[0].startTime"},
-        {R"("src": {"position": [-2, 2]},)", R"("src": {"position": [-2, 2]}, "badCharacter": {"position": [0, 0]},)",
-         "field 'badHeart'"},
+        {R"("src": {"position": [-2, 2]},)",
+         R"("src": {"position": [-2, 2]}, "badCharacter": {"position": [0, 0]},)", "field 'badHeart'"},
         {R"("stars")", R"("stars" [)", "malformed JSON"},
     };
     for (const Case& c : cases) {

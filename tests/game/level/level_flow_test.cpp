@@ -71,7 +71,8 @@ protected:
                 lc->srcCharacter = s.CreateGameObject("Src")->AddComponent<SrcCharacter>();
                 lc->dstCharacter = s.CreateGameObject("Dst")->AddComponent<DstCharacter>();
                 lc->goodHeart = s.CreateGameObject("Heart")->AddComponent<CountingGoodHeart>();
-                lc->buildingsController = s.CreateGameObject("Buildings")->AddComponent<BuildingsController>();
+                lc->buildingsController =
+                    s.CreateGameObject("Buildings")->AddComponent<BuildingsController>();
                 lc->gameplayElements = {lc->srcCharacter, lc->dstCharacter, lc->goodHeart};
             });
         }
@@ -230,7 +231,8 @@ TEST_F(LevelFlowTest, BackToLevelsSelectionUnloadsAndHidesGameplay) {
 
 TEST(LevelDatabaseTest, LookupsWrapAndTotals) {
     LevelDatabase db;
-    for (int i = 1; i <= 20; ++i) db.levels.push_back({"level_" + std::to_string(i), i, 5 + i, "", {}, false});
+    for (int i = 1; i <= 20; ++i)
+        db.levels.push_back({"level_" + std::to_string(i), i, 5 + i, "", {}, false});
     EXPECT_EQ(db.GetNumTotalStars(), 60);
     EXPECT_EQ(db.GetNextLevel(db.levels[19]).levelNumber, 1);
     EXPECT_EQ(db.GetNextLevel(db.levels[4]).levelNumber, 6);

@@ -50,8 +50,8 @@ TEST(RealTimeTimerTest, UnitsAndStartWithAction) {
         TimeUnit unit;
         float seconds;
     };
-    for (Case c : {Case{1.5f, TimeUnit::MINUTES, 90}, Case{0.25f, TimeUnit::DAYS, 21600}, Case{2, TimeUnit::HOURS, 7200},
-                   Case{3, TimeUnit::SECONDS, 3}}) {
+    for (Case c : {Case{1.5f, TimeUnit::MINUTES, 90}, Case{0.25f, TimeUnit::DAYS, 21600},
+                   Case{2, TimeUnit::HOURS, 7200}, Case{3, TimeUnit::SECONDS, 3}}) {
         RealTimeTimer t(c.timer, c.unit, false, nullptr);
         EXPECT_FLOAT_EQ(t.timerInSeconds, c.seconds);
     }
