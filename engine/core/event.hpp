@@ -1,6 +1,8 @@
 #pragma once
 // Multicast callbacks. Add returns a Connection; a component keeps its connections and drops them
-// when it becomes inactive. Raising allocates nothing; a subscriber removed during a raise is not called.
+// when it becomes inactive. Raising allocates nothing; a subscriber removed during a raise is not called,
+// and one added during a raise waits for the next. Each slot lives in its own allocation, so a callback
+// that subscribes (growing the list) or unsubscribes while it runs never moves or frees itself.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -40,7 +42,7 @@ public:
 
     [[nodiscard]] Connection Add(Callback cb) {
         auto live = std::make_shared<bool>(true);
-        slots_.push_back({std::move(cb), live});
+        slots_.push_back(std::make_unique<Slot>(Slot{std::move(cb), live}));
         return Connection(live);
     }
 
@@ -48,7 +50,8 @@ public:
         ++raising_;
         const size_t count = slots_.size();  // subscribers added during the raise wait for the next one
         for (size_t i = 0; i < count; ++i) {
-            if (*slots_[i].live) slots_[i].cb(args...);
+            Slot& slot = *slots_[i];  // stable even if the list grows under the call
+            if (*slot.live) slot.cb(args...);
         }
         if (--raising_ == 0) Compact();
     }
@@ -56,11 +59,11 @@ public:
 
     size_t subscriberCount() const {
         size_t n = 0;
-        for (auto& s : slots_) n += *s.live ? 1 : 0;
+        for (auto& s : slots_) n += *s->live ? 1 : 0;
         return n;
     }
     void Clear() {
-        for (auto& s : slots_) *s.live = false;
+        for (auto& s : slots_) *s->live = false;
         if (raising_ == 0) slots_.clear();
     }
 
@@ -70,9 +73,9 @@ private:
         std::shared_ptr<bool> live;
     };
     void Compact() {
-        std::erase_if(slots_, [](const Slot& s) { return !*s.live; });
+        std::erase_if(slots_, [](const std::unique_ptr<Slot>& s) { return !*s->live; });
     }
-    std::vector<Slot> slots_;
+    std::vector<std::unique_ptr<Slot>> slots_;
     int raising_ = 0;
 };
 

@@ -121,6 +121,59 @@ TEST(EventTest, SubscriberRemovedDuringRaiseIsNotCalled) {
     EXPECT_EQ(ev.subscriberCount(), 0u);
 }
 
+// Subscribing from inside a callback grows the slot list while that callback runs; the running
+// callable (and what it captured) must stay where it is. Run under AddressSanitizer in CI.
+TEST(EventTest, SubscribersAddedDuringRaiseWaitForTheNextRaise) {
+    struct Screen {
+        Event<>* ev = nullptr;
+        std::vector<Connection> connections;
+        int added = 0;
+        int lateCalls = 0;
+        std::string big = std::string(64, 'x');  // a capture too large for std::function's inline buffer
+        void OnEvent() {
+            for (int i = 0; i < 8; ++i) connections.push_back(ev->Add([this] { ++lateCalls; }));
+            added += static_cast<int>(big.size());  // reads the capture after the list has grown
+        }
+    } screen;
+    Event<> ev;
+    screen.ev = &ev;
+    std::string big = screen.big;
+    Connection c = ev.Add([&screen, big] { screen.OnEvent(); });
+    ev.Raise();
+    EXPECT_EQ(screen.lateCalls, 0);
+    EXPECT_EQ(screen.added, 64);
+    ev.Raise();
+    EXPECT_EQ(screen.lateCalls, 8);
+    EXPECT_EQ(ev.subscriberCount(), 17u);
+}
+
+TEST(EventTest, SelfUnsubscribeAndOwnerGoneDuringRaise) {
+    TestHarness h;
+    Event<> ev;
+    int selfCalls = 0, ownerCalls = 0, afterCalls = 0;
+    Connection self;
+    self = ev.Add([&] {
+        ++selfCalls;
+        self.Disconnect();  // frees nothing while running
+    });
+    GameObject* owner = CreateGameObject("owner");
+    auto* listener = owner->AddComponent<Component>();
+    Connection killer = ev.Add([&] {
+        owner->SetActive(false);  // drops the listener's connections mid-raise
+        Destroy(*owner);
+    });
+    listener->KeepWhileActive(ev.Add([&] { ++ownerCalls; }));
+    Connection after = ev.Add([&] { ++afterCalls; });
+    ev.Raise();
+    killer.Disconnect();
+    h.Frames(1);
+    ev.Raise();
+    EXPECT_EQ(selfCalls, 1);
+    EXPECT_EQ(ownerCalls, 0);
+    EXPECT_EQ(afterCalls, 2);
+    EXPECT_EQ(ev.subscriberCount(), 1u);
+}
+
 TEST(EventTest, ConnectionsKeptWhileActiveDropOnDisable) {
     TestHarness h;
     Event<> ev;
