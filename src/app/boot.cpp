@@ -2,56 +2,53 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
-#include "src/level/game_controller.hpp"
 #include "src/level/level_catalogue.hpp"
 #include "src/level/level_scene_builder.hpp"
+#include "src/scenes/fixed_scenes.hpp"
 #include "src/scenes/game_assets.hpp"
-#include "src/scenes/gameplay_host_scene.hpp"
+#include "src/scenes/game_services.hpp"
 #include "src/scenes/level_launcher.hpp"
+#include "src/scenes/main_menu_scene.hpp"
 #include "src/scenes/scene_name.hpp"
 
 namespace game {
 
 namespace {
-constexpr int MAIN_MENU = static_cast<int>(SceneName::MAIN_MENU);
-
-GameController* FindGameController(engine::Engine& engine) {
-    engine::Scene* host = engine.GetScene(MAIN_MENU);
-    engine::GameObject* go = host ? host->Find("GameController") : nullptr;
-    return go ? go->GetComponent<GameController>() : nullptr;
+constexpr int Index(SceneName s) {
+    return static_cast<int>(s);
 }
 }  // namespace
 
 void RegisterScenes(engine::Engine& engine) {
     const LevelCatalogue& levels = LevelCatalogue::Get();
     GameAssets::Create(levels.database());
-    engine.catalogue().Register(MAIN_MENU, "MainMenu", BuildGameplayHostScene);
+    engine::SceneCatalogue& catalogue = engine.catalogue();
+    catalogue.Register(Index(SceneName::SPLASH), "Splash", BuildSplashScene);
+    catalogue.Register(Index(SceneName::COPPA), "COPPA", BuildCoppaScene);
+    catalogue.Register(Index(SceneName::ZERO_START), "ZeroStart", BuildZeroStartScene);
+    catalogue.Register(Index(SceneName::BRIDGE_SCENE), "Bridge", BuildBridgeScene);
+    catalogue.Register(Index(SceneName::LOADING), "Loading", BuildLoadingScene);
+    catalogue.Register(Index(SceneName::MAIN_MENU), "MainMenu", BuildMainMenuScene);
     for (const LevelData& level : levels.database().levels) {
         const LevelFile* file = &levels.FileOf(level.levelNumber);
         const LevelData* data = &level;
-        engine.catalogue().Register(level.sceneIndex, level.id, [file, data](engine::Scene& scene) {
-            BuildLevelScene(scene, *file, *data);
-        });
+        catalogue.Register(level.sceneIndex, level.id,
+                           [file, data](engine::Scene& scene) { BuildLevelScene(scene, *file, *data); });
     }
 }
 
 bool BootLevel(engine::Engine& engine, int levelNumber) {
     const LevelDatabase& db = LevelCatalogue::Get().database();
     if (levelNumber < 1 || levelNumber > db.count()) return false;
-    if (!engine.GetScene(MAIN_MENU)) engine.LoadSceneImmediately(MAIN_MENU);
-    auto* launcher =
-        engine.GetScene(MAIN_MENU)->CreateGameObject("LevelLauncher")->AddComponent<LevelLauncher>();
-    launcher->sceneIndex = db.GetLevelByNumber(levelNumber).sceneIndex;
-    launcher->gameController.Reset(FindGameController(engine));
+    CreateGameServices(engine.persistentScene());
+    if (!engine.GetScene(Index(SceneName::MAIN_MENU))) engine.LoadSceneImmediately(Index(SceneName::MAIN_MENU));
+    auto* launcher = engine.persistentScene().CreateGameObject("LevelLauncher")->AddComponent<LevelLauncher>();
+    launcher->level = &db.GetLevelByNumber(levelNumber);
     return true;
 }
 
 void BootGame(engine::Engine& engine) {
-    // The menus are not in yet: the game opens on the last level the player unlocked.
-    GameAssets* assets = GameAssets::Find();
-    engine.LoadSceneImmediately(MAIN_MENU);
-    const LevelData* last = assets ? assets->playerProgression.GetLastUnlockedLevel() : nullptr;
-    BootLevel(engine, last ? last->levelNumber : 1);
+    engine.LoadSceneImmediately(Index(SceneName::SPLASH));
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "engine/platform/data_folder.hpp"
 #include "engine/render/render_system.hpp"
 #include "src/app/boot.hpp"
+#include "src/app/input_script.hpp"
 #include "src/app/level_validation.hpp"
 #include "src/app/solution_starter.hpp"
 #include "src/audio/game_audio.hpp"
@@ -41,6 +42,9 @@ const char* const USAGE =
     "  --solution           feed each level's recorded solution\n"
     "  --replay FILE        feed the strokes recorded in FILE\n"
     "  --validate-levels    replay every level's solution and report a table\n"
+    "  --input-script FILE  run the steps of a JSON script (clicks, strokes, waits, screenshots)\n"
+    "  --ui-tree FILE       write the visible UI elements as JSON at exit\n"
+    "  --debug              show the developer screens' entries in the top bar\n"
     "  --help               show this help\n";
 
 struct Options {
@@ -53,6 +57,9 @@ struct Options {
     bool solution = false;
     std::string replayFile;
     bool validateLevels = false;
+    std::string inputScript;
+    std::string uiTree;
+    bool debug = false;
     bool help = false;
 };
 
@@ -109,8 +116,8 @@ Options Parse(int argc, char** argv) {
 }
 
 // Headless: as fast as possible with the fixed step, so a run repeats exactly.
-void RunHeadless(engine::Engine& engine, int frames) {
-    for (int i = 0; i < frames && !engine.quitRequested(); ++i) engine.RunFrame(HEADLESS_STEP);
+void RunHeadless(engine::Engine& engine, std::optional<int> frames) {
+    for (int i = 0; (!frames || i < *frames) && !engine.quitRequested(); ++i) engine.RunFrame(HEADLESS_STEP);
 }
 
 // Window: real time, paced to the target frame rate.
@@ -147,6 +154,9 @@ int Run(const Options& o) {
         !o.headless;  // headless runs mix into the loopback device, in step with the frames
     game::InstallGameAudio(engine, audioConfig);
 
+    game::InputScript* script = nullptr;
+    if (!o.inputScript.empty()) script = game::InputScript::Create(game::InputScript::Load(o.inputScript), render);
+
     game::RegisterScenes(engine);
     if (o.level) {
         if (!game::BootLevel(engine, *o.level)) {
@@ -161,13 +171,19 @@ int Run(const Options& o) {
         game::BootGame(engine);
     }
 
+    // A script runs until it ends or quits; --frames still caps it.
     if (o.headless)
-        RunHeadless(engine, o.frames.value_or(HEADLESS_DEFAULT_FRAMES));
+        RunHeadless(engine, script ? o.frames : std::optional<int>(o.frames.value_or(HEADLESS_DEFAULT_FRAMES)));
     else
         RunWindow(engine, o.frames);
 
     if (!o.screenshot.empty() && !render->SaveScreenshot(o.screenshot)) return 1;
+    if (!o.uiTree.empty() && !game::WriteUiTree(o.uiTree, render)) return 1;
     engine.SendApplicationQuit();
+    if (script && script->failed()) {
+        std::fprintf(stderr, "heartrail: input script: %s\n", script->failureMessage().c_str());
+        return 2;
+    }
     return 0;
 }
 

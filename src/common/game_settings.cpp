@@ -1,9 +1,36 @@
 #include "src/common/game_settings.hpp"
 
+#include <filesystem>
+
 #include "engine/core/content_path.hpp"
 #include "engine/core/json.hpp"
+#include "engine/platform/system_browser.hpp"
 
 namespace game {
+
+namespace {
+
+// An https:// page, or a page inside the content folder given by its path there; anything else
+// (another scheme, a path leaving the folder) is refused, since the address goes to the browser.
+std::string PolicyAddress(const engine::JsonField& field) {
+    const std::string value = field.String();
+    if (value.rfind("https://", 0) == 0) {
+        if (!engine::SystemBrowser::IsOpenable(value)) field.Fail("is not an address the browser can open");
+        return value;
+    }
+    namespace fs = std::filesystem;
+    const fs::path relative(value);
+    if (value.empty() || relative.is_absolute() || value.find("..") != std::string::npos)
+        field.Fail("must be an https:// address or a page inside the content folder");
+    std::error_code ec;
+    const fs::path page = fs::weakly_canonical(fs::path(engine::ContentPath(value)), ec);
+    const fs::path folder = fs::weakly_canonical(fs::path(engine::ContentDir()), ec);
+    if (ec || !fs::is_regular_file(page) || page.string().rfind(folder.string(), 0) != 0)
+        field.Fail("names no page inside the content folder");
+    return "file://" + page.string();
+}
+
+}  // namespace
 
 GameSettings GameSettings::Load(const std::string& path) {
     engine::JsonFile file(path);
@@ -17,8 +44,8 @@ GameSettings GameSettings::Load(const std::string& path) {
     s.adsPublisherId = root["ads"]["publisherId"].String();
     s.interstitialIntervalSeconds = root["ads"].Float("interstitialIntervalSeconds", 120);
     s.starsLeaderboardId = root["leaderboard"]["starsLeaderboardId"].String();
-    s.privacyPolicyUrl = root["policy"]["privacyPolicyUrl"].String();
-    s.termsUrl = root["policy"]["termsUrl"].String();
+    s.privacyPolicyUrl = PolicyAddress(root["policy"]["privacyPolicyUrl"]);
+    s.termsUrl = PolicyAddress(root["policy"]["termsUrl"]);
     if (s.ntpPort <= 0 || s.ntpPort > 65535) ntp["port"].Fail("must be a UDP port number");
     return s;
 }

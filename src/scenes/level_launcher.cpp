@@ -1,18 +1,16 @@
 #include "src/scenes/level_launcher.hpp"
 
+#include "engine/core/game_object.hpp"
 #include "engine/core/object_api.hpp"
-#include "src/level/game_controller.hpp"
+#include "src/common/singleton.hpp"
+#include "src/ui/screens_controller.hpp"
 
 namespace game {
 
-// Gameplay is entered from the completion callback, before the level's controllers start, so
-// that they find the game controller active when they register.
+// Runs after the menu's screens have set themselves up (they start in the frame before).
 void LevelLauncher::Start() {
-    load = engine::SceneManager::LoadSceneAsync(sceneIndex);
-    loaded = load->completed.Add([this](engine::AsyncOperation&) {
-        if (GameController* gc = gameController.get()) gc->InitGameplay();
-        engine::Destroy(gameObject());
-    });
+    if (auto* screens = Singleton<ScreensController>::instance(); screens && level) screens->GoToGameplay(*level);
+    engine::Destroy(gameObject());
 }
 
 }  // namespace game

@@ -1,25 +1,17 @@
 #pragma once
-// Loads a level scene additively and enters gameplay when the load completes, as level selection
-// does; used to start straight in a level. Removes itself when done.
-#include <memory>
-
+// Starts straight in a level, as the level grid would: the developer entry points (--level and
+// the replays) use it with the main menu loaded behind the level. Removes itself when done.
 #include "engine/core/component.hpp"
-#include "engine/core/scene_manager.hpp"
 
 namespace game {
 
-class GameController;
+struct LevelData;
 
 class LevelLauncher : public engine::Component {
 public:
-    int sceneIndex = -1;
-    engine::Ref<GameController> gameController;
+    const LevelData* level = nullptr;
 
     void Start() override;
-
-private:
-    std::shared_ptr<engine::AsyncOperation> load;
-    engine::Connection loaded;
 };
 
 }  // namespace game

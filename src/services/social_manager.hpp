@@ -15,6 +15,10 @@ public:
         lastLeaderboardID = leaderboardID;
         if (after) after();
     }
+    // Posts the score, then shows the leaderboard; with no games service only the score is kept.
+    virtual void ReportScoreAndShowLeaderboard(int64_t score, const std::string& leaderboardID) {
+        UploadScore(score, leaderboardID, nullptr);
+    }
     int64_t lastScore = -1;
     std::string lastLeaderboardID;
 };

@@ -4,11 +4,19 @@
 
 namespace game {
 
-void Backbutton::Update() {
-    if (!engine::Input::GetBackKeyDown() || actions.empty()) return;
+void Backbutton::ExecuteBackButton() {
+    if (actions.empty() || !backButtonEnabled) return;
     auto action = std::move(actions.back());
     actions.pop_back();
     if (action) action();
+}
+
+void Backbutton::RemoveTopAction() {
+    if (!actions.empty()) actions.pop_back();
+}
+
+void Backbutton::Update() {
+    if (engine::Input::GetBackKeyDown()) ExecuteBackButton();
 }
 
 }  // namespace game

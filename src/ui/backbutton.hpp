@@ -1,5 +1,7 @@
 #pragma once
-// The device back key pops the top action of a stack and runs it.
+// The device back key (Escape) and the on-screen back button undo the last navigation: each
+// navigation pushes the action that undoes it, and a back press pops and runs the top one.
+// The stack is not de-duplicated: every entry to level selection pushes one more return.
 #include <functional>
 #include <vector>
 
@@ -10,8 +12,17 @@ namespace game {
 class Backbutton : public engine::Component {
 public:
     void AddAction(std::function<void()> action) { actions.push_back(std::move(action)); }
-    void Update() override;
+    void ExecuteBackButton();
+    void RemoveTopAction();
+    void Clear() { actions.clear(); }
+    void Enable() { backButtonEnabled = true; }
+    void Disable() { backButtonEnabled = false; }
     size_t count() const { return actions.size(); }
+
+    void Start() override { backButtonEnabled = true; }
+    void Update() override;
+
+    bool backButtonEnabled = true;
 
 private:
     std::vector<std::function<void()>> actions;

@@ -1,20 +1,48 @@
 #include "src/ui/gameplay_ui.hpp"
 
-#include "engine/core/application.hpp"
 #include "src/common/singleton.hpp"
 #include "src/level/game_controller.hpp"
+#include "src/ui/backbutton.hpp"
+#include "src/ui/screens_controller.hpp"
+#include "src/ui/top_bar_ui.hpp"
+#include "src/ui/win_screen_ui.hpp"
 
 namespace game {
 
+void GameplayUI::OnEnable() {
+    KeepWhileActive(GameController::OnLevelRestarted().Add([this] {
+        DisableAll();
+        if (TopBarUI* bar = topBarUI.get()) bar->RestartLevelGUI();
+    }));
+    KeepWhileActive(GameController::OnNextLevel().Add([this] {
+        DisableAll();
+        if (auto* screens = Singleton<ScreensController>::instance()) screens->GoToGameplay();
+    }));
+}
+
+void GameplayUI::DisableAll() {
+    if (WinScreenUI* win = winScreenUI.get()) win->Hide();
+}
+
 void GameplayUI::Win(int starsCollected) {
-    shownWinStars = starsCollected;
-    if (!advanceOnWin) return;
-    if (auto* gc = Singleton<GameController>::instance()) gc->NextLevel();
+    if (WinScreenUI* win = winScreenUI.get()) win->Show(starsCollected);
+    if (TopBarUI* bar = topBarUI.get()) bar->GoToWinScreen();
 }
 
 void GameplayUI::BackToLevelsSelection() {
-    returnedToMenu = true;
-    engine::Application::Quit();
+    if (auto* screens = Singleton<ScreensController>::instance()) screens->GoToMainMenu();
+}
+
+void GameplayUI::Restart() {
+    if (auto* gc = Singleton<GameController>::instance()) gc->Restart();
+}
+
+void GameplayUI::Next() {
+    if (auto* gc = Singleton<GameController>::instance()) gc->NextLevel();
+}
+
+void GameplayUI::BackToLevelsSelectionButton() {
+    if (auto* back = Singleton<Backbutton>::instance()) back->ExecuteBackButton();
 }
 
 }  // namespace game

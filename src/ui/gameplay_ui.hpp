@@ -1,21 +1,30 @@
 #pragma once
-// The gameplay HUD. Until the win screen and the menus exist, a win simply moves on to the next
-// level, and going back from a level (the back key) leaves the game, as backing out of a phone
-// game's first screen does; progress is saved on the way out.
+// The gameplay screen: the win screen over the level, and the buttons that leave it.
+#include "engine/core/object.hpp"
 #include "src/ui/abstract_screen.hpp"
 
 namespace game {
 
+class WinScreenUI;
+class TopBarUI;
+
 class GameplayUI : public AbstractScreen {
 public:
+    void OnEnable() override;
+
+    void DisableAll();
     virtual void Win(int starsCollected);
+    // The screen stack's side of leaving a level (the game controller's back action calls it).
     virtual void BackToLevelsSelection();
 
-    bool advanceOnWin = true;  // off in tests that drive the next level themselves
-    int shownWinStars = -1;
-    bool returnedToMenu = false;
-};
+    // Buttons.
+    void Restart();
+    void Next();
+    // Leaves through the back action, so the game controller unloads the level first.
+    void BackToLevelsSelectionButton();
 
-class TopBarUI : public AbstractScreen {};
+    engine::Ref<WinScreenUI> winScreenUI;
+    engine::Ref<TopBarUI> topBarUI;
+};
 
 }  // namespace game

@@ -1,0 +1,63 @@
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/text.hpp"
+#include "src/scenes/fixed_scenes.hpp"
+#include "src/scenes/game_assets.hpp"
+#include "src/services/coppa_controller.hpp"
+#include "src/services/popup_coppa.hpp"
+#include "src/ui/custom_button.hpp"
+#include "src/ui/ui_factory.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr engine::Color INK{0.25f, 0.12f, 0.2f, 1};
+constexpr engine::Color LINK{0.16f, 0.36f, 0.75f, 1};
+
+constexpr const char* TITLE = "Before you play";
+constexpr const char* BODY =
+    "Heartrail keeps your progress on this computer. It also shows its own adverts between levels "
+    "and counts anonymous play statistics, such as which levels are won.\n\n"
+    "If you are under 13, please ask a parent or guardian to read the privacy policy and the "
+    "terms with you.\n\n"
+    "Do you agree to them?";
+
+PopUp_Coppa* BuildPopUp(engine::GameObject* canvas) {
+    engine::GameObject* root = ui::Fill(canvas, "PopUp_Coppa");
+    ui::Picture(root, {}, {0.08f, 0.05f, 0.12f, 0.45f}, true);
+    auto* popup = root->AddComponent<PopUp_Coppa>();
+    engine::GameObject* panel = ui::Element(root, "ConsentPanel", ui::CENTER, {0, 0}, {920, 1240});
+    ui::Picture(panel, "ui_panel_consent");
+    engine::Text* title = ui::Label(panel, "ConsentTitle", TITLE, 76, ui::TOP, {0, -150}, {800, 120}, INK);
+    title->fontStyle = engine::FontStyle::Bold;
+    engine::Text* body = ui::Label(panel, "ConsentText", BODY, 40, ui::TOP, {0, -520}, {760, 580}, INK);
+    body->alignment = engine::TextAnchor::UpperLeft;
+    ui::TextButton(panel, "GoToPrivacyPolicy", "Privacy policy", 40, ui::BOTTOM, {-190, 400}, {360, 90}, LINK,
+                   [popup] { popup->GoToPrivacyPolicy(); });
+    ui::TextButton(panel, "GoToTerms", "Terms of use", 40, ui::BOTTOM, {190, 400}, {360, 90}, LINK,
+                   [popup] { popup->GoToTerms(); });
+    ui::Button(panel, "No", "ui_button_wide_alt", ui::BOTTOM, {-215, 190}, {400, 150}, [popup] { popup->No(); },
+               "No");
+    ui::Button(panel, "Yes", "ui_button_wide", ui::BOTTOM, {215, 190}, {400, 150}, [popup] { popup->Yes(); },
+               "Yes");
+    root->SetActive(false);  // shown by the controller
+    return popup;
+}
+
+}  // namespace
+
+void BuildCoppaScene(engine::Scene& scene) {
+    auto* cam = scene.CreateGameObject("ConsentCamera")->AddComponent<engine::Camera>();
+    cam->backgroundColor = {0.55f, 0.78f, 0.95f, 1};
+    engine::GameObject* canvas = ui::CanvasRoot(scene, "ConsentCanvas", 10);
+    ui::Picture(ui::Fill(canvas, "ConsentBackdrop"), "background");
+    ui::Picture(ui::Element(canvas, "ConsentLogo", ui::TOP, {0, -200}, {600, 372}), "ui_logo");
+
+    auto* controller = scene.CreateGameObject("COPPAController")->AddComponent<COPPAController>();
+    if (GameAssets* assets = GameAssets::Find()) controller->playerConfig = &assets->playerConfigModule;
+    controller->popUpCoppa.Reset(BuildPopUp(canvas));
+}
+
+}  // namespace game

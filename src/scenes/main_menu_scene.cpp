@@ -1,0 +1,65 @@
+#include "src/scenes/main_menu_scene.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/render/camera.hpp"
+#include "src/drawing/draw.hpp"
+#include "src/drawing/draw_setup.hpp"
+#include "src/level/game_controller.hpp"
+#include "src/scenes/game_assets.hpp"
+#include "src/ui/backbutton.hpp"
+#include "src/ui/gameplay_ui.hpp"
+#include "src/ui/layouts/layouts.hpp"
+#include "src/ui/levels_selection_screen.hpp"
+#include "src/ui/mini_loading_ui.hpp"
+#include "src/ui/screens_controller.hpp"
+#include "src/ui/tap_to_start_ui.hpp"
+#include "src/ui/top_bar_ui.hpp"
+
+namespace game {
+
+namespace {
+
+// Far from every level, so neither camera ever sees the other's world.
+constexpr engine::Vector3 MENU_CAMERA_POSITION{-1000, 0, -10};
+
+engine::Camera* CreateMenuCamera(engine::Scene& scene) {
+    auto* go = scene.CreateGameObject("MenuCamera");
+    go->transform().localPosition = MENU_CAMERA_POSITION;
+    auto* cam = go->AddComponent<engine::Camera>();
+    cam->backgroundColor = {0.55f, 0.78f, 0.95f, 1};
+    return cam;
+}
+
+}  // namespace
+
+void BuildMainMenuScene(engine::Scene& scene) {
+    GameAssets* assets = GameAssets::Find();
+    if (!assets) return;  // the catalogue always creates the assets first
+
+    scene.CreateGameObject("Backbutton")->AddComponent<Backbutton>();
+    Draw* draw = CreateDrawController(scene);
+
+    auto* gcObject = scene.CreateGameObject("GameController");
+    auto* gc = gcObject->AddComponent<GameController>();
+    gc->playerProgression = &assets->playerProgression;
+    gc->gameplayConfig = &assets->gameplayConfig;
+    gc->levelDatabase = assets->levelDatabase;
+    gc->drawController.Reset(draw);
+    gcObject->SetActive(false);  // gameplay mode starts with InitGameplay
+
+    TopBarUI* topBar = BuildTopBar(scene, *assets, gc);
+    GameplayUI* gameplay = BuildGameplayScreen(scene, topBar);
+    gc->gameplayUI.Reset(gameplay);
+    gc->topBarUI.Reset(topBar);
+
+    auto* screens = scene.CreateGameObject("ScreensController")->AddComponent<ScreensController>();
+    screens->uiCamera.Reset(CreateMenuCamera(scene));
+    screens->tapToStartScreen.Reset(BuildTapToStartScreen(scene, *assets));
+    screens->levelsSelectionScreen.Reset(BuildLevelsSelectionScreen(scene, *assets, gc));
+    screens->gameplayScreen.Reset(gameplay);
+    screens->topBarScreen.Reset(topBar);
+    screens->miniLoading.Reset(BuildMiniLoading(scene));
+}
+
+}  // namespace game

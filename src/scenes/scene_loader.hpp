@@ -1,0 +1,70 @@
+#pragma once
+// Moves the game between its fixed scenes. Each transition is a fixed batch of additive loads and
+// unloads run on the process director behind the loading screen; the batch starts when the
+// screen has faded in, and the scene brought in hides the screen. Lives for the whole run.
+// A transition asked for while a batch is scheduled or running waits for it to end.
+#include <deque>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "engine/core/component.hpp"
+#include "engine/core/object.hpp"
+#include "src/scenes/async_procceses_director.hpp"
+#include "src/scenes/scene_name.hpp"
+
+namespace game {
+
+class Screen_Loading;
+class AsyncProcessLoadScene;
+class AsyncProcessUnloadScene;
+class AsyncProcessResource;
+
+class SceneLoader : public engine::Component {
+public:
+    using Action = std::function<void()>;
+    static constexpr int HIDE_LOADING_WAIT_FRAMES = 15;
+
+    void Awake() override;
+    void Update() override;
+
+    void LoadLoadingScreen(Action onLoadingScreenLoaded);
+    void LoadingScreenLoaded(Screen_Loading* loadingScreen);
+
+    AsyncProcessLoadScene& ScheduleLoadScene(bool externalActivation, Action actionOnStart, Action actionOnFinished,
+                                             SceneName scene, bool allowSceneActivation, Action actionOnSceneLoaded);
+    AsyncProcessUnloadScene& ScheduleUnloadScene(bool externalActivation, Action actionOnStart,
+                                                 Action actionOnFinished, SceneName scene);
+    AsyncProcessResource& ScheduleLoadResource(bool externalActivation, Action actionOnStart,
+                                               Action actionOnFinished, const std::string& resourcePath);
+    void Run();
+    void BatchFinished();
+    void Resume();
+    float GetNormalizedPercentage() const;
+    bool IsRunning() const;
+    void WaitForHideLoading();
+    void HideLoadingScreen();
+
+    void AddLoadedScene(SceneName scene) { loadedScenes.insert(scene); }
+    void RemoveLoadedScene(SceneName scene) { loadedScenes.erase(scene); }
+    bool IsSceneLoaded(SceneName scene) const { return loadedScenes.count(scene) != 0; }
+
+    void GoToCOPPA();
+    void GoToMainMenuFromSplash(bool isTutorialMenu);
+    void GoToMainMenuFromCOPPA();
+
+    std::set<SceneName> loadedScenes{SceneName::SPLASH};
+    engine::Ref<Screen_Loading> screenLoading;
+    Action actionOnLoadingScreenLoaded;
+    AsyncProccesesDirector asyncProcessesDirector;
+
+private:
+    // Runs `transition` now, or after the batch in progress.
+    void Transition(Action transition);
+    void ScheduleBatch(std::initializer_list<std::pair<bool, SceneName>> loadsAndUnloads);
+
+    bool batchInProgress = false;
+    std::deque<Action> waitingTransitions;
+};
+
+}  // namespace game

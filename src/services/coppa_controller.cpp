@@ -1,0 +1,44 @@
+#include "src/services/coppa_controller.hpp"
+
+#include "engine/core/application.hpp"
+#include "engine/core/game_object.hpp"
+#include "src/audio/audio_controller.hpp"
+#include "src/common/singleton.hpp"
+#include "src/progression/data_manager.hpp"
+#include "src/progression/player_config_module.hpp"
+#include "src/scenes/scene_loader.hpp"
+#include "src/scenes/screen_loading.hpp"
+#include "src/services/popup_coppa.hpp"
+
+namespace game {
+
+void COPPAController::Start() {
+    Init();
+    if (auto* loading = Singleton<Screen_Loading>::instance()) loading->HideLoadingScreen(nullptr);
+}
+
+void COPPAController::Init() {
+    ActionAfterFrames(POPUP_DELAY_FRAMES, [this] { _Init(); });
+    if (auto* audio = Singleton<AudioController>::instance()) audio->GoToCOPPA();
+}
+
+void COPPAController::_Init() {
+    if (PopUp_Coppa* popup = popUpCoppa.get()) popup->Init(this);
+    ShowPopUpCoppa();
+}
+
+void COPPAController::ShowPopUpCoppa() {
+    if (PopUp_Coppa* popup = popUpCoppa.get()) popup->gameObject().SetActive(true);
+}
+
+void COPPAController::Accept() {
+    if (playerConfig) playerConfig->AcceptCOPPA();
+    if (auto* data = Singleton<DataManager>::instance()) data->CheckCOPPAState();
+    if (auto* loader = Singleton<SceneLoader>::instance()) loader->GoToMainMenuFromCOPPA();
+}
+
+void COPPAController::Decline() {
+    engine::Application::Quit();
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+// The main menu's screens, each laid out under its own canvas. Builders only create objects and
+// wire fields; the screens wake when the menu scene activates.
+namespace engine {
+class Scene;
+}
+
+namespace game {
+
+class TapToStartUI;
+class LevelsSelectionScreen;
+class GameplayUI;
+class TopBarUI;
+class MiniLoadingUI;
+class GameAssets;
+class GameController;
+
+TapToStartUI* BuildTapToStartScreen(engine::Scene& scene, GameAssets& assets);
+LevelsSelectionScreen* BuildLevelsSelectionScreen(engine::Scene& scene, GameAssets& assets, GameController* gc);
+TopBarUI* BuildTopBar(engine::Scene& scene, GameAssets& assets, GameController* gc);
+GameplayUI* BuildGameplayScreen(engine::Scene& scene, TopBarUI* topBar);
+MiniLoadingUI* BuildMiniLoading(engine::Scene& scene);
+
+// Canvas sorting orders: screens, the bar above them, overlays above everything.
+struct ScreenOrder {
+    static constexpr int SCREEN = 10;
+    static constexpr int TOP_BAR = 20;
+    static constexpr int MINI_LOADING = 40;
+};
+
+}  // namespace game

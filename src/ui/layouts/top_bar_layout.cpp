@@ -1,0 +1,61 @@
+#include <string>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/ui/graphic_raycaster.hpp"
+#include "engine/ui/text.hpp"
+#include "src/scenes/game_assets.hpp"
+#include "src/ui/custom_button.hpp"
+#include "src/ui/layouts/layouts.hpp"
+#include "src/ui/star_ui.hpp"
+#include "src/ui/stars_progression.hpp"
+#include "src/ui/top_bar_ui.hpp"
+#include "src/ui/ui_factory.hpp"
+
+namespace game {
+
+TopBarUI* BuildTopBar(engine::Scene& scene, GameAssets& assets, GameController* gc) {
+    engine::GameObject* root = ui::CanvasRoot(scene, "TopBarUI", ScreenOrder::TOP_BAR);
+    auto* bar = root->AddComponent<TopBarUI>();
+    bar->graphicRayCaster.Reset(root->GetComponent<engine::GraphicRaycaster>());
+    bar->playerProgression = &assets.playerProgression;
+    bar->levelDatabase = assets.levelDatabase;
+    bar->gameController.Reset(gc);
+
+    // The strip takes touches, so a stroke never starts under the bar's buttons.
+    ui::Picture(ui::Element(root, "TopBar", ui::TOP, {0, -100}, {1080, 200}), "ui_top_bar", engine::Color::white(),
+                true);
+    ui::Button(root, "BackButton", "ui_button_back", ui::TOP_LEFT, {100, -100}, {150, 150},
+               [bar] { bar->BackButton(); });
+    bar->btRestart.Reset(&ui::Button(root, "RestartLevelButton", "ui_button_restart", ui::TOP_RIGHT, {-100, -100},
+                                     {150, 150}, [bar] { bar->RestartLevelButton(); })
+                              ->gameObject());
+    bar->btPlayGames.Reset(&ui::Button(root, "OpenPlayGames", "ui_button_leaderboard", ui::TOP_RIGHT, {-100, -100},
+                                       {150, 150}, [bar] { bar->OpenPlayGames(); })
+                                ->gameObject());
+
+    engine::GameObject* total = ui::Element(root, "StarsProgression", ui::TOP, {0, -100}, {320, 112});
+    ui::Picture(total, "ui_star_counter");
+    auto* progression = total->AddComponent<StarsProgression>();
+    engine::Text* count = ui::Label(total, "StarsProgressionText", "0 / 0", 48, ui::CENTER, {40, 0}, {220, 100},
+                                    {0.25f, 0.12f, 0.2f, 1});
+    count->fontStyle = engine::FontStyle::Bold;
+    progression->lbStarsProgression.Reset(count);
+    bar->starsProgression.Reset(progression);
+
+    engine::GameObject* stars = ui::Element(root, "LevelStars", ui::TOP, {0, -100}, {330, 110});
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* go = ui::Element(stars, "LevelStar" + std::to_string(i + 1), ui::CENTER,
+                                             {(i - 1) * 110.0f, 0}, {100, 100});
+        auto* star = go->AddComponent<StarUI>();
+        star->spriteBlackStar = engine::Sprite::TryLoad("ui_star_small_empty");
+        star->spriteFilledStar = engine::Sprite::TryLoad("ui_star_small_filled");
+        star->spStar.Reset(ui::Picture(go, "ui_star_small_empty"));
+        bar->starsLevelUI.emplace_back(star);
+    }
+    bar->starsLevelGroup.Reset(stars);
+    return bar;
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "src/ui/square_level_ui.hpp"
+
+#include <string>
+
+#include "engine/core/game_object.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "src/level/level_data.hpp"
+#include "src/progression/level_state.hpp"
+#include "src/progression/player_progression.hpp"
+#include "src/ui/button_click_sound.hpp"
+#include "src/ui/levels_grid.hpp"
+#include "src/ui/star_ui.hpp"
+
+namespace game {
+
+void SquareLevelUI::UpdateGUI(const LevelData& level) {
+    levelData = &level;
+    gameObject().name = "Level " + std::to_string(level.levelNumber);
+    if (engine::Text* label = lbLevelNumber.get()) label->text = std::to_string(level.levelNumber);
+    if (engine::Image* thumb = spLevelThumbnail.get()) thumb->sprite = engine::Sprite::TryLoad(level.spThumbnail);
+
+    const LevelState* state = playerProgression ? playerProgression->GetLevelStateByLevelData(level) : nullptr;
+    const bool unlocked = state && state->unlocked;
+    if (engine::GameObject* lock = lockObject.get()) lock->SetActive(!unlocked);
+    interactable = unlocked;
+
+    for (size_t i = 0; i < starsUI.size(); ++i)
+        if (StarUI* star = starsUI[i].get()) {
+            if (state && static_cast<int>(i) < state->starsCollected)
+                star->TurnOn();
+            else
+                star->TurnOff();
+        }
+
+    const LevelData* last = playerProgression ? playerProgression->GetLastUnlockedLevel() : nullptr;
+    if (engine::GameObject* marker = youAreHere.get()) marker->SetActive(last && last->id == level.id);
+}
+
+void SquareLevelUI::OnClick() {
+    if (!interactable || !levelData) return;
+    if (LevelsGrid* grid = levelSelectionUI.get()) grid->LoadLevel(*levelData);
+    PlayButtonClick();
+}
+
+}  // namespace game

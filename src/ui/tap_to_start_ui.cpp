@@ -1,0 +1,37 @@
+#include "src/ui/tap_to_start_ui.hpp"
+
+#include "engine/core/application.hpp"
+#include "engine/core/input.hpp"
+#include "engine/core/time.hpp"
+#include "src/audio/audio_controller.hpp"
+#include "src/common/singleton.hpp"
+#include "src/progression/player_progression.hpp"
+#include "src/ui/screens_controller.hpp"
+
+namespace game {
+
+void TapToStartUI::Start() {
+    if (auto* audio = Singleton<AudioController>::instance()) audio->GoToMainMenu();
+}
+
+void TapToStartUI::OnEnable() {
+    shownFrame = engine::Time::frameCount();
+}
+
+// Only a key pressed while the screen was already up: the press that brought it back (the back
+// action of level selection) must not also quit.
+void TapToStartUI::Update() {
+    if (engine::Input::GetBackKeyDown() && engine::Time::frameCount() > shownFrame) engine::Application::Quit();
+}
+
+void TapToStartUI::GoToLevelSelection() {
+    if (auto* screens = Singleton<ScreensController>::instance()) screens->GoToMainMenu();
+}
+
+void TapToStartUI::GoToCurrentLevel() {
+    auto* screens = Singleton<ScreensController>::instance();
+    const LevelData* last = playerProgression ? playerProgression->GetLastUnlockedLevel() : nullptr;
+    if (screens && last) screens->GoToGameplay(*last);
+}
+
+}  // namespace game

@@ -1,0 +1,100 @@
+#include "src/ui/top_bar_ui.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "src/common/game_settings.hpp"
+#include "src/common/singleton.hpp"
+#include "src/level/game_controller.hpp"
+#include "src/level/level_controller.hpp"
+#include "src/progression/player_progression.hpp"
+#include "src/services/social_manager.hpp"
+#include "src/ui/backbutton.hpp"
+#include "src/ui/star_ui.hpp"
+#include "src/ui/stars_progression.hpp"
+
+namespace game {
+
+void TopBarUI::Init() {
+    if (StarsProgression* s = starsProgression.get()) s->Init(playerProgression, levelDatabase);
+}
+
+void TopBarUI::OnEnable() {
+    KeepWhileActive(LevelController::OnStarCollected().Add([this](int n) { OnStarCollected(n); }));
+}
+
+void TopBarUI::SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
+    if (engine::GameObject* g = go.get()) g->SetActive(shown);
+}
+
+void TopBarUI::OnStarCollected(int starsCollected) {
+    for (int i = 0; i < starsCollected && i < static_cast<int>(starsLevelUI.size()); ++i)
+        if (StarUI* star = starsLevelUI[i].get()) star->TurnOn();
+}
+
+void TopBarUI::TurnOffLevelStars() {
+    for (auto& star : starsLevelUI)
+        if (StarUI* s = star.get()) s->TurnOff();
+}
+
+void TopBarUI::ShowTotal() {
+    if (StarsProgression* s = starsProgression.get()) {
+        s->UpdateGUI();
+        s->gameObject().SetActive(true);
+    }
+}
+
+void TopBarUI::GoToGameplay() {
+    SetInteractable(true);
+    SetShown(btRestart, true);
+    SetShown(btPlayGames, false);
+    TurnOffLevelStars();
+    SetShown(starsLevelGroup, true);
+    if (StarsProgression* s = starsProgression.get()) s->gameObject().SetActive(false);
+}
+
+void TopBarUI::GoToLevelSelection() {
+    SetShown(btRestart, false);
+    SetShown(btPlayGames, true);
+    SetShown(starsLevelGroup, false);
+    ShowTotal();
+}
+
+void TopBarUI::GoToTapToStart() {
+    SetShown(btRestart, false);
+    SetShown(btPlayGames, false);
+    ShowTotal();
+}
+
+void TopBarUI::GoToWinScreen() {
+    SetInteractable(true);
+    SetShown(starsLevelGroup, false);
+}
+
+void TopBarUI::RestartLevelGUI() {
+    TurnOffLevelStars();
+    SetShown(starsLevelGroup, true);
+}
+
+void TopBarUI::RestartLevelButton() {
+    if (GameController* gc = gameController.get()) gc->Restart();
+}
+
+void TopBarUI::OpenPlayGames() {
+    auto* social = Singleton<SocialManager>::instance();
+    if (!social || !playerProgression) return;
+    social->ReportScoreAndShowLeaderboard(playerProgression->GetNumStarsColllected(),
+                                          GameSettings::Get().starsLeaderboardId);
+}
+
+void TopBarUI::BackButton() {
+    if (auto* back = Singleton<Backbutton>::instance()) back->ExecuteBackButton();
+}
+
+void TopBarUI::GoToDebugScreen() {
+    if (AbstractScreen* s = debugScreenControllerUI.get()) s->Show();
+}
+
+void TopBarUI::OpenBalancingScreen() {
+    if (AbstractScreen* s = debugBalancingScreenUI.get()) s->Show();
+}
+
+}  // namespace game
