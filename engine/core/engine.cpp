@@ -46,7 +46,8 @@ bool Engine::HasCurrent() {
 //  4. Fixed steps of fixedDeltaTime scaled seconds (at most maxFixedStepsPerFrame): every
 //     FixedUpdate, then each system's FixedStep (physics), then AfterFixedStep (contacts, triggers).
 //  5. Start for components activated during the fixed steps; Update; frame routines; LateUpdate.
-//  6. Deferred work: destruction, then scene unloads, replace-all loads, additive loads and activations.
+//  6. Deferred work: destruction, then scene unloads, replace-all loads, additive loads and activations,
+//     then each system's EndOfFrame (resource loads).
 //  7. Render, then audio (with unscaled time, so fades run while the game is paused).
 void Engine::RunFrame(float realDeltaSeconds) {
     Engine* outer = current;
@@ -84,6 +85,7 @@ void Engine::RunFrame(float realDeltaSeconds) {
     ProcessDestroyQueue();
     ProcessSceneOperations();
     ProcessDestroyQueue();
+    for (auto& s : systems_) s->EndOfFrame();
 
     for (auto& s : systems_) s->Render();
     for (auto& s : systems_) s->AudioUpdate(time_.unscaledDeltaTime);

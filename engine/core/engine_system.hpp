@@ -10,6 +10,7 @@ public:
     virtual ~EngineSystem() = default;
     virtual void FixedStep(float /*dt*/) {}  // after every component's FixedUpdate
     virtual void AfterFixedStep() {}         // deliver buffered contacts and triggers
+    virtual void EndOfFrame() {}             // after the frame's scene operations (resource loads)
     virtual void Render() {}
     virtual void AudioUpdate(float /*unscaledDt*/) {}
     virtual void BeforeDestroy(Object&) {}  // an object is about to be freed

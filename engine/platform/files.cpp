@@ -36,21 +36,33 @@ void SyncFolderOf(const std::string& path) {
 
 }  // namespace
 
-Files::ReadStatus Files::Read(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes) {
+Files::ReadStatus Files::Read(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes,
+                              int* error) {
     out.clear();
+    int unused = 0;
+    int& why = error ? *error : unused;
+    why = 0;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? ReadStatus::NotFound : ReadStatus::Failed;
+    if (fd < 0) {
+        why = errno;
+        return why == ENOENT ? ReadStatus::NotFound : ReadStatus::Failed;
+    }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
-        static_cast<uint64_t>(st.st_size) > maxBytes) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) {
+        why = S_ISDIR(st.st_mode) ? EISDIR : (errno ? errno : EINVAL);
         ::close(fd);
         return ReadStatus::Failed;
+    }
+    if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        return ReadStatus::TooLarge;
     }
     out.resize(static_cast<size_t>(st.st_size));
     size_t got = 0;
     while (got < out.size()) {
         ssize_t n = ::read(fd, out.data() + got, out.size() - got);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0) why = errno;
         if (n <= 0) break;  // shrank while reading, or an I/O error
         got += static_cast<size_t>(n);
     }
@@ -60,6 +72,7 @@ Files::ReadStatus Files::Read(const std::string& path, std::vector<uint8_t>& out
     ::close(fd);
     if (got != out.size() || grew) {
         out.clear();
+        if (why == 0) why = EAGAIN;  // changed while read
         return ReadStatus::Failed;
     }
     return ReadStatus::Ok;

@@ -9,11 +9,13 @@ namespace engine {
 
 class Files {
 public:
-    enum class ReadStatus { Ok, NotFound, Failed };
+    // Failed: the file exists but could not be read (permission, I/O error, not a regular file,
+    // changed while read); TooLarge: longer than maxBytes (nothing larger is ever allocated).
+    enum class ReadStatus { Ok, NotFound, Failed, TooLarge };
 
-    // Reads the whole file. Failed covers I/O errors, non-regular files and files longer than
-    // maxBytes (nothing larger is ever allocated).
-    static ReadStatus Read(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes);
+    // Reads the whole file. On Failed, `error` (if given) receives the errno that explains it.
+    static ReadStatus Read(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes,
+                           int* error = nullptr);
 
     // Replaces `path` so that at every moment, even across a crash or power loss, it holds either
     // the old content or the new: writes "<path>.tmp" in the same folder, flushes it to disk,

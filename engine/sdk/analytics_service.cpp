@@ -28,7 +28,8 @@ bool AnalyticsService::SendCustomEvent(const std::string& name, const AnalyticsE
 
     std::vector<uint8_t> queue;
     const std::string path = QueuePath();
-    if (Files::Read(path, queue, MAX_QUEUE_BYTES) == Files::ReadStatus::Failed) return false;
+    const Files::ReadStatus read = Files::Read(path, queue, MAX_QUEUE_BYTES);
+    if (read == Files::ReadStatus::Failed || read == Files::ReadStatus::TooLarge) return false;
     const std::string text =
         line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     queue.insert(queue.end(), text.begin(), text.end());

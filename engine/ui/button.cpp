@@ -16,15 +16,7 @@ void Button::RemoveAllListeners() {
 }
 
 bool Button::IsInteractable() const {
-    if (!interactable) return false;
-    for (const Transform* t = &transform(); t; t = t->parent())
-        for (const auto& c : t->gameObject().components())
-            if (c->isActiveAndEnabled())
-                if (const auto* g = dynamic_cast<const UiGroup*>(c.get())) {
-                    if (!g->groupInteractable()) return false;
-                    if (g->ignoreParentGroups()) return true;
-                }
-    return true;
+    return interactable && GroupsAllowInteraction(*this);
 }
 
 void Button::Awake() {

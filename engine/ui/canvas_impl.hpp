@@ -24,7 +24,7 @@ void Canvas::Visit(const GameObject& go, const Rect& parentRect, const UiMatrix&
     for (const auto& c : go.components()) {
         if (!c->isActiveAndEnabled()) continue;
         if (const auto* g = dynamic_cast<const UiGroup*>(c.get())) {
-            if (g->ignoreParentGroups()) state = {1.0f, true};
+            if (g->groupIgnoresParentGroups()) state = {1.0f, true};
             state.alpha *= g->groupAlpha();
             state.blocks = state.blocks && g->groupBlocksRaycasts();
         }

@@ -1,5 +1,9 @@
 #include "src/progression/data_manager.hpp"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "engine/core/input.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/time.hpp"
@@ -66,7 +70,7 @@ std::string DataManager::StateFilePath() {
 }
 
 void DataManager::SaveData() {
-    if (!savedGame) return;
+    if (!savedGame || savingDisabled_) return;
     SaveCodec::Encode(*savedGame, encodeBuffer_);
     // Written beside the old file and renamed over it: a crash mid-save leaves the old save whole.
     engine::Files::ReplaceAtomically(StateFilePath(), encodeBuffer_);
@@ -75,18 +79,50 @@ void DataManager::SaveData() {
 void DataManager::LoadData() {
     const std::string path = StateFilePath();
     std::vector<uint8_t> bytes;
-    auto status = engine::Files::Read(path, bytes, MAX_FILE_BYTES);
-    if (status == engine::Files::ReadStatus::Ok) {
-        GameState loaded;
-        if (SaveCodec::Decode(bytes, loaded)) {
-            savedGame->CopyFrom(std::move(loaded));
-            OverwriteData();
-            return;
+    int error = 0;
+    const auto status = engine::Files::Read(path, bytes, MAX_FILE_BYTES, &error);
+    switch (status) {
+        case engine::Files::ReadStatus::Ok: {
+            GameState loaded;
+            if (SaveCodec::Decode(bytes, loaded)) {
+                savedGame->CopyFrom(std::move(loaded));
+                OverwriteData();
+                return;
+            }
+            if (!SetAside(path)) return;
+            break;
         }
+        case engine::Files::ReadStatus::TooLarge:
+            if (!SetAside(path)) return;
+            break;
+        case engine::Files::ReadStatus::Failed:
+            // The player's progress may well be in there: never write over it in this run.
+            savingDisabled_ = true;
+            std::fprintf(stderr, "heartrail: %s cannot be read (%s); playing without saving this run\n",
+                         path.c_str(), std::strerror(error));
+            return;
+        case engine::Files::ReadStatus::NotFound:
+            break;
     }
-    // Whatever was there may still matter to the player: keep it rather than overwrite it.
-    if (status != engine::Files::ReadStatus::NotFound) engine::Files::Rename(path, path + UNREADABLE_SUFFIX);
     SaveData();
+}
+
+std::string DataManager::UnreadableCopyPath(int number) {
+    return StateFilePath() + UNREADABLE_SUFFIX + "." + std::to_string(number);
+}
+
+bool DataManager::SetAside(const std::string& path) {
+    // Oldest last; the rename onto the last number drops the copy that was there.
+    for (int n = KEPT_UNREADABLE - 1; n >= 1; --n)
+        if (engine::Files::Exists(UnreadableCopyPath(n)))
+            engine::Files::Rename(UnreadableCopyPath(n), UnreadableCopyPath(n + 1));
+    if (engine::Files::Rename(path, UnreadableCopyPath(1))) return true;
+    // Not moved: the default save would replace it, so this run saves nothing.
+    savingDisabled_ = true;
+    std::fprintf(stderr,
+                 "heartrail: %s is damaged and cannot be set aside (%s); playing without saving this run\n",
+                 path.c_str(), std::strerror(errno));
+    return false;
 }
 
 void DataManager::CheckCOPPAState() {

@@ -20,8 +20,10 @@ class DataManager : public engine::Component {
 public:
     static constexpr const char* TAG = "DataManager";
     static constexpr const char* STATE_FILE_NAME = "gameData.dat";
-    // Where an unreadable save is kept, beside the file, before the default replaces it.
+    // Where a damaged save is kept, beside the file, before the default replaces it: the newest as
+    // "<file>.unreadable.1", older ones moved up, at most KEPT_UNREADABLE copies.
     static constexpr const char* UNREADABLE_SUFFIX = ".unreadable";
+    static constexpr int KEPT_UNREADABLE = 5;
     // Larger files are not read: a save holds about 1 KB plus some 24 bytes per level, and the
     // reader's tables may take some tens of times the bytes they come from.
     static constexpr size_t MAX_FILE_BYTES = 1u << 20;
@@ -46,11 +48,16 @@ public:
     void InitManagers();
     void OverwriteData();
     void UpdateSavedGame();
-    // Failure leaves the file as it was; the data stays in memory for the next save.
+    // Failure leaves the file as it was; the data stays in memory for the next save. Does nothing
+    // in a run whose save could not be read.
     void SaveData();
-    // A missing or unreadable file is replaced by a save of the defaults in memory; an unreadable
-    // one is first kept aside under UNREADABLE_SUFFIX.
+    // A missing file is replaced by a save of the defaults. A file that was read but is not a save
+    // (damaged, or too large to be one) is set aside first. A file that exists but could not be
+    // read (permission, I/O error) is left alone: the run plays from the defaults in memory and
+    // never writes over it; standard error says why.
     void LoadData();
+    bool savingDisabled() const { return savingDisabled_; }
+    static std::string UnreadableCopyPath(int number);
     // Starts the outside services once the player has accepted consent; otherwise does nothing.
     void CheckCOPPAState();
     void OnShowingAd() { showingAd = true; }
@@ -59,8 +66,10 @@ public:
 
 private:
     void SaveOnLeaving();
+    bool SetAside(const std::string& path);
 
     bool initialized_ = false;
+    bool savingDisabled_ = false;
     std::vector<uint8_t> encodeBuffer_;
 };
 

@@ -18,17 +18,23 @@ void PlayerProgression::SetDefaultData(GameState& state) {
 
 void PlayerProgression::OverwriteData() {
     levelsState.clear();
+    carriedLevelStates_.clear();
+    carriedLastLevelUnlockedID_.reset();
     if (!savedGame || !levelDatabase) return;
     const auto& saved = savedGame->playerProgressionSG;
     for (const auto& s : saved.levelsStateSG) {
-        // Levels removed from a later build leave their numbers behind in old saves.
-        if (s.levelNumber < 1 || s.levelNumber > levelDatabase->count()) continue;
+        if (s.levelNumber < 1 || s.levelNumber > levelDatabase->count()) {
+            carriedLevelStates_.push_back(s);
+            continue;
+        }
         levelsState.emplace_back(levelDatabase->GetLevelByNumber(s.levelNumber), s.starsCollected, s.passed,
                                  s.locked);
     }
-    if (!saved.levelsStateSG.empty())
+    if (!saved.levelsStateSG.empty()) {
         lastLevelUnlocked =
             saved.lastLevelUnlockedID ? levelDatabase->GetLevelByID(*saved.lastLevelUnlockedID) : nullptr;
+        if (!lastLevelUnlocked) carriedLastLevelUnlockedID_ = saved.lastLevelUnlockedID;
+    }
 }
 
 void PlayerProgression::UpdateSavedGame() {
@@ -36,9 +42,9 @@ void PlayerProgression::UpdateSavedGame() {
     auto& saved = savedGame->playerProgressionSG;
     saved.Clear();
     for (const auto& s : levelsState) saved.AddLevelState(s);
-    // No known last level (its id is not in this build) is saved as an absent text.
+    for (const auto& s : carriedLevelStates_) saved.levelsStateSG.Add(s);
     saved.lastLevelUnlockedID =
-        lastLevelUnlocked ? std::optional<std::string>(lastLevelUnlocked->id) : std::nullopt;
+        lastLevelUnlocked ? std::optional<std::string>(lastLevelUnlocked->id) : carriedLastLevelUnlockedID_;
 }
 
 LevelState* PlayerProgression::GetLevelStateByLevelData(const LevelData& levelData) {

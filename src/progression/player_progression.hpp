@@ -2,8 +2,11 @@
 // Which levels are unlocked and passed, and the best star count of each. Levels are matched by
 // their level number. Every state this module creates is unlocked; a level without one is locked.
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "src/progression/game_state.hpp"
 #include "src/progression/level_state.hpp"
 #include "src/progression/module.hpp"
 
@@ -20,8 +23,11 @@ public:
     void Init() override {}
     // Puts level 1, unlocked, into the saved record (the live list is filled by OverwriteData).
     void SetDefaultData(GameState& state) override;
-    // Rebuilds levelsState from the save. Saved levels the database no longer has are skipped.
+    // Rebuilds levelsState from the save. Saved states of levels this build lacks (a save from a
+    // build with more levels) are not played but kept as they are, and so is a last unlocked
+    // level this build does not know, until the player unlocks another.
     void OverwriteData() override;
+    // Known levels first, in levelsState order, then the carried states unchanged.
     void UpdateSavedGame() override;
 
     // The first state of the level with the same number; null when it has none.
@@ -36,6 +42,10 @@ public:
     // Records a win: passed, best stars, unlocks the next level, reports to analytics. A level
     // without a state (never unlocked) records nothing.
     void LevelPassed(const LevelData& levelData, int32_t starsCollectedOnPlay);
+
+private:
+    std::vector<GameState::LevelStateSG> carriedLevelStates_;
+    std::optional<std::string> carriedLastLevelUnlockedID_;
 };
 
 }  // namespace game

@@ -30,8 +30,11 @@ int Dump(const std::string& path) {
             std::fprintf(stderr, "heartrail-save: %s: no such file\n", path.c_str());
             return 1;
         case engine::Files::ReadStatus::Failed:
-            std::fprintf(stderr, "heartrail-save: %s: cannot be read (not a regular file, or too large)\n",
+            std::fprintf(stderr, "heartrail-save: %s: cannot be read (not a regular file, or an I/O error)\n",
                          path.c_str());
+            return 1;
+        case engine::Files::ReadStatus::TooLarge:
+            std::fprintf(stderr, "heartrail-save: %s: too large to be a save\n", path.c_str());
             return 1;
         case engine::Files::ReadStatus::Ok:
             break;

@@ -75,7 +75,7 @@ TEST_F(PlatformStorage, ReadTellsMissingFromUnreadableAndCapsTheSize) {
     Write(Path("small"), "abc");
     EXPECT_EQ(Files::Read(Path("small"), out, 100), Files::ReadStatus::Ok);
     EXPECT_EQ(out, (std::vector<uint8_t>{'a', 'b', 'c'}));
-    EXPECT_EQ(Files::Read(Path("small"), out, 2), Files::ReadStatus::Failed);
+    EXPECT_EQ(Files::Read(Path("small"), out, 2), Files::ReadStatus::TooLarge);
     EXPECT_TRUE(out.empty());
     fs::create_directory(Path("folder"));
     EXPECT_EQ(Files::Read(Path("folder"), out, 100), Files::ReadStatus::Failed);

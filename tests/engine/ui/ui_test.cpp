@@ -4,27 +4,18 @@
 #include "engine/render/render_fixture.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/graphic_raycaster.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
-#include "engine/ui/ui_group.hpp"
 
 namespace {
 
 using engine::Vector2;
 using rendertest::Fixture;
 using rendertest::Near;
-
-struct Group : engine::Component, engine::UiGroup {
-    float alpha = 1;
-    bool blocks = true;
-    bool interactable = true;
-    float groupAlpha() const override { return alpha; }
-    bool groupBlocksRaycasts() const override { return blocks; }
-    bool groupInteractable() const override { return interactable; }
-};
 
 engine::GameObject* Element(const char* name, engine::GameObject* parent, Vector2 anchoredPosition,
                             Vector2 size) {
@@ -179,26 +170,49 @@ TEST_F(UiTest, TheCanvasDrawnLastTakesTheClick) {
 }
 
 TEST_F(UiTest, GroupsPassThePointerThroughOrSwitchInteractionOff) {
-    auto* panel = Element("panel", canvasObject, {0, 0}, {1080, 1920});
-    auto* group = panel->AddComponent<Group>();
+    int below = 0;
+    MakeButton(canvasObject, {0, 0}, &below);
+    auto* upper = engine::CreateGameObject("upper canvas");
+    upper->AddComponent<engine::Canvas>()->sortingOrder = 1;
+    upper->AddComponent<engine::GraphicRaycaster>();
+    auto* panel = Element("panel", upper, {0, 0}, {1080, 1920});
+    auto* group = panel->AddComponent<engine::CanvasGroup>();
+    panel->AddComponent<engine::Image>()->color = {0, 0, 0, 0.5f};  // a veil over the screen
     MakeButton(panel);
-    group->blocks = false;
-    EXPECT_FALSE(events->Raycast({540, 960}));
-    Tap({540, 960}, {540, 960});
-    EXPECT_EQ(clicks, 0);
-    group->blocks = true;
-    group->interactable = false;
-    EXPECT_TRUE(events->Raycast({540, 960}));
-    Tap({540, 960}, {540, 960});
-    EXPECT_EQ(clicks, 0);
-    group->interactable = true;
+
     Tap({540, 960}, {540, 960});
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(below, 0);
+
+    group->blocksRaycasts = false;  // the whole panel lets the pointer through to the canvas below
+    EXPECT_EQ(events->Raycast({540, 960})->gameObject().transform().parent(), &canvasObject->transform());
+    Tap({540, 960}, {540, 960});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(below, 1);
+
+    group->blocksRaycasts = true;
+    group->interactable = false;  // still stops the pointer, but its button ignores it
+    EXPECT_TRUE(events->IsPointerOverGameObject());
+    Tap({540, 960}, {540, 960});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(below, 1);
+
+    // A group that ignores its parents decides for its own subtree.
+    auto* inner = Element("inner", panel, {0, 0}, {400, 400})->AddComponent<engine::CanvasGroup>();
+    inner->ignoreParentGroups = true;
+    int innerClicks = 0;
+    MakeButton(&inner->gameObject(), {0, 0}, &innerClicks);
+    Tap({540, 960}, {540, 960});
+    EXPECT_EQ(innerClicks, 1);
+    group->SetEnabled(false);  // a disabled group has no say
+    inner->SetEnabled(false);
+    Tap({540, 960}, {540, 960});
+    EXPECT_EQ(innerClicks, 2);
 }
 
 TEST_F(UiTest, ImagesAndTextDrawOverTheWorldWithGroupAlpha) {
     auto* panel = Element("panel", canvasObject, {0, 0}, {1080, 1920});
-    auto* group = panel->AddComponent<Group>();
+    auto* group = panel->AddComponent<engine::CanvasGroup>();
     auto* img = Element("image", panel, {-200, 0}, {200, 200});
     img->AddComponent<engine::Image>()->color = {0, 0, 1, 1};
     auto* label = Element("label", panel, {200, 0}, {400, 200});
@@ -219,6 +233,18 @@ TEST_F(UiTest, ImagesAndTextDrawOverTheWorldWithGroupAlpha) {
     group->alpha = 0.5f;
     p = f.Frame();
     EXPECT_TRUE(Near(p.at(85, 240), 0, 0, 128));
+    // Nested groups multiply; one that ignores its parents starts again from its own alpha.
+    auto* inner = img->AddComponent<engine::CanvasGroup>();
+    inner->alpha = 0.5f;
+    p = f.Frame();
+    EXPECT_TRUE(Near(p.at(85, 240), 0, 0, 64));
+    inner->ignoreParentGroups = true;
+    p = f.Frame();
+    EXPECT_TRUE(Near(p.at(85, 240), 0, 0, 128));
+    group->alpha = 0;
+    inner->ignoreParentGroups = false;
+    p = f.Frame();
+    EXPECT_TRUE(Near(p.at(85, 240), 0, 0, 0));
 }
 
 TEST_F(UiTest, FilledImageShowsItsFraction) {

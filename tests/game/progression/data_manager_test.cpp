@@ -61,7 +61,7 @@ TEST(DataManagerStartUp, FirstStartHoldsLevelOneUnlockedAndStartsNoServices) {
     EXPECT_EQ(written.timeManagerSG.lastDateTimeTicks, 0);
     EXPECT_EQ(std::count(game.log.begin(), game.log.end(), "ads.InitAdsServices"), 0);
     EXPECT_EQ(game.analytics->analyticsController, nullptr);
-    EXPECT_FALSE(engine::Files::Exists(game.folder.File("gameData.dat.unreadable")));
+    EXPECT_FALSE(engine::Files::Exists(game.folder.File("gameData.dat.unreadable.1")));
 }
 
 TEST(DataManagerStartUp, DamagedFileIsKeptAsideAndReplacedByTheDefault) {
@@ -74,12 +74,43 @@ TEST(DataManagerStartUp, DamagedFileIsKeptAsideAndReplacedByTheDefault) {
         StartedGame game;
         WriteBytes(game.folder.File("gameData.dat"), damaged[i]);
         game.Start();
-        EXPECT_EQ(ReadBytes(game.folder.File("gameData.dat.unreadable")), damaged[i]);
+        EXPECT_EQ(ReadBytes(game.folder.File("gameData.dat.unreadable.1")), damaged[i]);
         GameState written = DecodeFile(game.folder.File("gameData.dat"));
         EXPECT_EQ(written.playerProgressionSG.levelsStateSG.size(), 1);
         ASSERT_EQ(game.progression.levelsState.size(), 1u);
         EXPECT_EQ(game.progression.levelsState[0].levelData, &game.Level(1));
     }
+}
+
+TEST(DataManagerStartUp, SetAsideCopiesAreNumberedNewestFirstAndTheOldestDroppedPastFive) {
+    StartedGame game;
+    for (uint8_t run = 1; run <= 7; ++run) {
+        WriteBytes(game.folder.File("gameData.dat"), {'b', 'a', 'd', run});
+        game.Start();
+    }
+    for (uint8_t n = 1; n <= 5; ++n)
+        EXPECT_EQ(ReadBytes(game.folder.File("gameData.dat.unreadable." + std::to_string(n))),
+                  (std::vector<uint8_t>{'b', 'a', 'd', static_cast<uint8_t>(8 - n)}))
+            << n;
+    EXPECT_FALSE(engine::Files::Exists(game.folder.File("gameData.dat.unreadable.6")));
+}
+
+TEST(DataManagerStartUp, ASaveThatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
+    // Something in the way that open() takes but read() refuses, as a failing disk would.
+    StartedGame game;
+    std::filesystem::create_directory(game.folder.File("gameData.dat"));
+    testing::internal::CaptureStderr();
+    game.Start();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("gameData.dat cannot be read (Is a directory)"), std::string::npos) << said;
+    EXPECT_TRUE(game.data->savingDisabled());
+    ASSERT_EQ(game.progression.levelsState.size(), 1u) << "plays on from the defaults";
+    game.progression.LevelPassed(game.Level(1), 3);
+    engine::Engine::Current().SendApplicationPause(true);
+    engine::Engine::Current().SendApplicationQuit();
+    EXPECT_TRUE(std::filesystem::is_directory(game.folder.File("gameData.dat")));
+    EXPECT_FALSE(engine::Files::Exists(game.folder.File("gameData.dat.unreadable.1")));
+    EXPECT_FALSE(engine::Files::Exists(game.folder.File("gameData.dat.tmp")));
 }
 
 TEST(DataManagerLoad, SavedProgressReachesTheModulesAndStartsServicesAfterConsent) {
@@ -98,7 +129,7 @@ TEST(DataManagerLoad, SavedProgressReachesTheModulesAndStartsServicesAfterConsen
     EXPECT_EQ(game.data->savedGame->playerProgressionSG.levelsStateSG.capacity(), 8);
 }
 
-TEST(DataManagerLoad, LevelNumbersTheDatabaseLacksAreSkipped) {
+TEST(DataManagerLoad, LevelNumbersTheDatabaseLacksAreNotPlayedButKeptInEverySave) {
     StartedGame game(3);
     GameState saved = ReadDescription("a_default");
     saved.playerProgressionSG.levelsStateSG =
@@ -115,6 +146,40 @@ TEST(DataManagerLoad, LevelNumbersTheDatabaseLacksAreSkipped) {
     EXPECT_EQ(game.progression.levelsState[0].levelData, &game.Level(1));
     EXPECT_EQ(game.progression.levelsState[1].levelData, &game.Level(2));
     EXPECT_EQ(game.progression.GetLastUnlockedLevel(), &game.Level(2));
+
+    // A win here saves the known levels and carries the others unchanged, save after save.
+    game.progression.LevelPassed(game.Level(2), 3);
+    for (int save = 0; save < 2; ++save) {
+        engine::Engine::Current().SendApplicationQuit();
+        const auto& states = DecodeFile(game.folder.File("gameData.dat")).playerProgressionSG;
+        const std::vector<GameState::LevelStateSG> expected = {{1, 3, true, true},    {2, 3, true, true},
+                                                               {3, 0, false, true},   {9, 1, true, true},
+                                                               {-1, 0, false, false}, {0, 0, false, true}};
+        EXPECT_EQ(
+            std::vector<GameState::LevelStateSG>(states.levelsStateSG.begin(), states.levelsStateSG.end()),
+            expected);
+        EXPECT_EQ(states.lastLevelUnlockedID, "level_03");
+        game.Start();
+    }
+}
+
+TEST(DataManagerLoad, ALastUnlockedLevelThisBuildLacksIsKeptUntilAnotherIsUnlocked) {
+    StartedGame game(3);
+    GameState saved = ReadDescription("a_default");
+    saved.playerProgressionSG.levelsStateSG =
+        SavedList<GameState::LevelStateSG>::FromStored({{1, 3, true, true}, {4, 0, false, true}}, 4, 2);
+    saved.playerProgressionSG.lastLevelUnlockedID = "level_04";
+    WriteBytes(game.folder.File("gameData.dat"), SaveCodec::Encode(saved));
+    game.Start();
+    EXPECT_EQ(game.progression.GetLastUnlockedLevel(), nullptr);
+    engine::Engine::Current().SendApplicationQuit();
+    EXPECT_EQ(DecodeFile(game.folder.File("gameData.dat")).playerProgressionSG.lastLevelUnlockedID,
+              "level_04");
+    game.Start();
+    game.progression.LevelPassed(game.Level(1), 3);
+    engine::Engine::Current().SendApplicationQuit();
+    EXPECT_EQ(DecodeFile(game.folder.File("gameData.dat")).playerProgressionSG.lastLevelUnlockedID,
+              "level_02");
 }
 
 TEST(DataManagerPause, PauseAndQuitSaveWhatTheModulesHold) {

@@ -1,0 +1,25 @@
+#pragma once
+// Fades, hides from the pointer or switches off a whole UI subtree at once, as the host engine's
+// canvas group does. `alpha` multiplies into every graphic below (with the groups above it unless
+// `ignoreParentGroups`); with `blocksRaycasts` off the pointer passes through the subtree to what
+// lies under it; with `interactable` off its buttons and sliders ignore the pointer but still
+// stop it. A disabled group has no effect.
+#include "engine/core/component.hpp"
+#include "engine/ui/ui_group.hpp"
+
+namespace engine {
+
+class CanvasGroup : public Component, public UiGroup {
+public:
+    float alpha = 1;  // 0..1; values outside are clamped when drawn
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+
+    float groupAlpha() const override;
+    bool groupBlocksRaycasts() const override { return blocksRaycasts; }
+    bool groupInteractable() const override { return interactable; }
+    bool groupIgnoresParentGroups() const override { return ignoreParentGroups; }
+};
+
+}  // namespace engine
