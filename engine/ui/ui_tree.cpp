@@ -59,8 +59,8 @@ Rect Bounds(const Rect& local, const UiMatrix& toScreen) {
 
 bool OnScreen(const Rect& r) {
     const Rect s = RectTransform::ScreenRect();
-    return r.width > 0 && r.height > 0 && r.x < s.x + s.width && r.y < s.y + s.height && r.x + r.width > s.x &&
-           r.y + r.height > s.y;
+    return r.width > 0 && r.height > 0 && r.x < s.x + s.width && r.y < s.y + s.height &&
+           r.x + r.width > s.x && r.y + r.height > s.y;
 }
 
 }  // namespace
@@ -71,7 +71,8 @@ std::vector<UiElement> CollectVisibleUi() {
     const EventSystem* events = EventSystem::current();
     for (Canvas* canvas : Engine::Current().FindObjectsOfType<Canvas>()) {
         if (!canvas->isShown()) continue;
-        canvas->ForEachGraphic([&](Graphic& g, const Rect& local, const UiMatrix& toScreen, float alpha, bool) {
+        canvas->ForEachGraphic([&](Graphic& g, const Rect& local, const UiMatrix& toScreen, float alpha,
+                                   bool) {
             GameObject& go = g.gameObject();
             if (alpha <= 0 || !seen.insert(&go).second) return;
             UiElement e;

@@ -41,8 +41,10 @@ bool BootLevel(engine::Engine& engine, int levelNumber) {
     const LevelDatabase& db = LevelCatalogue::Get().database();
     if (levelNumber < 1 || levelNumber > db.count()) return false;
     CreateGameServices(engine.persistentScene());
-    if (!engine.GetScene(Index(SceneName::MAIN_MENU))) engine.LoadSceneImmediately(Index(SceneName::MAIN_MENU));
-    auto* launcher = engine.persistentScene().CreateGameObject("LevelLauncher")->AddComponent<LevelLauncher>();
+    if (!engine.GetScene(Index(SceneName::MAIN_MENU)))
+        engine.LoadSceneImmediately(Index(SceneName::MAIN_MENU));
+    auto* launcher =
+        engine.persistentScene().CreateGameObject("LevelLauncher")->AddComponent<LevelLauncher>();
     launcher->level = &db.GetLevelByNumber(levelNumber);
     return true;
 }

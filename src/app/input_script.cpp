@@ -23,7 +23,7 @@ namespace {
 using Kind = ScriptStep::Kind;
 
 ScriptStep ParseStep(const engine::JsonField& f) {
-    ScriptStep s{Kind::Wait};
+    ScriptStep s{Kind::Wait, 0, {}, {}};
     if (f.Has("wait")) {
         s.seconds = f["wait"].Float();
         if (s.seconds < 0) f["wait"].Fail("must not be negative");
@@ -145,8 +145,9 @@ bool InputScript::Click(const std::string& name) {
     if (clickPhase == 0) {
         const std::vector<engine::UiElement> found = Named(name);
         if (found.size() != 1) {
-            Fail(found.empty() ? "no visible element '" + name + "' to click"
-                               : "'" + name + "' names " + std::to_string(found.size()) + " visible elements");
+            Fail(found.empty()
+                     ? "no visible element '" + name + "' to click"
+                     : "'" + name + "' names " + std::to_string(found.size()) + " visible elements");
             return true;
         }
         clickAt = found.front().rect.center();
@@ -189,12 +190,14 @@ bool WriteUiTree(const std::string& path, engine::RenderSystem* render) {
     const int refHeight = static_cast<int>(engine::RectTransform::ScreenRect().height);
     engine::Json elements = engine::Json::array();
     for (const engine::UiElement& e : engine::CollectVisibleUi()) {
-        const engine::Vector2 topLeft = view.ReferenceToOutput({e.rect.x, e.rect.y + e.rect.height}, refHeight);
-        elements.push_back({{"name", e.name},
-                            {"kind", e.kind},
-                            {"text", e.text},
-                            {"rect", {topLeft.x, topLeft.y, e.rect.width * view.scale, e.rect.height * view.scale}},
-                            {"interactable", e.interactable}});
+        const engine::Vector2 topLeft =
+            view.ReferenceToOutput({e.rect.x, e.rect.y + e.rect.height}, refHeight);
+        elements.push_back(
+            {{"name", e.name},
+             {"kind", e.kind},
+             {"text", e.text},
+             {"rect", {topLeft.x, topLeft.y, e.rect.width * view.scale, e.rect.height * view.scale}},
+             {"interactable", e.interactable}});
     }
     const int w = render ? render->outputWidth() : 1080;
     const int h = render ? render->outputHeight() : 1920;

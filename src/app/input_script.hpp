@@ -18,8 +18,8 @@ class SolutionPlayer;
 
 struct ScriptStep {
     enum class Kind { Wait, WaitFor, Click, Back, Stroke, Solution, Screenshot, UiTree, Quit } kind;
-    float seconds = 0;                   // wait; stroke duration
-    std::string text;                    // element name or file
+    float seconds = 0;                    // wait; stroke duration
+    std::string text;                     // element name or file
     std::vector<engine::Vector3> points;  // stroke, world coordinates
 };
 

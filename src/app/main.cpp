@@ -106,6 +106,12 @@ Options Parse(int argc, char** argv) {
             o.replayFile = value();
         else if (a == "--validate-levels")
             o.validateLevels = true;
+        else if (a == "--input-script")
+            o.inputScript = value();
+        else if (a == "--ui-tree")
+            o.uiTree = value();
+        else if (a == "--debug")
+            o.debug = true;
         else
             throw UsageError{"unknown option '" + std::string(a) + "'"};
     }
@@ -155,7 +161,8 @@ int Run(const Options& o) {
     game::InstallGameAudio(engine, audioConfig);
 
     game::InputScript* script = nullptr;
-    if (!o.inputScript.empty()) script = game::InputScript::Create(game::InputScript::Load(o.inputScript), render);
+    if (!o.inputScript.empty())
+        script = game::InputScript::Create(game::InputScript::Load(o.inputScript), render);
 
     game::RegisterScenes(engine);
     if (o.level) {
@@ -173,7 +180,8 @@ int Run(const Options& o) {
 
     // A script runs until it ends or quits; --frames still caps it.
     if (o.headless)
-        RunHeadless(engine, script ? o.frames : std::optional<int>(o.frames.value_or(HEADLESS_DEFAULT_FRAMES)));
+        RunHeadless(engine,
+                    script ? o.frames : std::optional<int>(o.frames.value_or(HEADLESS_DEFAULT_FRAMES)));
     else
         RunWindow(engine, o.frames);
 

@@ -9,6 +9,7 @@
 #include "src/services/ads_manager.hpp"
 #include "src/ui/backbutton.hpp"
 #include "src/ui/gameplay_ui.hpp"
+#include "src/ui/top_bar_ui.hpp"
 
 namespace game {
 

@@ -38,10 +38,11 @@ PopUp_Coppa* BuildPopUp(engine::GameObject* canvas) {
                    [popup] { popup->GoToPrivacyPolicy(); });
     ui::TextButton(panel, "GoToTerms", "Terms of use", 40, ui::BOTTOM, {190, 400}, {360, 90}, LINK,
                    [popup] { popup->GoToTerms(); });
-    ui::Button(panel, "No", "ui_button_wide_alt", ui::BOTTOM, {-215, 190}, {400, 150}, [popup] { popup->No(); },
-               "No");
-    ui::Button(panel, "Yes", "ui_button_wide", ui::BOTTOM, {215, 190}, {400, 150}, [popup] { popup->Yes(); },
-               "Yes");
+    ui::Button(
+        panel, "No", "ui_button_wide_alt", ui::BOTTOM, {-215, 190}, {400, 150}, [popup] { popup->No(); },
+        "No");
+    ui::Button(
+        panel, "Yes", "ui_button_wide", ui::BOTTOM, {215, 190}, {400, 150}, [popup] { popup->Yes(); }, "Yes");
     root->SetActive(false);  // shown by the controller
     return popup;
 }

@@ -66,13 +66,14 @@ void BuildLoadingScene(engine::Scene& scene) {
     loading->fade.Reset(fade);
     // The backdrop takes every touch while the group blocks them.
     loading->spBackground.Reset(ui::Picture(canvas, LOADING_BACKGROUNDS[0], engine::Color::white(), true));
-    for (const char* name : LOADING_BACKGROUNDS) loading->backgroundImages.push_back(engine::Sprite::TryLoad(name));
+    for (const char* name : LOADING_BACKGROUNDS)
+        loading->backgroundImages.push_back(engine::Sprite::TryLoad(name));
 
-    ui::Picture(ui::Element(canvas, "LoadingLogo", ui::CENTER, {0, 300}, {800, 496}), "ui_logo");
-    engine::GameObject* spinner = ui::Element(canvas, "LoadingSpinner", ui::CENTER, {0, -260}, {160, 160});
+    ui::Picture(ui::Element(canvas, "LoadingLogo", ui::CENTER, {0, 120}, {860, 534}), "ui_logo");
+    engine::GameObject* spinner = ui::Element(canvas, "LoadingSpinner", ui::CENTER, {0, -330}, {160, 160});
     ui::Picture(spinner, "ui_spinner");
     spinner->AddComponent<FX_Rotation>()->speed = -240;
-    engine::Text* label = ui::Label(canvas, "LoadingPercentage", "0%", 72, ui::CENTER, {0, -440}, {400, 110},
+    engine::Text* label = ui::Label(canvas, "LoadingPercentage", "0%", 72, ui::CENTER, {0, -500}, {400, 110},
                                     {0.25f, 0.12f, 0.2f, 1});
     label->fontStyle = engine::FontStyle::Bold;
     loading->lbPercentage.Reset(label);

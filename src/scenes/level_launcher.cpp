@@ -9,7 +9,8 @@ namespace game {
 
 // Runs after the menu's screens have set themselves up (they start in the frame before).
 void LevelLauncher::Start() {
-    if (auto* screens = Singleton<ScreensController>::instance(); screens && level) screens->GoToGameplay(*level);
+    if (auto* screens = Singleton<ScreensController>::instance(); screens && level)
+        screens->GoToGameplay(*level);
     engine::Destroy(gameObject());
 }
 

@@ -36,10 +36,9 @@ void SceneLoader::LoadingScreenLoaded(Screen_Loading* loadingScreen) {
 AsyncProcessLoadScene& SceneLoader::ScheduleLoadScene(bool externalActivation, Action actionOnStart,
                                                       Action actionOnFinished, SceneName scene,
                                                       bool allowSceneActivation, Action actionOnSceneLoaded) {
-    auto& process = asyncProcessesDirector.AddAsyncProcess(
-        std::make_unique<AsyncProcessLoadScene>(scene, allowSceneActivation, std::move(actionOnSceneLoaded),
-                                                externalActivation, std::move(actionOnStart),
-                                                std::move(actionOnFinished)));
+    auto& process = asyncProcessesDirector.AddAsyncProcess(std::make_unique<AsyncProcessLoadScene>(
+        scene, allowSceneActivation, std::move(actionOnSceneLoaded), externalActivation,
+        std::move(actionOnStart), std::move(actionOnFinished)));
     engine::Ref<SceneLoader> self(this);
     process.onSceneEntered = [self](SceneName entered) {
         if (SceneLoader* loader = self.get()) loader->AddLoadedScene(entered);
@@ -56,7 +55,8 @@ AsyncProcessUnloadScene& SceneLoader::ScheduleUnloadScene(bool externalActivatio
 }
 
 AsyncProcessResource& SceneLoader::ScheduleLoadResource(bool externalActivation, Action actionOnStart,
-                                                        Action actionOnFinished, const std::string& resourcePath) {
+                                                        Action actionOnFinished,
+                                                        const std::string& resourcePath) {
     batchInProgress = true;
     return asyncProcessesDirector.AddAsyncProcess(std::make_unique<AsyncProcessResource>(
         resourcePath, externalActivation, std::move(actionOnStart), std::move(actionOnFinished)));
@@ -111,7 +111,8 @@ void SceneLoader::WaitForHideLoading() {
 
 void SceneLoader::HideLoadingScreen() {
     engine::Ref<SceneLoader> self(this);
-    if (Screen_Loading* loading = screenLoading.get()) loading->HideLoadingScreen([self] {
+    if (Screen_Loading* loading = screenLoading.get())
+        loading->HideLoadingScreen([self] {
             if (SceneLoader* loader = self.get()) loader->Resume();
         });
 }

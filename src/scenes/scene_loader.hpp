@@ -31,8 +31,9 @@ public:
     void LoadLoadingScreen(Action onLoadingScreenLoaded);
     void LoadingScreenLoaded(Screen_Loading* loadingScreen);
 
-    AsyncProcessLoadScene& ScheduleLoadScene(bool externalActivation, Action actionOnStart, Action actionOnFinished,
-                                             SceneName scene, bool allowSceneActivation, Action actionOnSceneLoaded);
+    AsyncProcessLoadScene& ScheduleLoadScene(bool externalActivation, Action actionOnStart,
+                                             Action actionOnFinished, SceneName scene,
+                                             bool allowSceneActivation, Action actionOnSceneLoaded);
     AsyncProcessUnloadScene& ScheduleUnloadScene(bool externalActivation, Action actionOnStart,
                                                  Action actionOnFinished, SceneName scene);
     AsyncProcessResource& ScheduleLoadResource(bool externalActivation, Action actionOnStart,

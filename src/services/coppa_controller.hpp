@@ -17,7 +17,9 @@ public:
 
     void Start() override;
     void Init();
-    void ActionAfterFrames(int frames, std::function<void()> action) { RunAfterFrames(frames, std::move(action)); }
+    void ActionAfterFrames(int frames, std::function<void()> action) {
+        RunAfterFrames(frames, std::move(action));
+    }
     void _Init();
     void ShowPopUpCoppa();
     void Accept();

@@ -24,12 +24,18 @@ void PopUp_Coppa::No() {
 
 void PopUp_Coppa::GoToPrivacyPolicy() {
     const std::string& url = GameSettings::Get().privacyPolicyUrl;
-    if (openUrl) openUrl(url); else engine::SystemBrowser::Open(url);
+    if (openUrl)
+        openUrl(url);
+    else
+        engine::SystemBrowser::Open(url);
 }
 
 void PopUp_Coppa::GoToTerms() {
     const std::string& url = GameSettings::Get().termsUrl;
-    if (openUrl) openUrl(url); else engine::SystemBrowser::Open(url);
+    if (openUrl)
+        openUrl(url);
+    else
+        engine::SystemBrowser::Open(url);
 }
 
 }  // namespace game

@@ -17,17 +17,17 @@ void AbstractScreen::Hide() {
 void AbstractScreen::SetInteractable(bool interactable) {
     engine::GraphicRaycaster* raycaster = graphicRayCaster.get();
     if (!raycaster) return;
-    lastInteractable = raycaster->enabled;
-    raycaster->enabled = interactable;
+    lastInteractable = raycaster->enabled();
+    raycaster->SetEnabled(interactable);
 }
 
 void AbstractScreen::BackToLastInteractable() {
-    if (engine::GraphicRaycaster* raycaster = graphicRayCaster.get()) raycaster->enabled = lastInteractable;
+    if (engine::GraphicRaycaster* raycaster = graphicRayCaster.get()) raycaster->SetEnabled(lastInteractable);
 }
 
 bool AbstractScreen::IsInteractable() const {
     const engine::GraphicRaycaster* raycaster = graphicRayCaster.get();
-    return raycaster && raycaster->enabled;
+    return raycaster && raycaster->enabled();
 }
 
 }  // namespace game

@@ -21,7 +21,8 @@ void LevelsSelectionScreen::Show() {
 }
 
 int LevelsSelectionScreen::GetMinLevelByLevelNumber(int levelNumber) {
-    return (levelNumber / LEVELS_PER_PAGE - (levelNumber % LEVELS_PER_PAGE == 0 ? 1 : 0)) * LEVELS_PER_PAGE + 1;
+    return (levelNumber / LEVELS_PER_PAGE - (levelNumber % LEVELS_PER_PAGE == 0 ? 1 : 0)) * LEVELS_PER_PAGE +
+           1;
 }
 
 void LevelsSelectionScreen::GoToLevelsSelection() {

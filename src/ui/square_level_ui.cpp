@@ -19,9 +19,11 @@ void SquareLevelUI::UpdateGUI(const LevelData& level) {
     levelData = &level;
     gameObject().name = "Level " + std::to_string(level.levelNumber);
     if (engine::Text* label = lbLevelNumber.get()) label->text = std::to_string(level.levelNumber);
-    if (engine::Image* thumb = spLevelThumbnail.get()) thumb->sprite = engine::Sprite::TryLoad(level.spThumbnail);
+    if (engine::Image* thumb = spLevelThumbnail.get())
+        thumb->sprite = engine::Sprite::TryLoad(level.spThumbnail);
 
-    const LevelState* state = playerProgression ? playerProgression->GetLevelStateByLevelData(level) : nullptr;
+    const LevelState* state =
+        playerProgression ? playerProgression->GetLevelStateByLevelData(level) : nullptr;
     const bool unlocked = state && state->unlocked;
     if (engine::GameObject* lock = lockObject.get()) lock->SetActive(!unlocked);
     interactable = unlocked;

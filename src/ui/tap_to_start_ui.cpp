@@ -21,7 +21,8 @@ void TapToStartUI::OnEnable() {
 // Only a key pressed while the screen was already up: the press that brought it back (the back
 // action of level selection) must not also quit.
 void TapToStartUI::Update() {
-    if (engine::Input::GetBackKeyDown() && engine::Time::frameCount() > shownFrame) engine::Application::Quit();
+    if (engine::Input::GetBackKeyDown() && engine::Time::frameCount() > shownFrame)
+        engine::Application::Quit();
 }
 
 void TapToStartUI::GoToLevelSelection() {

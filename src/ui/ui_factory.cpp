@@ -37,7 +37,8 @@ engine::GameObject* Fill(engine::GameObject* parent, const std::string& name) {
     return go;
 }
 
-engine::Image* Picture(engine::GameObject* go, const std::string& sprite, engine::Color color, bool raycastTarget) {
+engine::Image* Picture(engine::GameObject* go, const std::string& sprite, engine::Color color,
+                       bool raycastTarget) {
     auto* image = go->AddComponent<engine::Image>();
     if (!sprite.empty()) image->sprite = engine::Sprite::TryLoad(sprite);
     image->color = color;
@@ -45,8 +46,9 @@ engine::Image* Picture(engine::GameObject* go, const std::string& sprite, engine
     return image;
 }
 
-engine::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& text, int fontSize,
-                    engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size, engine::Color color) {
+engine::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& text,
+                    int fontSize, engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size,
+                    engine::Color color) {
     auto* label = Element(parent, name, anchor, offset, size)->AddComponent<engine::Text>();
     label->text = text;
     label->fontSize = fontSize;
@@ -63,8 +65,8 @@ CustomButton* Button(engine::GameObject* parent, const std::string& name, const 
     button->spBackground.Reset(background);
     if (onClick) button->AddListener(std::move(onClick));
     if (!label.empty()) {
-        engine::Text* text = Label(go, name + "Label", label, static_cast<int>(size.y * 0.36f), CENTER, {0, 4},
-                                   {size.x - 24, size.y}, {0.25f, 0.12f, 0.2f, 1});
+        engine::Text* text = Label(go, name + "Label", label, static_cast<int>(size.y * 0.36f), CENTER,
+                                   {0, 4}, {size.x - 24, size.y}, {0.25f, 0.12f, 0.2f, 1});
         text->fontStyle = engine::FontStyle::Bold;
     }
     return button;

@@ -38,8 +38,8 @@ engine::GameObject* Fill(engine::GameObject* parent, const std::string& name);
 // An image of a content sprite (empty name: a flat colour).
 engine::Image* Picture(engine::GameObject* go, const std::string& sprite,
                        engine::Color color = engine::Color::white(), bool raycastTarget = false);
-engine::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& text, int fontSize,
-                    engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size,
+engine::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& text,
+                    int fontSize, engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size,
                     engine::Color color = engine::Color::white());
 // A button showing a sprite, with an optional label on top; the click runs `onClick`.
 CustomButton* Button(engine::GameObject* parent, const std::string& name, const std::string& sprite,

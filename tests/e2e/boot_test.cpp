@@ -12,6 +12,9 @@
 #include "src/level/game_controller.hpp"
 #include "src/level/level_controller.hpp"
 #include "src/level/level_data.hpp"
+#include "src/ui/abstract_screen.hpp"
+#include "src/ui/levels_selection_screen.hpp"
+#include "src/ui/screens_controller.hpp"
 
 namespace {
 
@@ -43,12 +46,23 @@ TEST_F(BootTest, StartsInLevelOneRegisteredAndWritesTheFirstSave) {
     EXPECT_EQ(level->GetState(), game::LevelController::State::WAITING_FOR_LINE);
     EXPECT_TRUE(std::filesystem::exists(dir / "gameData.dat"));
 
-    // With no menu to go back to, the back key leaves the game (the level is unloaded first).
+    // Back walks the stack: the level is unloaded for the grid, the grid gives way to tap-to-start,
+    // and there the back key leaves the game.
     const int levelScene = level->levelData->sceneIndex;
+    auto* screens = game::Singleton<game::ScreensController>::instance();
+    ASSERT_NE(screens, nullptr);
+    h.BackKey();
+    h.Frames(2);
+    EXPECT_EQ(engine::SceneManager::GetSceneByBuildIndex(levelScene), nullptr);
+    EXPECT_TRUE(screens->levelsSelectionScreen->gameObject().activeSelf());
+    EXPECT_FALSE(h.engine().quitRequested());
+    h.BackKey();
+    h.Frames(2);
+    EXPECT_TRUE(screens->tapToStartScreen->gameObject().activeSelf());
+    EXPECT_FALSE(h.engine().quitRequested()) << "the press that brings tap-to-start back does not also quit";
     h.BackKey();
     h.Frames(2);
     EXPECT_TRUE(h.engine().quitRequested());
-    EXPECT_EQ(engine::SceneManager::GetSceneByBuildIndex(levelScene), nullptr);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "engine/core/scene.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/graphic_raycaster.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "src/level/game_controller.hpp"
 #include "src/ui/custom_button.hpp"
 #include "src/ui/gameplay_ui.hpp"
 #include "src/ui/layouts/layouts.hpp"
@@ -41,7 +43,8 @@ WinScreenUI* BuildWinScreen(engine::GameObject* parent, GameplayUI* screen) {
                [screen] { screen->Restart(); });
     ui::Button(panel, "BackToLevelsSelection", "ui_button_levels", ui::BOTTOM, {0, 230}, {170, 170},
                [screen] { screen->BackToLevelsSelectionButton(); });
-    ui::Button(panel, "Next", "ui_button_next", ui::BOTTOM, {250, 230}, {170, 170}, [screen] { screen->Next(); });
+    ui::Button(panel, "Next", "ui_button_next", ui::BOTTOM, {250, 230}, {170, 170},
+               [screen] { screen->Next(); });
     root->SetActive(false);
     return win;
 }

@@ -16,7 +16,8 @@ class GameAssets;
 class GameController;
 
 TapToStartUI* BuildTapToStartScreen(engine::Scene& scene, GameAssets& assets);
-LevelsSelectionScreen* BuildLevelsSelectionScreen(engine::Scene& scene, GameAssets& assets, GameController* gc);
+LevelsSelectionScreen* BuildLevelsSelectionScreen(engine::Scene& scene, GameAssets& assets,
+                                                  GameController* gc);
 TopBarUI* BuildTopBar(engine::Scene& scene, GameAssets& assets, GameController* gc);
 GameplayUI* BuildGameplayScreen(engine::Scene& scene, TopBarUI* topBar);
 MiniLoadingUI* BuildMiniLoading(engine::Scene& scene);

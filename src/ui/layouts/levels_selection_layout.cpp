@@ -6,6 +6,7 @@
 #include "engine/ui/graphic_raycaster.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "src/level/game_controller.hpp"
 #include "src/scenes/game_assets.hpp"
 #include "src/ui/custom_button.hpp"
 #include "src/ui/layouts/layouts.hpp"
@@ -38,13 +39,14 @@ SquareLevelUI* BuildSquare(engine::GameObject* grid, int index) {
     const int column = index % 2, row = index / 2;
     const engine::Vector2 at{column == 0 ? -COLUMN_X : COLUMN_X, FIRST_ROW_Y - row * ROW_STEP};
     // Named after its level when the page is shown.
-    engine::GameObject* go = ui::Element(grid, "Level " + std::to_string(index + 1), ui::CENTER, at, SQUARE_SIZE);
+    engine::GameObject* go =
+        ui::Element(grid, "Level " + std::to_string(index + 1), ui::CENTER, at, SQUARE_SIZE);
     ui::Picture(go, "ui_level_tile_unlocked", engine::Color::white(), true);
     auto* square = go->AddComponent<SquareLevelUI>();
 
     engine::GameObject* thumb = ui::Element(go, "Thumbnail", ui::CENTER, {0, 30}, {320, 220});
     square->spLevelThumbnail.Reset(ui::Picture(thumb, {}));
-    engine::Text* number = ui::Label(go, "Number", std::to_string(index + 1), 64, ui::TOP_LEFT, {50, -45},
+    engine::Text* number = ui::Label(go, "Number", std::to_string(index + 1), 64, ui::TOP_LEFT, {70, -60},
                                      {100, 80}, {0.25f, 0.12f, 0.2f, 1});
     number->fontStyle = engine::FontStyle::Bold;
     square->lbLevelNumber.Reset(number);
@@ -63,7 +65,8 @@ SquareLevelUI* BuildSquare(engine::GameObject* grid, int index) {
 
 }  // namespace
 
-LevelsSelectionScreen* BuildLevelsSelectionScreen(engine::Scene& scene, GameAssets& assets, GameController* gc) {
+LevelsSelectionScreen* BuildLevelsSelectionScreen(engine::Scene& scene, GameAssets& assets,
+                                                  GameController* gc) {
     engine::GameObject* root = ui::CanvasRoot(scene, "LevelsSelectionScreen", ScreenOrder::SCREEN);
     auto* screen = root->AddComponent<LevelsSelectionScreen>();
     screen->graphicRayCaster.Reset(root->GetComponent<engine::GraphicRaycaster>());
@@ -76,13 +79,15 @@ LevelsSelectionScreen* BuildLevelsSelectionScreen(engine::Scene& scene, GameAsse
     grid->levelDatabase = assets.levelDatabase;
     grid->playerProgression = &assets.playerProgression;
     grid->levelsSelectionScreen.Reset(screen);
-    for (int i = 0; i < LevelsSelectionScreen::LEVELS_PER_PAGE; ++i) grid->squareLevelUI.emplace_back(BuildSquare(gridObject, i));
-    grid->btPreviousLevels.Reset(&ui::Button(root, "PreviousLevels", "ui_button_page_prev", ui::BOTTOM, {-380, 170},
-                                             {150, 150}, [grid] { grid->PreviousLevels(); })
+    for (int i = 0; i < LevelsSelectionScreen::LEVELS_PER_PAGE; ++i)
+        grid->squareLevelUI.emplace_back(BuildSquare(gridObject, i));
+    grid->btPreviousLevels.Reset(&ui::Button(root, "PreviousLevels", "ui_button_page_prev", ui::BOTTOM,
+                                             {-380, 170}, {150, 150}, [grid] { grid->PreviousLevels(); })
                                       ->gameObject());
-    grid->btNextLevels.Reset(&ui::Button(root, "NextLevels", "ui_button_page_next", ui::BOTTOM, {380, 170},
-                                         {150, 150}, [grid] { grid->NextLevels(); })
-                                  ->gameObject());
+    grid->btNextLevels.Reset(
+        &ui::Button(root, "NextLevels", "ui_button_page_next", ui::BOTTOM, {380, 170}, {150, 150}, [grid] {
+             grid->NextLevels();
+         })->gameObject());
     screen->levelsGrid.Reset(grid);
     return screen;
 }

@@ -18,8 +18,9 @@ TapToStartUI* BuildTapToStartScreen(engine::Scene& scene, GameAssets& assets) {
     ui::Picture(ui::Element(root, "Logo", ui::TOP, {0, -360}, {860, 430}), "ui_logo");
     ui::Button(root, "GoToCurrentLevel", "ui_button_play_heart", ui::BOTTOM, {0, 620}, {300, 300},
                [screen] { screen->GoToCurrentLevel(); });
-    ui::Button(root, "GoToLevelSelection", "ui_button_wide", ui::BOTTOM, {0, 330}, {480, 168},
-               [screen] { screen->GoToLevelSelection(); }, "Levels");
+    ui::Button(
+        root, "GoToLevelSelection", "ui_button_wide", ui::BOTTOM, {0, 330}, {480, 168},
+        [screen] { screen->GoToLevelSelection(); }, "Levels");
     return screen;
 }
 

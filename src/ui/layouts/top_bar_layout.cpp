@@ -4,7 +4,9 @@
 #include "engine/core/scene.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/graphic_raycaster.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "src/level/game_controller.hpp"
 #include "src/scenes/game_assets.hpp"
 #include "src/ui/custom_button.hpp"
 #include "src/ui/layouts/layouts.hpp"
@@ -24,22 +26,22 @@ TopBarUI* BuildTopBar(engine::Scene& scene, GameAssets& assets, GameController* 
     bar->gameController.Reset(gc);
 
     // The strip takes touches, so a stroke never starts under the bar's buttons.
-    ui::Picture(ui::Element(root, "TopBar", ui::TOP, {0, -100}, {1080, 200}), "ui_top_bar", engine::Color::white(),
-                true);
+    ui::Picture(ui::Element(root, "TopBar", ui::TOP, {0, -100}, {1080, 200}), "ui_top_bar",
+                engine::Color::white(), true);
     ui::Button(root, "BackButton", "ui_button_back", ui::TOP_LEFT, {100, -100}, {150, 150},
                [bar] { bar->BackButton(); });
-    bar->btRestart.Reset(&ui::Button(root, "RestartLevelButton", "ui_button_restart", ui::TOP_RIGHT, {-100, -100},
-                                     {150, 150}, [bar] { bar->RestartLevelButton(); })
+    bar->btRestart.Reset(&ui::Button(root, "RestartLevelButton", "ui_button_restart", ui::TOP_RIGHT,
+                                     {-100, -100}, {150, 150}, [bar] { bar->RestartLevelButton(); })
                               ->gameObject());
-    bar->btPlayGames.Reset(&ui::Button(root, "OpenPlayGames", "ui_button_leaderboard", ui::TOP_RIGHT, {-100, -100},
-                                       {150, 150}, [bar] { bar->OpenPlayGames(); })
+    bar->btPlayGames.Reset(&ui::Button(root, "OpenPlayGames", "ui_button_leaderboard", ui::TOP_RIGHT,
+                                       {-100, -100}, {150, 150}, [bar] { bar->OpenPlayGames(); })
                                 ->gameObject());
 
     engine::GameObject* total = ui::Element(root, "StarsProgression", ui::TOP, {0, -100}, {320, 112});
     ui::Picture(total, "ui_star_counter");
     auto* progression = total->AddComponent<StarsProgression>();
-    engine::Text* count = ui::Label(total, "StarsProgressionText", "0 / 0", 48, ui::CENTER, {40, 0}, {220, 100},
-                                    {0.25f, 0.12f, 0.2f, 1});
+    engine::Text* count = ui::Label(total, "StarsProgressionText", "0 / 0", 48, ui::CENTER, {40, 0},
+                                    {220, 100}, {0.25f, 0.12f, 0.2f, 1});
     count->fontStyle = engine::FontStyle::Bold;
     progression->lbStarsProgression.Reset(count);
     bar->starsProgression.Reset(progression);

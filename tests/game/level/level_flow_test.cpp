@@ -5,6 +5,7 @@
 #include "engine/core/scene_manager.hpp"
 #include "engine/core/test_harness.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/ui/graphic_raycaster.hpp"
 #include "src/actors/buildings_controller.hpp"
 #include "src/actors/characters.hpp"
 #include "src/actors/hearts.hpp"
@@ -19,6 +20,7 @@
 #include "src/progression/player_progression.hpp"
 #include "src/services/social_manager.hpp"
 #include "src/ui/gameplay_ui.hpp"
+#include "src/ui/top_bar_ui.hpp"
 
 using namespace game;
 using engine::Engine;
@@ -30,6 +32,14 @@ using State = LevelController::State;
 namespace {
 
 constexpr int MENU = 5;
+
+// Records what the game controller hands the gameplay screen instead of showing anything.
+struct RecordingGameplayUI : GameplayUI {
+    int shownWinStars = -1;
+    bool returnedToMenu = false;
+    void Win(int stars) override { shownWinStars = stars; }
+    void BackToLevelsSelection() override { returnedToMenu = true; }
+};
 
 struct CountingGoodHeart : GoodHeartController {
     int deaths = 0, wins = 0;
@@ -52,9 +62,10 @@ protected:
         cat.Register(MENU, "MainMenu", [this](Scene& s) {
             auto* drawGo = s.CreateGameObject("Draw");
             auto* draw = drawGo->AddComponent<Draw>();
-            auto* ui = s.CreateGameObject("GameplayUI")->AddComponent<GameplayUI>();
-            ui->advanceOnWin = false;
-            auto* bar = s.CreateGameObject("TopBar")->AddComponent<TopBarUI>();
+            ui = s.CreateGameObject("GameplayUI")->AddComponent<RecordingGameplayUI>();
+            auto* barGo = s.CreateGameObject("TopBar");
+            auto* bar = barGo->AddComponent<TopBarUI>();
+            bar->graphicRayCaster.Reset(barGo->AddComponent<engine::GraphicRaycaster>());
             auto* gcGo = s.CreateGameObject("GameController");
             auto* gc = gcGo->AddComponent<GameController>();
             gc->gameplayConfig = &config;
@@ -108,6 +119,7 @@ protected:
     LevelDatabase db;
     GameplayConfig config;
     GameController* gc = nullptr;
+    RecordingGameplayUI* ui = nullptr;
 };
 
 TEST_F(LevelFlowTest, RegistersInitialisesAndLaunchesOnTheFirstLineOnly) {
@@ -177,10 +189,10 @@ TEST_F(LevelFlowTest, WinShowsTheWinScreenThenNextLevelAdvancesAndWraps) {
     level()->StarCollected();
     level()->Win();
     EXPECT_FALSE(draw()->drawEnabled);
-    EXPECT_FALSE(gc->topBarUI->interactable);
+    EXPECT_FALSE(gc->topBarUI->IsInteractable());
     h.Seconds(2.1f);
     EXPECT_EQ(level()->GetState(), State::LEVEL_PASSED);
-    EXPECT_EQ(gc->gameplayUI->shownWinStars, 2);
+    EXPECT_EQ(ui->shownWinStars, 2);
 
     gc->NextLevel();
     h.Frame();
@@ -216,7 +228,7 @@ TEST_F(LevelFlowTest, WinRecordsThePassAndUploadsTheTotalIncludingIt) {
 TEST_F(LevelFlowTest, TestingLevelWinRestartsAtOnce) {
     gc->testingLevel = true;
     level()->Win();
-    EXPECT_TRUE(gc->topBarUI->interactable);
+    EXPECT_TRUE(gc->topBarUI->IsInteractable());
     EXPECT_TRUE(draw()->drawEnabled);
     EXPECT_LT(SecondsUntilNewLevel(), 0.2f);
 }
@@ -226,7 +238,7 @@ TEST_F(LevelFlowTest, BackToLevelsSelectionUnloadsAndHidesGameplay) {
     h.Frame();
     EXPECT_FALSE(SceneManager::IsLoaded(6));
     EXPECT_FALSE(gc->gameObject().activeSelf());
-    EXPECT_TRUE(gc->gameplayUI->returnedToMenu);
+    EXPECT_TRUE(ui->returnedToMenu);
 }
 
 TEST(LevelDatabaseTest, LookupsWrapAndTotals) {
