@@ -41,6 +41,7 @@ const char* const USAGE =
     "  --solution           feed each level's recorded solution\n"
     "  --replay FILE        feed the strokes recorded in FILE\n"
     "  --validate-levels    replay every level's solution and report a table\n"
+    "  --version            print the version\n"
     "  --help               show this help\n";
 
 struct Options {
@@ -54,6 +55,7 @@ struct Options {
     std::string replayFile;
     bool validateLevels = false;
     bool help = false;
+    bool version = false;
 };
 
 struct UsageError {
@@ -81,6 +83,8 @@ Options Parse(int argc, char** argv) {
         };
         if (a == "--help" || a == "-h")
             o.help = true;
+        else if (a == "--version")
+            o.version = true;
         else if (a == "--level")
             o.level = ParseCount(a, value(), 1);
         else if (a == "--headless")
@@ -183,6 +187,10 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::fputs(USAGE, stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::puts("heartrail " HEARTRAIL_VERSION);
         return 0;
     }
     try {
