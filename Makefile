@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps run test build-release build-debug build-asan bench fuzz format format-check clean
+.PHONY: deps run test install package build-release build-debug build-asan bench fuzz format format-check clean
 
 deps:
 	@scripts/install-deps
@@ -25,6 +25,15 @@ run: build-release
 test: build-debug build-asan
 	cd build/debug && ctest --output-on-failure -j $(JOBS)
 	cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+# The release build into PREFIX (DESTDIR is honoured): `sudo make install`, `make install PREFIX=~/.local`.
+PREFIX ?= /usr/local
+install: build-release
+	cmake --install build/release --prefix "$(PREFIX)"
+
+# The Debian package of the release build: build/release/heartrail_<version>_<arch>.deb.
+package: build-release
+	cd build/release && cpack
 
 bench: build-release
 	@for b in build/release/bench_*; do echo "== $$b"; $$b; done

@@ -19,11 +19,13 @@ void SetContentDir(const std::string& dir) {
 std::string ContentDir() {
     if (!Override().empty()) return Override();
     if (const char* env = std::getenv("HEARTRAIL_CONTENT"); env && *env) return env;
+    // An installed game: the content lies at a fixed place relative to the executable, so the
+    // install tree can be moved (a prefix, a package) without rebuilding.
     std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        auto installed = exe.parent_path().parent_path() / "share" / "heartrail" / "content";
-        if (std::filesystem::is_directory(installed, ec)) return installed.string();
+        const auto installed = (exe.parent_path() / HEARTRAIL_INSTALLED_CONTENT).lexically_normal();
+        if (std::filesystem::is_directory(installed / "levels", ec)) return installed.string();
     }
     return HEARTRAIL_CONTENT_DIR;
 }

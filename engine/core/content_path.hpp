@@ -1,6 +1,7 @@
 #pragma once
-// Where the game's content folder is: HEARTRAIL_CONTENT (environment), else next to the
-// executable (installed layout), else the source tree's content/ (build tree runs).
+// Where the game's content folder is: --content-dir, else HEARTRAIL_CONTENT (environment), else
+// the install tree's share/heartrail beside the executable's folder, else the source tree's
+// content/ (runs from the build folder).
 #include <string>
 
 namespace engine {

@@ -1,7 +1,12 @@
 #include "engine/platform/data_folder.hpp"
 
 #include <SDL.h>
+#include <pwd.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -9,27 +14,54 @@ namespace engine {
 
 namespace {
 
+constexpr const char* APP_FOLDER = "heartrail";
+
 std::string& Override() {
     static std::string folder;
     return folder;
 }
 
+// Read on every call, so a changed XDG_DATA_HOME (tests) is seen.
 std::string PlatformDefault() {
-    static const std::string folder = [] {
-        std::string path;
-        if (char* pref = SDL_GetPrefPath("", "heartrail")) {
-            path = pref;
-            SDL_free(pref);
-        }
-        return path.empty() ? std::string(".") : path;
-    }();
-    return folder;
+#ifdef __linux__
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        const passwd* user = ::getpwuid(::getuid());
+        home = user ? user->pw_dir : nullptr;
+    }
+    return DataFolder::XdgDefault(std::getenv("XDG_DATA_HOME"), home);
+#else
+    std::string path;
+    if (char* pref = SDL_GetPrefPath("", APP_FOLDER)) {
+        path = pref;
+        SDL_free(pref);
+    }
+    return path;
+#endif
 }
 
 }  // namespace
 
+std::string DataFolder::XdgDefault(const char* xdgDataHome, const char* home) {
+    namespace fs = std::filesystem;
+    if (xdgDataHome && fs::path(xdgDataHome).is_absolute())
+        return (fs::path(xdgDataHome) / APP_FOLDER).string();
+    if (home && fs::path(home).is_absolute())
+        return (fs::path(home) / ".local" / "share" / APP_FOLDER).string();
+    return {};
+}
+
 std::string DataFolder::Path() {
     std::string folder = Override().empty() ? PlatformDefault() : Override();
+    if (folder.empty()) {
+        static std::atomic<bool> reported{false};
+        if (!reported.exchange(true))
+            std::fputs(
+                "heartrail: no per-user data folder (HOME is not set); progress is not kept, "
+                "--data-dir DIR chooses one\n",
+                stderr);
+        return folder;
+    }
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
     return folder;
@@ -40,7 +72,8 @@ void DataFolder::SetPath(const std::string& folder) {
 }
 
 std::string DataFolder::FilePath(const std::string& fileName) {
-    return (std::filesystem::path(Path()) / fileName).string();
+    const std::string folder = Path();
+    return folder.empty() ? folder : (std::filesystem::path(folder) / fileName).string();
 }
 
 }  // namespace engine

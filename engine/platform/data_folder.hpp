@@ -1,17 +1,25 @@
 #pragma once
 // The folder where the game keeps what it writes (save, preferences, service queues). By default
-// the platform's per-user data folder; `--data-dir` and tests point it elsewhere.
+// the per-user data folder of the desktop; `--data-dir` and tests point it elsewhere.
 #include <string>
 
 namespace engine {
 
 class DataFolder {
 public:
-    // The folder, created if missing. Never empty: falls back to the working directory.
+    // The folder, created if missing. Empty when the platform gives no per-user folder (no home
+    // at all): the game then keeps nothing rather than writing into the working directory,
+    // which may be the game's own folder.
     static std::string Path();
     // An empty path restores the platform default.
     static void SetPath(const std::string& folder);
+    // The file in the folder, or empty when there is no folder.
     static std::string FilePath(const std::string& fileName);
+
+    // The XDG rule on Linux: "$XDG_DATA_HOME/heartrail" when that variable holds an absolute
+    // path (relative values are ignored), else "<home>/.local/share/heartrail" for an absolute
+    // home; empty otherwise. Null means unset.
+    static std::string XdgDefault(const char* xdgDataHome, const char* home);
 };
 
 }  // namespace engine

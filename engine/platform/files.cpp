@@ -79,6 +79,7 @@ Files::ReadStatus Files::Read(const std::string& path, std::vector<uint8_t>& out
 }
 
 bool Files::ReplaceAtomically(const std::string& path, const void* data, size_t size) {
+    if (path.empty()) return false;  // no data folder: never a stray ".tmp" in the working directory
     const std::string temp = path + ".tmp";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;

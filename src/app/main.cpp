@@ -45,6 +45,7 @@ const char* const USAGE =
     "  --input-script FILE  run the steps of a JSON script (clicks, strokes, waits, screenshots)\n"
     "  --ui-tree FILE       write the visible UI elements as JSON at exit\n"
     "  --debug              show the developer screens' entries in the top bar\n"
+    "  --version            print the version\n"
     "  --help               show this help\n";
 
 struct Options {
@@ -61,6 +62,7 @@ struct Options {
     std::string uiTree;
     bool debug = false;
     bool help = false;
+    bool version = false;
 };
 
 struct UsageError {
@@ -88,6 +90,8 @@ Options Parse(int argc, char** argv) {
         };
         if (a == "--help" || a == "-h")
             o.help = true;
+        else if (a == "--version")
+            o.version = true;
         else if (a == "--level")
             o.level = ParseCount(a, value(), 1);
         else if (a == "--headless")
@@ -207,6 +211,10 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::fputs(USAGE, stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::puts("heartrail " HEARTRAIL_VERSION);
         return 0;
     }
     try {

@@ -2,7 +2,8 @@
 """Writes every SVG sprite of the game into content/sprites/ (the folder above this one).
 
 Run it after changing a drawing: `python3 content/sprites/generator/generate_sprites.py`.
-With names as arguments it writes only the sprites whose names start with one of them.
+With names as arguments it writes only the sprites whose names start with one of them; without,
+it also writes the desktop icon, packaging/linux/heartrail.svg, drawn from the heart sprites.
 """
 import os
 import re
@@ -14,6 +15,7 @@ sys.path.insert(0, HERE)
 import backgrounds  # noqa: E402
 import characters  # noqa: E402
 import hearts  # noqa: E402
+import icon  # noqa: E402
 import items  # noqa: E402
 import ui  # noqa: E402
 
@@ -132,6 +134,12 @@ def readme(sprites):
     return "\n".join(lines)
 
 
+def check(name, svg):
+    for bad in ("<text", "<use", "<pattern", "<clipPath", "<mask", "<filter", "transform="):
+        if bad in svg:
+            raise SystemExit(f"sprite {name} uses {bad}, which the game's SVG reader cannot draw")
+
+
 def main():
     out_dir = os.path.dirname(HERE)
     wanted = sys.argv[1:]
@@ -140,15 +148,19 @@ def main():
     for name, (svg, _) in sprites.items():
         if wanted and not any(name.startswith(w) for w in wanted):
             continue
-        for bad in ("<text", "<use", "<pattern", "<clipPath", "<mask", "<filter", "transform="):
-            if bad in svg:
-                raise SystemExit(f"sprite {name} uses {bad}, which the game's SVG reader cannot draw")
+        check(name, svg)
         with open(os.path.join(out_dir, name + ".svg"), "w") as f:
             f.write(svg)
         n += 1
     if not wanted:
         with open(os.path.join(out_dir, "README.md"), "w") as f:
             f.write(readme(sprites))
+        icon_svg = icon.icon()
+        check("icon", icon_svg)
+        icon_dir = os.path.join(out_dir, "..", "..", "packaging", "linux")
+        os.makedirs(icon_dir, exist_ok=True)
+        with open(os.path.join(icon_dir, "heartrail.svg"), "w") as f:
+            f.write(icon_svg)
     print(f"wrote {n} sprites to {out_dir}")
 
 

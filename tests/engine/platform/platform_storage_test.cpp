@@ -43,8 +43,42 @@ TEST_F(PlatformStorage, DataFolderIsCreatedOnUseAndJoinsFileNames) {
     DataFolder::SetPath(Path("nested/data"));
     EXPECT_EQ(DataFolder::FilePath("gameData.dat"), Path("nested/data/gameData.dat"));
     EXPECT_TRUE(fs::is_directory(Path("nested/data")));
+}
+
+TEST_F(PlatformStorage, DefaultFolderFollowsXdgDataHome) {
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string previous = saved ? saved : "";
+    setenv("XDG_DATA_HOME", Path("xdg").c_str(), 1);
     DataFolder::SetPath("");
-    EXPECT_FALSE(DataFolder::Path().empty());  // the platform default
+    EXPECT_EQ(DataFolder::FilePath("gameData.dat"), Path("xdg/heartrail/gameData.dat"));
+    EXPECT_TRUE(fs::is_directory(Path("xdg/heartrail")));
+    if (saved)
+        setenv("XDG_DATA_HOME", previous.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+}
+
+TEST(DataFolderDefault, XdgRuleIgnoresRelativePathsAndNeverFallsBackToTheWorkingDirectory) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"/x/data", "/home/p", "/x/data/heartrail"},
+        {nullptr, "/home/p", "/home/p/.local/share/heartrail"},
+        {"", "/home/p", "/home/p/.local/share/heartrail"},
+        {"data", "/home/p", "/home/p/.local/share/heartrail"},  // relative: ignored
+        {nullptr, "p", ""},
+        {nullptr, nullptr, ""},
+        {"./data", "", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DataFolder::XdgDefault(c.xdg, c.home), c.expected)
+            << (c.xdg ? c.xdg : "(unset)") << " / " << (c.home ? c.home : "(unset)");
+    // Where there is no folder, writes fail instead of landing in the working directory.
+    EXPECT_FALSE(Files::ReplaceAtomically("", std::string("x")));
+    EXPECT_FALSE(fs::exists(".tmp"));
 }
 
 TEST_F(PlatformStorage, ReplaceAtomicallyWritesNewFilesAndReplacesOldOnesLeavingNoTemporary) {
