@@ -1,0 +1,185 @@
+// The game started as the executable starts it: splash, loading screen, consent or menu.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "e2e/ui_driver.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene_manager.hpp"
+#include "engine/platform/data_folder.hpp"
+#include "engine/platform/preferences.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/text.hpp"
+#include "src/app/boot.hpp"
+#include "src/common/singleton.hpp"
+#include "src/progression/player_config_module.hpp"
+#include "src/scenes/scene_loader.hpp"
+#include "src/scenes/scene_name.hpp"
+#include "src/scenes/screen_loading.hpp"
+#include "src/services/popup_coppa.hpp"
+#include "src/ui/screens_controller.hpp"
+
+namespace {
+
+using game::SceneName;
+
+constexpr int Index(SceneName s) {
+    return static_cast<int>(s);
+}
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("heartrail_startup_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::DataFolder::SetPath(dir.string());
+    }
+    void TearDown() override {
+        engine::DataFolder::SetPath("");
+        std::filesystem::remove_all(dir);
+    }
+    void Boot() {
+        game::RegisterScenes(h.engine());
+        game::BootGame(h.engine());
+    }
+    std::vector<int> LoadedScenes() const {
+        std::vector<int> out;
+        for (int i = 0; i <= Index(SceneName::MAIN_MENU); ++i)
+            if (engine::SceneManager::IsLoaded(i)) out.push_back(i);
+        return out;
+    }
+    game::Screen_Loading* Loading() { return game::Singleton<game::Screen_Loading>::instance(); }
+    bool BatchOver() {
+        auto* loader = game::Singleton<game::SceneLoader>::instance();
+        return loader && loader->screenLoading.get() && !loader->IsRunning() &&
+               loader->asyncProcessesDirector.currentProcessIndex == -1 &&
+               !engine::SceneManager::IsLoaded(Index(SceneName::BRIDGE_SCENE)) &&
+               !engine::SceneManager::IsLoaded(Index(SceneName::SPLASH));
+    }
+
+    std::filesystem::path dir;
+    engine::TestHarness h;
+};
+
+TEST_F(StartupTest, TheStoredConsentChoosesTheFirstSceneAndOnlyItRemains) {
+    struct Case {
+        int stored;  // -1: absent
+        SceneName target;
+        const char* firstElement;
+    };
+    for (const Case& c : {Case{-1, SceneName::COPPA, "Yes"}, Case{0, SceneName::COPPA, "Yes"},
+                          Case{1, SceneName::MAIN_MENU, "GoToLevelSelection"}}) {
+        SCOPED_TRACE(c.stored);
+        engine::TestHarness run;
+        engine::Preferences::DeleteKey(game::PlayerConfigModule::KEY_COPPA_ACCEPTED);
+        if (c.stored >= 0) engine::Preferences::SetInt(game::PlayerConfigModule::KEY_COPPA_ACCEPTED, c.stored);
+        game::RegisterScenes(run.engine());
+        game::BootGame(run.engine());
+        ASSERT_TRUE(run.RunUntil([&] { return BatchOver(); }, 600));
+        EXPECT_EQ(LoadedScenes(), std::vector<int>{Index(c.target)});
+        EXPECT_TRUE(uitest::WaitFor(run, c.firstElement));
+        // The loader, the loading screen and the data manager outlive the scenes they came in.
+        EXPECT_NE(game::Singleton<game::SceneLoader>::instance(), nullptr);
+        EXPECT_NE(Loading(), nullptr);
+    }
+}
+
+// The batch starts only once the loading screen has faded in; its percentage only rises, from 0%,
+// never past 100%; its camera goes off only when the fade-out has ended.
+TEST_F(StartupTest, LoadingScreenFadesInBeforeTheBatchCountsUpAndHidesAfterItsFadeOut) {
+    Boot();
+    std::vector<int> shown;
+    float alphaWhenBridgeCame = -1;
+    bool cameraOffBeforeFadeOut = false;
+    bool sawCameraOn = false;
+    ASSERT_TRUE(h.RunUntil(
+        [&] {
+            game::Screen_Loading* loading = Loading();
+            if (!loading) return false;
+            const float alpha = loading->canvasGroup->alpha;
+            if (alphaWhenBridgeCame < 0 && engine::SceneManager::IsLoaded(Index(SceneName::BRIDGE_SCENE)))
+                alphaWhenBridgeCame = alpha;
+            const std::string text = loading->lbPercentage->text;
+            const int value = std::stoi(text);
+            if (shown.empty() || shown.back() != value) shown.push_back(value);
+            const bool cameraOn = loading->cam->gameObject().activeSelf();
+            sawCameraOn = sawCameraOn || cameraOn;
+            if (sawCameraOn && !cameraOn && alpha > 0) cameraOffBeforeFadeOut = true;
+            return sawCameraOn && !cameraOn && BatchOver();
+        },
+        900));
+    EXPECT_FLOAT_EQ(alphaWhenBridgeCame, 1.0f);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), 0);
+    EXPECT_GE(shown.back(), 85) << "the last unloads run while the consent scene hides the screen";
+    EXPECT_LE(shown.back(), 100);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_GT(shown.size(), 3u) << "the percentage shows the batch's progress, not only its ends";
+    EXPECT_FALSE(cameraOffBeforeFadeOut);
+}
+
+TEST_F(StartupTest, PercentageIsTruncatedAndBounded) {
+    struct Case {
+        float progress;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, "0%"}, Case{0.376f, "37%"}, Case{0.999f, "99%"}, Case{1, "100%"},
+                          Case{1.2f, "100%"}, Case{-0.1f, "0%"}})
+        EXPECT_EQ(game::Screen_Loading::FormatPercentage(c.progress), c.text) << c.progress;
+}
+
+// The pop-up can be answered while the first batch is still unloading: the menu must still come.
+TEST_F(StartupTest, YesOnTheFirstFrameOfThePopUpReachesTheMenu) {
+    Boot();
+    ASSERT_TRUE(h.RunUntil([] { return uitest::Ready("Yes"); }, 600));
+    ASSERT_TRUE(uitest::Click(h, "Yes"));
+    EXPECT_EQ(engine::Preferences::GetInt(game::PlayerConfigModule::KEY_COPPA_ACCEPTED), 1);
+    ASSERT_TRUE(uitest::WaitFor(h, "GoToLevelSelection"));
+    ASSERT_TRUE(h.RunUntil([&] { return BatchOver(); }, 600));
+    EXPECT_EQ(LoadedScenes(), std::vector<int>{Index(SceneName::MAIN_MENU)});
+}
+
+TEST_F(StartupTest, PolicyLinksOpenTheirPagesAndChangeNothingElseWhileNoQuitsWithoutConsent) {
+    Boot();
+    ASSERT_TRUE(uitest::WaitFor(h, "GoToPrivacyPolicy"));
+    auto* popup = h.engine().FindObjectOfType<game::PopUp_Coppa>();
+    ASSERT_NE(popup, nullptr);
+    std::vector<std::string> opened;
+    popup->openUrl = [&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    };
+    ASSERT_TRUE(uitest::Click(h, "GoToPrivacyPolicy"));
+    ASSERT_TRUE(uitest::Click(h, "GoToTerms"));
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_TRUE(opened[0].starts_with("file://") && opened[0].ends_with("/policy/privacy.html")) << opened[0];
+    EXPECT_TRUE(opened[1].ends_with("/policy/terms.html")) << opened[1];
+    EXPECT_TRUE(uitest::Ready("Yes")) << "the pop-up stays";
+    EXPECT_FALSE(engine::Preferences::HasKey(game::PlayerConfigModule::KEY_COPPA_ACCEPTED));
+
+    ASSERT_TRUE(uitest::Click(h, "No"));
+    EXPECT_TRUE(h.engine().quitRequested());
+    EXPECT_FALSE(engine::Preferences::HasKey(game::PlayerConfigModule::KEY_COPPA_ACCEPTED));
+}
+
+TEST_F(StartupTest, BackFromTheGridRightAfterStartShowsTapToStart) {
+    engine::Preferences::SetInt(game::PlayerConfigModule::KEY_COPPA_ACCEPTED, 1);
+    Boot();
+    ASSERT_TRUE(uitest::WaitFor(h, "GoToLevelSelection"));
+    ASSERT_TRUE(uitest::Click(h, "GoToLevelSelection"));
+    ASSERT_TRUE(uitest::WaitFor(h, "Level 1"));
+    h.BackKey();
+    h.Frames(2);
+    EXPECT_TRUE(uitest::Ready("GoToCurrentLevel"));
+    EXPECT_FALSE(uitest::Ready("Level 1"));
+    EXPECT_FALSE(h.engine().quitRequested());
+}
+
+}  // namespace
