@@ -2,6 +2,8 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "src/common/game_settings.hpp"
+#include "src/common/physics_layers.hpp"
 #include "src/level/game_controller.hpp"
 #include "src/level/level_catalogue.hpp"
 #include "src/level/level_scene_builder.hpp"
@@ -23,7 +25,11 @@ GameController* FindGameController(engine::Engine& engine) {
 }  // namespace
 
 void RegisterScenes(engine::Engine& engine) {
+    // Content is read and checked now, so a malformed file stops the start rather than a game
+    // under way (the settings are otherwise first needed at the first win).
     const LevelCatalogue& levels = LevelCatalogue::Get();
+    GameSettings::Get();
+    ConfigurePhysicsLayers();
     GameAssets::Create(levels.database());
     engine.catalogue().Register(MAIN_MENU, "MainMenu", BuildGameplayHostScene);
     for (const LevelData& level : levels.database().levels) {
