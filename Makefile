@@ -1,5 +1,6 @@
 # The two commands of the README: `make run` and `make test`. Both install what is missing first.
-JOBS ?= $(shell nproc)
+# Leaves one processor to the rest of the machine; `make test JOBS=N` picks another count.
+JOBS ?= $(shell expr $$(nproc) - 1 \| 1)
 ARGS ?=
 
 .PHONY: deps run test install package build-release build-debug build-asan bench fuzz format format-check clean

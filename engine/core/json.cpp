@@ -1,9 +1,79 @@
 #include "engine/core/json.hpp"
 
+#include <climits>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
+#include <vector>
 
 namespace engine {
+
+namespace {
+
+// Follows keys and indices while the library parses, so that a value it refuses (a number too
+// large for a double) can be named by its field.
+class PathTracker : public nlohmann::json_sax<Json> {
+public:
+    std::string failedPath;
+
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool start_object(std::size_t) override { return Open(false); }
+    bool key(string_t& k) override {
+        levels_.back().key = k;
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(true); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        for (const Level& l : levels_)
+            failedPath +=
+                l.array ? "[" + std::to_string(l.index) + "]" : (failedPath.empty() ? l.key : "." + l.key);
+        return false;
+    }
+
+private:
+    struct Level {
+        bool array;
+        size_t index = 0;
+        std::string key;
+    };
+    bool Value() {
+        if (!levels_.empty() && levels_.back().array) ++levels_.back().index;
+        return true;
+    }
+    bool Open(bool array) {
+        levels_.push_back({array, 0, {}});
+        return true;
+    }
+    bool Close() {
+        levels_.pop_back();
+        return Value();
+    }
+    std::vector<Level> levels_;
+};
+
+Json Parse(const std::string& name, const std::string& text) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        throw ContentError(name + ": malformed JSON: " + e.what());
+    } catch (const Json::exception&) {
+        // Well-formed, but a number the library cannot hold: find where it was.
+        PathTracker tracker;
+        Json::sax_parse(text, &tracker);
+        JsonField(Json(), name, tracker.failedPath).Fail("number out of range");
+    }
+}
+
+}  // namespace
 
 void JsonField::Fail(const std::string& what) const {
     throw ContentError(file_ + ": field '" + (path_.empty() ? std::string("(root)") : path_) + "': " + what);
@@ -31,10 +101,16 @@ size_t JsonField::size() const {
 
 float JsonField::Float() const {
     if (!value_->is_number()) Fail("expected a number");
-    return value_->get<float>();
+    const double v = value_->get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) Fail("number out of range");
+    return static_cast<float>(v);
 }
 int JsonField::Int() const {
     if (!value_->is_number_integer()) Fail("expected an integer");
+    const bool fits = value_->is_number_unsigned()
+                          ? value_->get<uint64_t>() <= static_cast<uint64_t>(INT_MAX)
+                          : value_->get<int64_t>() >= INT_MIN && value_->get<int64_t>() <= INT_MAX;
+    if (!fits) Fail("number out of range");
     return value_->get<int>();
 }
 bool JsonField::Bool() const {
@@ -66,19 +142,9 @@ JsonFile::JsonFile(const std::string& path) : name_(path) {
     if (!in) throw ContentError(path + ": cannot be read");
     std::stringstream ss;
     ss << in.rdbuf();
-    try {
-        doc_ = Json::parse(ss.str());
-    } catch (const Json::parse_error& e) {
-        throw ContentError(path + ": malformed JSON: " + e.what());
-    }
+    doc_ = Parse(path, ss.str());
 }
 
-JsonFile::JsonFile(const std::string& name, const std::string& text) : name_(name) {
-    try {
-        doc_ = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        throw ContentError(name + ": malformed JSON: " + e.what());
-    }
-}
+JsonFile::JsonFile(const std::string& name, const std::string& text) : name_(name), doc_(Parse(name, text)) {}
 
 }  // namespace engine

@@ -8,7 +8,6 @@
 #include "engine/core/scene.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/circle_collider.hpp"
-#include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/material.hpp"
 #include "engine/render/particle_system.hpp"
@@ -32,13 +31,6 @@ namespace game {
 using engine::GameObject;
 using engine::Scene;
 using namespace actor_looks;
-
-void ConfigureActorLayers() {
-    engine::Physics::IgnoreLayerCollision(Layers::HEART, Layers::NO_DRAW_ZONE);
-    engine::Physics::IgnoreLayerCollision(Layers::BALL, Layers::NO_DRAW_ZONE);
-    for (int layer = 0; layer < 32; ++layer)
-        if (layer != Layers::HEART) engine::Physics::IgnoreLayerCollision(Layers::HEART_TRIGGER, layer);
-}
 
 namespace {
 
@@ -85,7 +77,6 @@ engine::ParticleSystem* AddBurst(GameObject& parent, const char* name, const cha
 
 template <class T>
 T* CreateHeart(Scene& scene, const HeartSetup& setup, const char* name, const HeartArt& art) {
-    ConfigureActorLayers();
     GameObject* go = scene.CreateGameObject(name);
     go->layer = Layers::HEART;
     // The throw goes along the body's right axis; the picture stays upright.
@@ -133,7 +124,6 @@ T* CreateHeart(Scene& scene, const HeartSetup& setup, const char* name, const He
 
 template <class T>
 T* CreateCharacter(Scene& scene, const CharacterSetup& setup, const char* name, const char* kind) {
-    ConfigureActorLayers();
     GameObject* go = scene.CreateGameObject(name);
     go->transform().localPosition = setup.position;
     // The animator's poses are authored at the pictures' own size; the root brings them to scale.
@@ -210,7 +200,6 @@ WrongCharacter* CreateWrongCharacter(Scene& scene, const CharacterSetup& setup) 
 }
 
 Star* CreateStar(Scene& scene, Vector3 position, bool withArt) {
-    ConfigureActorLayers();
     GameObject* go = scene.CreateGameObject("Star");
     go->layer = Layers::HEART_TRIGGER;
     go->transform().localPosition = position;

@@ -132,10 +132,6 @@ struct BuildingsSetup {
     bool withArt = true;
 };
 
-// Makes the actors' layers ignore each other where they must (idempotent; every creator below
-// calls it). Needs the scene's engine to be running.
-void ConfigureActorLayers();
-
 GoodHeartController* CreateGoodHeart(engine::Scene& scene, const HeartSetup& setup);
 BadHeartController* CreateBadHeart(engine::Scene& scene, const HeartSetup& setup);
 // Hidden until its heart flies above `topLimit` (the heart's top limit); rides just below it.

@@ -59,7 +59,6 @@ GameObject* CreateBox(Scene& scene, const char* name, const BoxSetup& setup, con
 }  // namespace
 
 GameObject* CreateHazard(Scene& scene, const BoxSetup& setup) {
-    ConfigureActorLayers();
     GameObject* go = CreateBox(scene, "Hazard", setup, Constants::DEATH_TAG, nullptr);
     const Vector2 size = Flat(setup.size);
     // A strip of spikes unless the box is about square.
@@ -73,7 +72,6 @@ GameObject* CreateHazard(Scene& scene, const BoxSetup& setup) {
 }
 
 GameObject* CreateObstacle(Scene& scene, const BoxSetup& setup) {
-    ConfigureActorLayers();
     GameObject* go = CreateBox(scene, "Obstacle", setup, Constants::OBSTACLE_TAG, nullptr);
     const Vector2 size = Flat(setup.size);
     const bool plank = size.y <= 0.5f && size.x >= size.y * 2;
@@ -91,7 +89,6 @@ GameObject* CreateObstacle(Scene& scene, const BoxSetup& setup) {
 }
 
 GameObject* CreateRoundObstacle(Scene& scene, const CircleSetup& setup) {
-    ConfigureActorLayers();
     GameObject* go = scene.CreateGameObject("RoundObstacle");
     go->tag = Constants::OBSTACLE_TAG;
     go->transform().localPosition = setup.center;
@@ -104,7 +101,6 @@ GameObject* CreateRoundObstacle(Scene& scene, const CircleSetup& setup) {
 }
 
 MovableObstacle* CreateMovableObstacle(Scene& scene, const MovableObstacleSetup& setup) {
-    ConfigureActorLayers();
     // The fragments live in an unrotated frame at the obstacle's position; the obstacle itself
     // carries the rotation, so its down axis is the direction of fall in that frame.
     GameObject* frame = scene.CreateGameObject("MovableObstacle");
@@ -134,7 +130,6 @@ MovableObstacle* CreateMovableObstacle(Scene& scene, const MovableObstacleSetup&
 }
 
 ObstacleBall* CreateObstacleBall(Scene& scene, const BallSetup& setup) {
-    ConfigureActorLayers();
     GameObject* go = scene.CreateGameObject("Ball");
     go->tag = Constants::OBSTACLE_TAG;  // hearts and other balls bounce off it
     go->layer = Layers::BALL;
@@ -154,7 +149,6 @@ ObstacleBall* CreateObstacleBall(Scene& scene, const BallSetup& setup) {
 }
 
 PaperPlaneThrower* CreatePaperPlaneThrower(Scene& scene, const PaperPlaneThrowerSetup& setup) {
-    ConfigureActorLayers();
     GameObject* go = scene.CreateGameObject("PaperPlaneThrower");
     // Mirrored: turned half round (its right axis points back) and flipped upright again.
     const float rotation = setup.rotation + (setup.mirrored ? 180.0f : 0.0f);
@@ -202,7 +196,6 @@ PaperPlaneThrower* CreatePaperPlaneThrower(Scene& scene, const PaperPlaneThrower
 }
 
 Slime* CreateSlime(Scene& scene, const SlimeSetup& setup) {
-    ConfigureActorLayers();
     GameObject* go = scene.CreateGameObject("Slime");
     go->tag = setup.deadly ? Constants::DEATH_TAG : Constants::OBSTACLE_TAG;
     go->transform().localPosition = setup.position;
@@ -224,7 +217,6 @@ Slime* CreateSlime(Scene& scene, const SlimeSetup& setup) {
 }
 
 HeartBreaker* CreateHeartBreaker(Scene& scene, const HeartBreakerSetup& setup, HeartController* heart) {
-    ConfigureActorLayers();
     GameObject* go = scene.CreateGameObject("HeartBreaker");
     go->layer = Layers::HEART_TRIGGER;
     go->transform().localPosition = setup.area.center;
@@ -260,7 +252,6 @@ HeartBreaker* CreateHeartBreaker(Scene& scene, const HeartBreakerSetup& setup, H
 }
 
 BuildingsController* CreateBuildings(Scene& scene, const BuildingsSetup& setup) {
-    ConfigureActorLayers();
     GameObject* go = scene.CreateGameObject("Buildings");
     auto* controller = go->AddComponent<BuildingsController>();
     if (setup.hasTrigger) {

@@ -2,6 +2,8 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "src/common/game_settings.hpp"
+#include "src/common/physics_layers.hpp"
 #include "src/level/level_catalogue.hpp"
 #include "src/level/level_scene_builder.hpp"
 #include "src/scenes/fixed_scenes.hpp"
@@ -20,7 +22,11 @@ constexpr int Index(SceneName s) {
 }  // namespace
 
 void RegisterScenes(engine::Engine& engine) {
+    // Content is read and checked now, so a malformed file stops the start rather than a game
+    // under way (the settings are otherwise first needed at the first win).
     const LevelCatalogue& levels = LevelCatalogue::Get();
+    GameSettings::Get();
+    ConfigurePhysicsLayers();
     GameAssets::Create(levels.database());
     engine::SceneCatalogue& catalogue = engine.catalogue();
     catalogue.Register(Index(SceneName::SPLASH), "Splash", BuildSplashScene);

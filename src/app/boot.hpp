@@ -6,7 +6,9 @@ class Engine;
 
 namespace game {
 
-// Registers every scene (fixed scenes and level scenes) in the engine's catalogue.
+// Reads and checks the content (levels, settings; throws engine::ContentError naming the file and
+// field), applies the physics layer matrix and registers every scene (fixed scenes and level
+// scenes) in the engine's catalogue. `engine` must be the running engine.
 void RegisterScenes(engine::Engine& engine);
 // Normal start: the splash scene.
 void BootGame(engine::Engine& engine);

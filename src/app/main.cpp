@@ -17,10 +17,12 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/time.hpp"
 #include "engine/platform/data_folder.hpp"
+#include "engine/platform/quit_signals.hpp"
 #include "engine/render/render_system.hpp"
 #include "src/app/boot.hpp"
 #include "src/app/input_script.hpp"
 #include "src/app/level_validation.hpp"
+#include "src/app/quit_on_leaving.hpp"
 #include "src/app/solution_starter.hpp"
 #include "src/audio/game_audio.hpp"
 #include "src/level/level_catalogue.hpp"
@@ -125,9 +127,15 @@ Options Parse(int argc, char** argv) {
     return o;
 }
 
+// SIGTERM and SIGINT quit as the window's close button does, between frames.
+bool KeepRunning(engine::Engine& engine) {
+    if (engine::QuitSignals::Received()) engine.RequestQuit();
+    return !engine.quitRequested();
+}
+
 // Headless: as fast as possible with the fixed step, so a run repeats exactly.
 void RunHeadless(engine::Engine& engine, std::optional<int> frames) {
-    for (int i = 0; (!frames || i < *frames) && !engine.quitRequested(); ++i) engine.RunFrame(HEADLESS_STEP);
+    for (int i = 0; (!frames || i < *frames) && KeepRunning(engine); ++i) engine.RunFrame(HEADLESS_STEP);
 }
 
 // Window: real time, paced to the target frame rate.
@@ -135,7 +143,7 @@ void RunWindow(engine::Engine& engine, std::optional<int> frames) {
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
     float step = 1.0f / 60.0f;
-    for (long n = 0; !engine.quitRequested() && (!frames || n < *frames); ++n) {
+    for (long n = 0; KeepRunning(engine) && (!frames || n < *frames); ++n) {
         engine.RunFrame(step);
         const int fps = engine::Time::targetFrameRate() > 0 ? engine::Time::targetFrameRate() : 60;
         std::this_thread::sleep_until(
@@ -163,6 +171,8 @@ int Run(const Options& o) {
     audioConfig.useDevice =
         !o.headless;  // headless runs mix into the loopback device, in step with the frames
     game::InstallGameAudio(engine, audioConfig);
+    engine::QuitSignals::Install();    // after the systems: SDL installs handlers of its own
+    game::QuitOnLeaving quit(engine);  // saves on every way out, errors included
 
     game::InputScript* script = nullptr;
     if (!o.inputScript.empty())
@@ -191,7 +201,6 @@ int Run(const Options& o) {
 
     if (!o.screenshot.empty() && !render->SaveScreenshot(o.screenshot)) return 1;
     if (!o.uiTree.empty() && !game::WriteUiTree(o.uiTree, render)) return 1;
-    engine.SendApplicationQuit();
     if (script && script->failed()) {
         std::fprintf(stderr, "heartrail: input script: %s\n", script->failureMessage().c_str());
         return 2;
@@ -219,8 +228,11 @@ int main(int argc, char** argv) {
     }
     try {
         return Run(options);
-    } catch (const std::exception& e) {
+    } catch (const std::exception& e) {  // reported after the quit save
         std::fprintf(stderr, "heartrail: %s\n", e.what());
+        return 1;
+    } catch (...) {
+        std::fprintf(stderr, "heartrail: unknown error\n");
         return 1;
     }
 }

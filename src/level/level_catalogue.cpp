@@ -1,7 +1,8 @@
 #include "src/level/level_catalogue.hpp"
 
-#include <algorithm>
+#include <charconv>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "engine/core/content_path.hpp"
@@ -13,14 +14,32 @@ LevelCatalogue LevelCatalogue::Load(const std::string& folder) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) throw engine::ContentError(folder + ": level folder not found");
-    std::vector<std::string> paths;
+    // Levels are numbered by their files, and saves by level number: a missing, extra or
+    // misnamed file would shift every later level's saved progress onto another level.
+    std::map<int, std::string> numbered;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
         std::string name = entry.path().filename().string();
-        if (entry.is_regular_file() && name.rfind("level_", 0) == 0 && entry.path().extension() == ".json")
-            paths.push_back(entry.path().string());
+        if (!entry.is_regular_file() || name.rfind("level_", 0) != 0 || entry.path().extension() != ".json")
+            continue;
+        const std::string digits = entry.path().stem().string().substr(6);
+        int number = 0;
+        const auto [end, err] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (digits.empty() || err != std::errc() || end != digits.data() + digits.size() || number < 1)
+            throw engine::ContentError(entry.path().string() +
+                                       ": not a level file name (level_NN.json, from 01)");
+        auto [it, added] = numbered.emplace(number, entry.path().string());
+        if (!added)
+            throw engine::ContentError(entry.path().string() + ": level " + std::to_string(number) +
+                                       " is also " + it->second);
     }
-    std::sort(paths.begin(), paths.end());
-    if (paths.empty()) throw engine::ContentError(folder + ": holds no level_*.json file");
+    if (numbered.empty()) throw engine::ContentError(folder + ": holds no level_*.json file");
+    std::vector<std::string> paths;
+    for (const auto& [number, path] : numbered) {
+        if (number != static_cast<int>(paths.size()) + 1)
+            throw engine::ContentError(path + ": is level " + std::to_string(number) +
+                                       " but there is no level " + std::to_string(paths.size() + 1));
+        paths.push_back(path);
+    }
 
     LevelCatalogue c;
     std::set<std::string> ids;

@@ -13,8 +13,9 @@ class LevelCatalogue {
 public:
     static constexpr int FIRST_LEVEL_SCENE_INDEX = 6;
 
-    // Reads every level_*.json of `folder`; throws engine::ContentError on the first bad file,
-    // on duplicate ids, or when the folder holds no level.
+    // Reads every level_NN.json of `folder`; throws engine::ContentError naming the file on the
+    // first bad file, on duplicate ids, on a set that is not numbered 1, 2, 3... without gaps
+    // (level_01.json and level_1.json are both level 1), or when the folder holds no level.
     static LevelCatalogue Load(const std::string& folder);
     // The catalogue of the game's content folder, loaded on first use.
     static const LevelCatalogue& Get();

@@ -4,7 +4,6 @@
 
 #include "engine/core/scene.hpp"
 #include "engine/physics/box_collider.hpp"
-#include "engine/physics/physics.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "src/actors/actor_factory.hpp"
@@ -101,10 +100,6 @@ void AddMovingPieces(Scene& scene, const LevelFile& file) {
 }  // namespace
 
 void BuildLevelScene(Scene& scene, const LevelFile& file, const LevelData& data) {
-    for (int layer = 0; layer < 32; ++layer)
-        engine::Physics::IgnoreLayerCollision(Layers::NO_DRAW_ZONE, layer);
-    ConfigureActorLayers();
-
     auto* lc = scene.CreateGameObject("LevelController")->AddComponent<LevelController>();
     lc->levelData = &data;
     lc->levelCamera = AddCamera(scene, file);

@@ -17,7 +17,10 @@ void CreateGameServices(engine::Scene& scene) {
     events->AddComponent<Persistent>();
     events->AddComponent<engine::EventSystem>();
 
+    // Wired before it wakes: in the persistent scene components wake as they are added, and the
+    // data manager's whole start-up runs in its Awake.
     auto* go = scene.CreateGameObject("DataManager");
+    go->SetActive(false);
     go->AddComponent<Persistent>();
     auto* analytics = go->AddComponent<AnalyticsManager>();
     auto* data = go->AddComponent<DataManager>();
@@ -26,6 +29,7 @@ void CreateGameServices(engine::Scene& scene) {
         data->playerConfigModule = &assets->playerConfigModule;
         data->modules = {&assets->playerConfigModule, &assets->playerProgression};
     }
+    go->SetActive(true);
 }
 
 }  // namespace game

@@ -5,13 +5,22 @@
 
 #include <filesystem>
 
+#include "engine/core/json.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "engine/core/test_harness.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/platform/data_folder.hpp"
+#include "engine/platform/files.hpp"
+#include "src/app/quit_on_leaving.hpp"
+#include "src/common/layers.hpp"
 #include "src/common/singleton.hpp"
 #include "src/level/game_controller.hpp"
 #include "src/level/level_controller.hpp"
 #include "src/level/level_data.hpp"
+#include "src/level/level_database.hpp"
+#include "src/progression/game_state.hpp"
+#include "src/progression/save_codec.hpp"
+#include "src/scenes/game_assets.hpp"
 #include "src/ui/abstract_screen.hpp"
 #include "src/ui/levels_selection_screen.hpp"
 #include "src/ui/screens_controller.hpp"
@@ -63,6 +72,51 @@ TEST_F(BootTest, StartsInLevelOneRegisteredAndWritesTheFirstSave) {
     h.BackKey();
     h.Frames(2);
     EXPECT_TRUE(h.engine().quitRequested());
+}
+
+TEST_F(BootTest, AnErrorDuringPlayComesOutOnlyAfterTheWinIsSaved) {
+    engine::TestHarness h;
+    game::RegisterScenes(h.engine());
+    h.engine().catalogue().Register(99, "Broken", [](engine::Scene&) {
+        throw engine::ContentError("broken.json: field 'stars': missing");
+    });
+    try {
+        game::QuitOnLeaving quit(h.engine());
+        ASSERT_TRUE(game::BootLevel(h.engine(), 1));
+        h.Frames(5);
+        auto& progression = game::GameAssets::Find()->playerProgression;
+        progression.LevelPassed(progression.levelDatabase->GetLevelByNumber(1), 3);
+        engine::SceneManager::LoadSceneAsync(99);  // as the next level's scene would be
+        h.Frames(2);
+        ADD_FAILURE() << "the broken scene was built";
+    } catch (const engine::ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("broken.json"), std::string::npos);
+    }
+    std::vector<uint8_t> bytes;
+    ASSERT_EQ(engine::Files::Read((dir / "gameData.dat").string(), bytes, 1 << 20),
+              engine::Files::ReadStatus::Ok);
+    game::GameState saved;
+    ASSERT_TRUE(game::SaveCodec::Decode(bytes, saved));
+    const auto& states = saved.playerProgressionSG.levelsStateSG;
+    ASSERT_EQ(states.size(), 2);
+    EXPECT_EQ(*states.begin(), (game::GameState::LevelStateSG{1, 3, true, true}));
+    EXPECT_EQ(saved.playerProgressionSG.lastLevelUnlockedID, "level_02");
+}
+
+TEST_F(BootTest, TheLayerMatrixIsSetOnceAtStartUpAndLevelLoadsLeaveIt) {
+    engine::TestHarness h;
+    game::RegisterScenes(h.engine());
+    using game::Layers;
+    EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(Layers::NO_DRAW_ZONE, Layers::HEART));
+    EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(Layers::NO_DRAW_ZONE, Layers::BALL));
+    EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(Layers::HEART_TRIGGER, Layers::BALL));
+    EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(Layers::HEART_TRIGGER, Layers::HEART));
+    EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(Layers::HEART, Layers::BALL));
+    // A setting changed after start-up is not rewritten by building a level.
+    engine::Physics::IgnoreLayerCollision(Layers::NO_DRAW_ZONE, Layers::HEART, false);
+    ASSERT_TRUE(game::BootLevel(h.engine(), 1));
+    h.Frames(3);
+    EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(Layers::NO_DRAW_ZONE, Layers::HEART));
 }
 
 }  // namespace

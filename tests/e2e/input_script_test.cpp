@@ -3,11 +3,11 @@
 #include "src/app/input_script.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "engine/core/json.hpp"
 #include "engine/core/test_harness.hpp"
@@ -52,8 +52,10 @@ protected:
 
 TEST_F(InputScriptTest, ClicksThroughConsentAndWritesTheUiTree) {
     const std::string tree = (dir / "tree.json").string();
-    game::InputScript* script = Start(R"([{"waitFor": "Yes"}, {"click": "Yes"}, {"waitFor": "GoToLevelSelection"},
-                                          {"uiTree": ")" + tree + R"("}, {"quit": true}, {"click": "Nowhere"}])");
+    game::InputScript* script =
+        Start(R"([{"waitFor": "Yes"}, {"click": "Yes"}, {"waitFor": "GoToLevelSelection"},
+                                          {"uiTree": ")" +
+              tree + R"("}, {"quit": true}, {"click": "Nowhere"}])");
     ASSERT_TRUE(RunToQuit());
     EXPECT_FALSE(script->failed()) << script->failureMessage();
     const engine::JsonFile file(tree);

@@ -1,9 +1,9 @@
 // The game started as the executable starts it: splash, loading screen, consent or menu.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "e2e/ui_driver.hpp"
 #include "engine/core/engine.hpp"
@@ -79,7 +79,8 @@ TEST_F(StartupTest, TheStoredConsentChoosesTheFirstSceneAndOnlyItRemains) {
         SCOPED_TRACE(c.stored);
         engine::TestHarness run;
         engine::Preferences::DeleteKey(game::PlayerConfigModule::KEY_COPPA_ACCEPTED);
-        if (c.stored >= 0) engine::Preferences::SetInt(game::PlayerConfigModule::KEY_COPPA_ACCEPTED, c.stored);
+        if (c.stored >= 0)
+            engine::Preferences::SetInt(game::PlayerConfigModule::KEY_COPPA_ACCEPTED, c.stored);
         game::RegisterScenes(run.engine());
         game::BootGame(run.engine());
         ASSERT_TRUE(run.RunUntil([&] { return BatchOver(); }, 600));

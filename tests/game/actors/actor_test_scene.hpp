@@ -13,6 +13,7 @@
 #include "src/actors/actor_sound.hpp"
 #include "src/actors/heart_controller.hpp"
 #include "src/actors/rail_entity.hpp"
+#include "src/common/physics_layers.hpp"
 #include "src/level/gameplay_config.hpp"
 #include "src/level/level_controller.hpp"
 
@@ -23,6 +24,7 @@ constexpr int LEVEL_INDEX = 6;
 class ActorScene {
 public:
     explicit ActorScene(const std::function<void(engine::Scene&, LevelController&)>& build) {
+        ConfigurePhysicsLayers();  // as the game's start-up does
         h.engine().catalogue().Register(LEVEL_INDEX, "actors", [&](engine::Scene& s) {
             level = s.CreateGameObject("LevelController")->AddComponent<LevelController>();
             build(s, *level);

@@ -59,6 +59,9 @@ TEST(LevelFileTest, ErrorsNameTheFileAndTheField) {
         {R"("src": {"position": [-2, 2]},)",
          R"("src": {"position": [-2, 2]}, "badCharacter": {"position": [0, 0]},)", "field 'badHeart'"},
         {R"("stars")", R"("stars" [)", "malformed JSON"},
+        {R"("left": -3)", R"("left": -1e400)", "field 'bounds.left': number out of range"},
+        {R"("left": -3)", R"("left": -1e39)", "field 'bounds.left': number out of range"},
+        {R"([-1.6, 2.4])", R"([-1.6, 1e400])", "field 'goodHeart.position[1]': number out of range"},
     };
     for (const Case& c : cases) {
         try {
@@ -86,6 +89,40 @@ TEST(LevelCatalogueTest, NumbersLevelsInFileOrderAndRefusesDuplicateIds) {
     write("level_03.json", MINIMAL);
     EXPECT_THROW(LevelCatalogue::Load(dir.string()), engine::ContentError);
     fs::remove_all(dir);
+}
+
+TEST(LevelCatalogueTest, RefusesASetThatIsNotNumberedFromOneWithoutGaps) {
+    namespace fs = std::filesystem;
+    struct Case {
+        std::vector<std::string> files;
+        std::string expected;  // empty: accepted
+    };
+    const Case cases[] = {
+        {{"level_1.json", "level_02.json"}, ""},
+        {{"level_01.json", "level_03.json"}, "level_03.json: is level 3 but there is no level 2"},
+        {{"level_02.json"}, "level_02.json: is level 2 but there is no level 1"},
+        {{"level_00.json", "level_01.json"}, "level_00.json: not a level file name"},
+        {{"level_01.json", "level_two.json"}, "level_two.json: not a level file name"},
+        {{"level_01.json", "level_1.json"}, "level 1 is also"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.files.back());
+        fs::path dir = fs::temp_directory_path() / ("heartrail_level_set_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        int n = 0;
+        for (const auto& name : c.files)
+            std::ofstream(dir / name)
+                << With(R"("id": "level_x")", R"("id": "l)" + std::to_string(++n) + "\"");
+        try {
+            LevelCatalogue cat = LevelCatalogue::Load(dir.string());
+            EXPECT_TRUE(c.expected.empty()) << "accepted";
+            EXPECT_EQ(cat.database().count(), static_cast<int>(c.files.size()));
+        } catch (const engine::ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+            EXPECT_FALSE(c.expected.empty()) << e.what();
+        }
+        fs::remove_all(dir);
+    }
 }
 
 }  // namespace

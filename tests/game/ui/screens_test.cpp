@@ -1,11 +1,11 @@
 // The screen stack's rules, the back button and the touch controls, on small hand-built screens.
 #include <gtest/gtest.h>
 
-#include "game/audio/audio_controller_rig.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_api.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/graphic_raycaster.hpp"
+#include "game/audio/audio_controller_rig.hpp"
 #include "src/ui/backbutton.hpp"
 #include "src/ui/custom_button.hpp"
 #include "src/ui/custom_button_action.hpp"
@@ -135,7 +135,8 @@ TEST(LevelsSelection, PageOfALevel) {
     struct Case {
         int level, firstOfPage;
     };
-    for (const Case& c : {Case{1, 1}, Case{5, 1}, Case{6, 1}, Case{7, 7}, Case{12, 7}, Case{13, 13}, Case{24, 19}})
+    for (const Case& c :
+         {Case{1, 1}, Case{5, 1}, Case{6, 1}, Case{7, 7}, Case{12, 7}, Case{13, 13}, Case{24, 19}})
         EXPECT_EQ(game::LevelsSelectionScreen::GetMinLevelByLevelNumber(c.level), c.firstOfPage) << c.level;
 }
 
