@@ -169,6 +169,8 @@ bool InputScript::PlayStrokes(const ScriptStep& step) {
     }
     LevelController* level = CurrentLevel();
     if (!level || !level->levelCamera || !level->levelData) {
+        // A level shown this frame registers itself a frame later.
+        if (stepTime < WAIT_FOR_LIMIT) return false;
         Fail("no level is being played for a stroke step");
         return true;
     }

@@ -14,8 +14,14 @@ void TapToStartUI::Start() {
     if (auto* audio = Singleton<AudioController>::instance()) audio->GoToMainMenu();
 }
 
+// A hide and show within one frame (a back action popped while the screen was up) is no new
+// showing: the screen stays "up since" its first showing.
 void TapToStartUI::OnEnable() {
-    shownFrame = engine::Time::frameCount();
+    if (hiddenFrame != engine::Time::frameCount()) shownFrame = engine::Time::frameCount();
+}
+
+void TapToStartUI::OnDisable() {
+    hiddenFrame = engine::Time::frameCount();
 }
 
 // Only a key pressed while the screen was already up: the press that brought it back (the back

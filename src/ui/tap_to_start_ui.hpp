@@ -11,6 +11,7 @@ class TapToStartUI : public AbstractScreen {
 public:
     void Start() override;
     void OnEnable() override;
+    void OnDisable() override;
     // On a desktop, Escape here leaves the game, as the back key does at a phone app's root.
     void Update() override;
 
@@ -21,6 +22,7 @@ public:
 
 private:
     long shownFrame = -1;
+    long hiddenFrame = -1;
 };
 
 }  // namespace game

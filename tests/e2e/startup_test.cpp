@@ -181,6 +181,22 @@ TEST_F(StartupTest, BackFromTheGridRightAfterStartShowsTapToStart) {
     EXPECT_TRUE(uitest::Ready("GoToCurrentLevel"));
     EXPECT_FALSE(uitest::Ready("Level 1"));
     EXPECT_FALSE(h.engine().quitRequested());
+
+    // Grid, level, back, back: the stack still holds a return to tap-to-start (every entry to the
+    // grid pushes one), yet on tap-to-start Escape quits.
+    ASSERT_TRUE(uitest::Click(h, "GoToLevelSelection"));
+    ASSERT_TRUE(uitest::WaitFor(h, "Level 1"));
+    ASSERT_TRUE(uitest::Click(h, "Level 1"));
+    ASSERT_TRUE(uitest::WaitFor(h, "RestartLevelButton"));
+    for (const char* shown : {"Level 1", "GoToCurrentLevel"}) {
+        h.BackKey();
+        h.Frames(2);
+        ASSERT_TRUE(uitest::Ready(shown));
+        ASSERT_FALSE(h.engine().quitRequested());
+    }
+    h.BackKey();
+    h.Frames(2);
+    EXPECT_TRUE(h.engine().quitRequested());
 }
 
 }  // namespace
