@@ -68,7 +68,7 @@ JsonFile::JsonFile(const std::string& path) : name_(path) {
     ss << in.rdbuf();
     try {
         doc_ = Json::parse(ss.str());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // parse errors, and numbers too large for a double
         throw ContentError(path + ": malformed JSON: " + e.what());
     }
 }
@@ -76,7 +76,7 @@ JsonFile::JsonFile(const std::string& path) : name_(path) {
 JsonFile::JsonFile(const std::string& name, const std::string& text) : name_(name) {
     try {
         doc_ = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
         throw ContentError(name + ": malformed JSON: " + e.what());
     }
 }
