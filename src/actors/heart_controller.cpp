@@ -86,7 +86,7 @@ void HeartController::LeaveThePlayArea() {
     state = State::DEATH;
     if (animatorController) animatorController->SetEnabled(false);
     gameObject().SetActive(false);
-    if (levelController) levelController->Restart();
+    if (levelController) levelController->HeartLeftPlayArea();
 }
 
 void HeartController::UpdateAnimationState(float verticalSpeed) {

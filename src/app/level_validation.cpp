@@ -10,7 +10,6 @@
 #include "engine/core/object_api.hpp"
 #include "engine/core/test_harness.hpp"
 #include "engine/platform/data_folder.hpp"
-#include "src/actors/hearts.hpp"
 #include "src/app/boot.hpp"
 #include "src/app/solution_player.hpp"
 #include "src/common/singleton.hpp"
@@ -21,24 +20,6 @@
 namespace game {
 
 namespace {
-
-using State = LevelController::State;
-
-const char* Outcome(State s) {
-    switch (s) {
-        case State::RUNNING_WIN_ANIMATION:
-        case State::LEVEL_PASSED:
-            return "won";
-        case State::RUNNING_DEATH_ANIMATION:
-            return "hazard";
-        case State::RUNNING_WRONG_CHARACTER_ANIMATION:
-            return "wrong character";
-        case State::RUNNING_BAD_HEART_ANIMATION:
-            return "bad heart";
-        default:
-            return nullptr;
-    }
-}
 
 // A replay keeps its save to itself: the player's own progress is neither read nor touched.
 class ScratchDataFolder {
@@ -75,40 +56,25 @@ LevelRunResult RunLevel(int levelNumber, const std::vector<LevelFile::Stroke>& s
         r.outcome = "no such level";
         return r;
     }
-    LevelController* level = nullptr;
-    h.RunUntil(
-        [&] {
-            auto* gc = Singleton<GameController>::instance();
-            level = gc ? gc->GetCurrentLevelController() : nullptr;
-            return level != nullptr;
-        },
-        600);
-    if (!level) {
+    LevelResultWatcher* watcher = LevelResultWatcher::Create(h.engine(), levelNumber);
+    h.RunUntil([&] { return watcher->ready(); }, 600);
+    if (!watcher->ready()) {
         r.outcome = "level did not start";
         return r;
     }
     Singleton<GameController>::instance()->notRestart = true;  // a failure stays visible
+    LevelController* level = Singleton<GameController>::instance()->GetCurrentLevelController();
     auto* player =
         engine::CreateGameObject("SolutionPlayer", &level->transform())->AddComponent<SolutionPlayer>();
     player->strokes = strokes;
     player->camera = level->levelCamera;
 
-    const int maxFrames = static_cast<int>(timeLimit / engine::TestHarness::FRAME_STEP);
-    for (int frame = 0; frame < maxFrames; ++frame) {
+    // Game time is scaled; the frame cap ends the run even if something stops the clock.
+    const long maxFrames = 4 * static_cast<long>(timeLimit / engine::TestHarness::FRAME_STEP) + 1;
+    for (long frame = 0; frame < maxFrames && !watcher->decided() && watcher->SecondsSinceReady() < timeLimit;
+         ++frame)
         h.Frame();
-        r.simulatedSeconds += engine::TestHarness::FRAME_STEP;
-        if (const char* o = Outcome(level->GetState())) {
-            r.outcome = o;
-            break;
-        }
-        if (level->goodHeart && !level->goodHeart->gameObject().activeInHierarchy()) {
-            r.outcome = "out of bounds";
-            break;
-        }
-    }
-    if (r.outcome.empty()) r.outcome = "time out";
-    r.won = r.outcome == "won";
-    r.stars = level->GetStarsCollectedOnPlay();
+    r = watcher->result();
     r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     return r;
 }

@@ -4,18 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "src/app/level_result_watcher.hpp"
 #include "src/level/level_file.hpp"
 
 namespace game {
-
-struct LevelRunResult {
-    int levelNumber = 0;
-    bool won = false;
-    int stars = 0;
-    float simulatedSeconds = 0;
-    double wallSeconds = 0;
-    std::string outcome;  // "won", "hazard", "wrong character", "bad heart", "out of bounds", "time out"
-};
 
 // Plays `strokes` in level N of the game's content in a fresh headless engine with a fixed
 // frame step, until the level is decided or `timeLimit` simulated seconds have passed.

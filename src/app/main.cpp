@@ -21,6 +21,7 @@
 #include "engine/render/render_system.hpp"
 #include "src/app/boot.hpp"
 #include "src/app/input_script.hpp"
+#include "src/app/level_result_watcher.hpp"
 #include "src/app/level_validation.hpp"
 #include "src/app/quit_on_leaving.hpp"
 #include "src/app/solution_starter.hpp"
@@ -31,7 +32,8 @@ namespace {
 
 constexpr float HEADLESS_STEP = 1.0f / 60.0f;
 constexpr int HEADLESS_DEFAULT_FRAMES = 120;
-constexpr float MAX_WINDOW_STEP = 0.1f;  // a stalled frame (dragged window, debugger) is not replayed
+constexpr float MAX_WINDOW_STEP = 0.1f;     // a stalled frame (dragged window, debugger) is not replayed
+constexpr float REPLAY_TIME_LIMIT = 30.0f;  // headless replay without --frames: game seconds after ready
 
 const char* const USAGE =
     "usage: heartrail [options]\n"
@@ -41,8 +43,9 @@ const char* const USAGE =
     "  --screenshot FILE    write the last frame as PNG\n"
     "  --data-dir DIR       keep the save and preferences in DIR\n"
     "  --content-dir DIR    read levels, sprites and settings from DIR\n"
-    "  --solution           feed each level's recorded solution\n"
-    "  --replay FILE        feed the strokes recorded in FILE\n"
+    "  --solution           feed the level's recorded solution and print its result\n"
+    "  --replay FILE        feed the strokes recorded in FILE and print the result\n"
+    "                       (headless without --frames: until the level ends, at most 30 s)\n"
     "  --validate-levels    replay every level's solution and report a table\n"
     "  --input-script FILE  run the steps of a JSON script (clicks, strokes, waits, screenshots)\n"
     "  --ui-tree FILE       write the visible UI elements as JSON at exit\n"
@@ -138,6 +141,15 @@ void RunHeadless(engine::Engine& engine, std::optional<int> frames) {
     for (int i = 0; (!frames || i < *frames) && KeepRunning(engine); ++i) engine.RunFrame(HEADLESS_STEP);
 }
 
+// Headless replay without a frame count: until the level ends, or the time limit after it is ready.
+void RunHeadlessReplay(engine::Engine& engine, const game::LevelResultWatcher& watcher) {
+    const long maxFrames = 4 * static_cast<long>(REPLAY_TIME_LIMIT / HEADLESS_STEP);  // if the clock stops
+    for (long i = 0; i < maxFrames && !engine.quitRequested() && !watcher.decided() &&
+                     watcher.SecondsSinceReady() < REPLAY_TIME_LIMIT;
+         ++i)
+        engine.RunFrame(HEADLESS_STEP);
+}
+
 // Window: real time, paced to the target frame rate.
 void RunWindow(engine::Engine& engine, std::optional<int> frames) {
     using Clock = std::chrono::steady_clock;
@@ -159,6 +171,9 @@ int Run(const Options& o) {
     if (!o.contentDir.empty()) engine::SetContentDir(o.contentDir);
     if (!o.dataDir.empty()) engine::DataFolder::SetPath(o.dataDir);
     if (o.validateLevels) return game::ValidateAllLevels(std::cout);  // headless, a fresh engine per level
+    // A refused recording ends the run before a window opens.
+    std::vector<game::LevelFile::Stroke> replay;
+    if (!o.replayFile.empty()) replay = game::LevelFile::LoadStrokes(o.replayFile);
     if (o.headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);
 
     engine::EngineConfig config;
@@ -179,25 +194,35 @@ int Run(const Options& o) {
         script = game::InputScript::Create(game::InputScript::Load(o.inputScript), render);
 
     game::RegisterScenes(engine);
+    game::LevelResultWatcher* watcher = nullptr;
     if (o.level) {
         if (!game::BootLevel(engine, *o.level)) {
             std::fprintf(stderr, "heartrail: there is no level %d\n", *o.level);
             return 2;
         }
-        if (o.solution)
-            game::SolutionStarter::Create(engine, game::LevelCatalogue::Get().FileOf(*o.level).solution);
-        if (!o.replayFile.empty())
-            game::SolutionStarter::Create(engine, game::LevelFile::LoadStrokes(o.replayFile));
+        if (o.solution || !o.replayFile.empty()) {
+            if (o.solution) replay = game::LevelCatalogue::Get().FileOf(*o.level).solution;
+            game::SolutionStarter::Create(engine, std::move(replay), *o.level);
+            // The result is the line, whatever it says: every outcome exits 0.
+            watcher = game::LevelResultWatcher::Create(engine, *o.level);
+            watcher->onDecided = [](const game::LevelRunResult& r) {
+                std::printf("%s\n", game::ResultLine(r).c_str());
+                std::fflush(stdout);
+            };
+        }
     } else {
         game::BootGame(engine);
     }
 
-    // A script runs until it ends or quits; --frames still caps it.
-    if (o.headless)
+    // A script runs until it ends or quits, a replay until its level ends; --frames caps both.
+    if (o.headless && watcher && !o.frames && !script)
+        RunHeadlessReplay(engine, *watcher);
+    else if (o.headless)
         RunHeadless(engine,
                     script ? o.frames : std::optional<int>(o.frames.value_or(HEADLESS_DEFAULT_FRAMES)));
     else
         RunWindow(engine, o.frames);
+    if (watcher && !watcher->decided()) std::printf("%s\n", game::ResultLine(watcher->result()).c_str());
 
     if (!o.screenshot.empty() && !render->SaveScreenshot(o.screenshot)) return 1;
     if (!o.uiTree.empty() && !game::WriteUiTree(o.uiTree, render)) return 1;

@@ -6,13 +6,16 @@
 #include "src/common/singleton.hpp"
 #include "src/level/game_controller.hpp"
 #include "src/level/level_controller.hpp"
+#include "src/level/level_data.hpp"
 
 namespace game {
 
-SolutionStarter* SolutionStarter::Create(engine::Engine& engine, std::vector<LevelFile::Stroke> strokes) {
+SolutionStarter* SolutionStarter::Create(engine::Engine& engine, std::vector<LevelFile::Stroke> strokes,
+                                         int levelNumber) {
     auto* starter =
         engine.persistentScene().CreateGameObject("SolutionStarter")->AddComponent<SolutionStarter>();
     starter->strokes = std::move(strokes);
+    starter->levelNumber = levelNumber;
     return starter;
 }
 
@@ -20,6 +23,7 @@ void SolutionStarter::Update() {
     auto* gc = Singleton<GameController>::instance();
     LevelController* level = gc ? gc->GetCurrentLevelController() : nullptr;
     if (!level || served.get() == level) return;
+    if (!level->levelData || level->levelData->levelNumber != levelNumber) return;
     served.Reset(level);
     auto* go = level->gameObject().scene().CreateGameObject("SolutionPlayer", &level->transform());
     auto* player = go->AddComponent<SolutionPlayer>();

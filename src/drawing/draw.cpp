@@ -22,6 +22,28 @@ constexpr float DRAW_DEPTH = 4.0f;             // in front of the near plane
 constexpr float POINT_RAY_DISTANCE = 10.0f;    // far enough to cross z = 0 from the near plane
 constexpr float LINE_LOOKAHEAD_FACTOR = 0.1f;  // of the squared step: a short look ahead by design
 constexpr float PREVIEW_GAP_RATIO = 4.0f;
+// Screens beyond the view's edges that still count as reachable: the letterbox bars of a wide
+// window and a mouse dragged past the window's edge. Farther points only come from recordings,
+// and gathering them would fill a rail with ink no one sees.
+constexpr float REACH_MARGIN_SCREENS = 1.0f;
+
+bool WithinReach(Vector2 s) {
+    const float w = static_cast<float>(engine::Screen::width()),
+                h = static_cast<float>(engine::Screen::height());
+    // Written so that NaN is out of reach.
+    return s.x >= -REACH_MARGIN_SCREENS * w && s.x <= (1 + REACH_MARGIN_SCREENS) * w &&
+           s.y >= -REACH_MARGIN_SCREENS * h && s.y <= (1 + REACH_MARGIN_SCREENS) * h;
+}
+
+// Cast both ways: a ray that starts on a zone's edge does not see that zone.
+bool CrossesZone(Vector3 from, Vector3 to, float lookAhead, int mask) {
+    const Vector3 v = to - from;
+    const float length = v.Magnitude();
+    if (!(length > 0)) return false;
+    const Vector3 dir = v / length;
+    return engine::Physics::Raycast(from, dir, std::max(length, lookAhead), mask) ||
+           engine::Physics::Raycast(to, -dir, length, mask);
+}
 
 bool TestingLines() {
     GameController* gc = Singleton<GameController>::instance();
@@ -109,7 +131,9 @@ void Draw::Update() {
         ClearLineRenderer();
     } else if (touching) {
         const Vector3 w = ScreenToWorld(pointer);
-        if (!IsValidPoint(pointer) || !IsValidLine(w)) {
+        const bool full = (currentRail && currentRail->IsFull()) ||
+                          lineRendererPoints.size() >= DrawUtils::MAX_STROKE_POINTS;
+        if (full || !IsValidPoint(pointer) || !IsValidLine(w)) {
             UpdateInvalidLineLR(w);
             return;
         }
@@ -151,17 +175,28 @@ Vector3 Draw::ScreenToWorld(Vector2 screenPoint) const {
 bool Draw::IsValidPoint(Vector2 screenPoint) const {
     // Between a level's unload and the next level's Init there is no camera to place points with.
     const engine::Camera* camera = cam.get();
-    if (!camera) return false;
+    if (!camera || !WithinReach(screenPoint)) return false;
     const engine::Ray ray = camera->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});
     return !engine::Physics::Raycast(ray, POINT_RAY_DISTANCE, drawDisableZoneCollisionMask);
 }
 
 bool Draw::IsValidLine(Vector3 worldPoint) const {
-    if (lineRendererPoints.empty()) return true;
-    const Vector3 last = lineRendererPoints.back();
-    const Vector3 v = worldPoint - last;
-    return !engine::Physics::Raycast(last, v.Normalized(), LINE_LOOKAHEAD_FACTOR * v.SqrMagnitude(),
-                                     drawDisableZoneCollisionMask);
+    // A short step, or a flick that jumps a band in one frame, would otherwise put a filled gap
+    // inside the zone: the whole step is tested, the look-ahead only adds to it.
+    if (!lineRendererPoints.empty()) {
+        const Vector3 last = lineRendererPoints.back();
+        const float lookAhead = LINE_LOOKAHEAD_FACTOR * (worldPoint - last).SqrMagnitude();
+        if (CrossesZone(last, worldPoint, lookAhead, drawDisableZoneCollisionMask)) return false;
+    }
+    // The rail skips steps the preview takes (its spacing is coarser) and keeps its points when the
+    // preview is cleared under a finger that stays down, so its own gap is tested too.
+    if (currentRail && !currentRail->points.empty()) {
+        const Vector3 last = currentRail->points.back();
+        if ((lineRendererPoints.empty() || !(last == lineRendererPoints.back())) &&
+            CrossesZone(last, worldPoint, 0, drawDisableZoneCollisionMask))
+            return false;
+    }
+    return true;
 }
 
 void Draw::AddLineRendererPoint(Vector3 w) {
@@ -172,7 +207,8 @@ void Draw::AddLineRendererPoint(Vector3 w) {
     const Vector3 last = lineRendererPoints.back();
     if ((w - last).SqrMagnitude() <= dstToleranceLineRenderer) return;
     DrawUtils::CompleteLineWithIntermediatePoints(lineRendererPoints, last, w, (w - last).Normalized(),
-                                                  dstToleranceLineRenderer, PREVIEW_GAP_RATIO);
+                                                  dstToleranceLineRenderer, PREVIEW_GAP_RATIO,
+                                                  DrawUtils::MAX_STROKE_POINTS - 1);
     lineRendererPoints.push_back(w);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Turns the player's strokes into rails. While a stroke is in progress it shows a preview line
-// under the pointer, refuses points that lie in, or are reached across, a no-drawing zone, and
-// hands the accepted points to the rail being drawn. Releasing the pointer builds the rail.
+// under the pointer, refuses points that lie in, or are reached across, a no-drawing zone (or lie
+// beyond a screen's margin around the view, or would overfill the rail), and hands the accepted
+// points to the rail being drawn. Releasing the pointer builds the rail.
 // Rails come from a fixed pool; when all are in use, the rail whose stroke began earliest is
 // taken away and reused. Lives in the long-lived gameplay scene and serves every level in turn.
 #include <vector>
@@ -63,9 +64,12 @@ public:
     int mainTexID = 0;
 
     // Ray through the screen point (pixels) against the no-drawing zones; false while there is no
-    // level camera.
+    // level camera, and for points more than a screen beyond the view's edges, which no pointer
+    // reaches (only a recording can ask for them).
     bool IsValidPoint(Vector2 screenPoint) const;
-    // Looks ahead from the preview's last point towards worldPoint, over a tenth of the squared step.
+    // The step to worldPoint must not cross a zone: tested over its whole length from the
+    // preview's last point and from the rail's (which gap filling starts from), and ahead of it
+    // over a tenth of the squared step. Valid while nothing has been gathered.
     bool IsValidLine(Vector3 worldPoint) const;
     Vector3 ScreenToWorld(Vector2 screenPoint) const;
 

@@ -9,12 +9,12 @@ constexpr Vector3 FALLBACK_DIR{1, 0, 0};
 
 void DrawUtils::CompleteLineWithIntermediatePoints(std::vector<Vector3>& pointList, Vector3 lastPoint,
                                                    Vector3 pointToCheck, Vector3 dir, float dstTolerance,
-                                                   float ratio) {
+                                                   float ratio, size_t maxPoints) {
     const Vector3 step = dir * (dstTolerance * ratio);
     // A step that cannot move (or moves backwards) would never reach the stop test.
     if (!(dstTolerance * ratio > 0) || dir.SqrMagnitude() == 0) return;
     const float stopSqr = 2 * dstTolerance;
-    for (;;) {
+    while (pointList.size() < maxPoints) {
         const Vector3 next = lastPoint + step;
         if (next == lastPoint) return;  // the step is lost to rounding at this distance from the origin
         const float ahead = Vector3::Dot((pointToCheck - next).Normalized(), dir);

@@ -2,6 +2,7 @@
 // Rail geometry, free of any engine object so that the rail, the preview line and the benchmarks
 // share one implementation. Every function writes into a caller-owned list, which it clears first
 // (except the gap filling, which appends), so pooled rails reuse their storage stroke after stroke.
+#include <cstddef>
 #include <vector>
 
 #include "src/common/geometry.hpp"
@@ -11,14 +12,20 @@ namespace game {
 struct DrawUtils {
     // Texture repeats per gathered point along a rail and along the preview line.
     static constexpr float TILE_PER_POINT = 0.33f;
+    // Most points one stroke gathers (rail and preview alike). Filled gaps put a point every 0.1
+    // units, so this is about 1,000 units of ink, a hundred screen heights: no real stroke gets
+    // near it, while a recorded one can ask for any length and each point costs over a kilobyte
+    // once it is a mesh and a collider.
+    static constexpr size_t MAX_STROKE_POINTS = 10000;
 
     // Appends points dstTolerance × ratio apart from lastPoint along dir, stopping before the point
     // would pass pointToCheck or come within a squared distance of 2 × dstTolerance of it.
     // pointToCheck itself is left for the caller to append. Appends nothing when the step cannot
-    // advance (zero direction, a step of zero or less, or one lost to float rounding).
+    // advance (zero direction, a step of zero or less, or one lost to float rounding), and stops
+    // once the list holds maxPoints.
     static void CompleteLineWithIntermediatePoints(std::vector<Vector3>& pointList, Vector3 lastPoint,
                                                    Vector3 pointToCheck, Vector3 dir, float dstTolerance,
-                                                   float ratio);
+                                                   float ratio, size_t maxPoints = MAX_STROKE_POINTS);
 
     // One pass of corner cutting: each pair (p, q) gives 0.75p + 0.25q and 0.25p + 0.75q (x and y;
     // z from p). n points give 2(n − 1); fewer than 2 give none.

@@ -64,6 +64,7 @@ void RailObject::InitializeLine(float width_, float timeToOut, const std::vector
 }
 
 void RailObject::AddPoint(Vector3 worldPoint) {
+    if (IsFull()) return;
     if (points.empty()) {
         points.push_back(worldPoint);
         return;
@@ -71,9 +72,14 @@ void RailObject::AddPoint(Vector3 worldPoint) {
     const Vector3 last = points.back();
     const Vector3 step = worldPoint - last;
     if (step.SqrMagnitude() <= dstToNewPoint) return;
+    // One place is kept for the point itself, so the stroke still ends where the finger is.
     DrawUtils::CompleteLineWithIntermediatePoints(points, last, worldPoint, step.Normalized(), dstToNewPoint,
-                                                  POINT_GAP_RATIO);
+                                                  POINT_GAP_RATIO, DrawUtils::MAX_STROKE_POINTS - 1);
     points.push_back(worldPoint);
+}
+
+bool RailObject::IsFull() const {
+    return points.size() >= DrawUtils::MAX_STROKE_POINTS;
 }
 
 void RailObject::CreateMesh() {

@@ -40,7 +40,10 @@ public:
     // Shape from preDrawnRailData; the mesh is built at once.
     void InitPreDrawnLine(float timeToOut, Draw* drawController);
     // Adds a point, filling gaps wider than the spacing threshold; closer points are ignored.
+    // A rail holds at most DrawUtils::MAX_STROKE_POINTS: filling stops there, and once full every
+    // further point is refused.
     void AddPoint(Vector3 worldPoint);
+    bool IsFull() const;
     // Builds smoothed line, mesh, collider and caps. Fewer than 3 points hide the rail instead.
     void CreateMesh();
     // The first touch starts the life timer; later ones change nothing.

@@ -100,17 +100,20 @@ void LevelController::Win() {
         social->UploadScore(playerProgression->GetNumStarsColllected(),
                             GameSettings::Get().starsLeaderboardId, nullptr);
     state = State::RUNNING_WIN_ANIMATION;
+    if (OnOutcome.subscriberCount() > 0) OnOutcome.Raise(Outcome::WON);
 }
 
 void LevelController::Death() {
     if (goodHeart) goodHeart->Death();
     StartOutcomeDelay(&LevelController::Restart, State::RUNNING_DEATH_ANIMATION);
+    if (OnOutcome.subscriberCount() > 0) OnOutcome.Raise(Outcome::HAZARD);
 }
 
 void LevelController::LevelFailedWrongCharacter(WrongCharacter* wrongCharacter) {
     if (wrongCharacter) wrongCharacter->LevelFailed();
     if (goodHeart) goodHeart->DeathWrongCharacter();
     StartOutcomeDelay(&LevelController::Restart, State::RUNNING_WRONG_CHARACTER_ANIMATION);
+    if (OnOutcome.subscriberCount() > 0) OnOutcome.Raise(Outcome::WRONG_RECEIVER);
 }
 
 void LevelController::LevelFailedBadHeart() {
@@ -121,6 +124,12 @@ void LevelController::LevelFailedBadHeart() {
         badHeart->gameObject().SetActive(false);
     }
     StartOutcomeDelay(&LevelController::Restart, State::RUNNING_BAD_HEART_ANIMATION);
+    if (OnOutcome.subscriberCount() > 0) OnOutcome.Raise(Outcome::BAD_HEART_FIRST);
+}
+
+void LevelController::HeartLeftPlayArea() {
+    if (OnOutcome.subscriberCount() > 0) OnOutcome.Raise(Outcome::OUT_OF_BOUNDS);
+    Restart();
 }
 
 void LevelController::ShowWinScreen() {

@@ -42,6 +42,8 @@ public:
         LEVEL_PASSED = 6,
     };
     static constexpr float OUTCOME_DELAY_SECONDS = 2.0f;
+    // How an attempt ended, as the actors report it.
+    enum class Outcome : int32_t { WON, HAZARD, OUT_OF_BOUNDS, WRONG_RECEIVER, BAD_HEART_FIRST };
 
     static engine::Event<int>& OnStarCollected();
 
@@ -51,6 +53,8 @@ public:
     void Death();
     void LevelFailedWrongCharacter(WrongCharacter* wrongCharacter);
     void LevelFailedBadHeart();
+    // The good heart left the play area: the level restarts at once, with no delay.
+    void HeartLeftPlayArea();
     void ShowWinScreen();
     void Restart();
     void StarCollected();
@@ -76,6 +80,10 @@ public:
     GoodHeartController* goodHeart = nullptr;
     BadHeartController* badHeart = nullptr;
     std::vector<RailObject*> preDrawnRailObjects;
+
+    // Raised with every outcome as it is reported, before its delay starts; tools that replay
+    // strokes read results here. A heart that hits two hazards reports twice.
+    engine::Event<Outcome> OnOutcome;
 
 private:
     void StartOutcomeDelay(void (LevelController::*action)(), State next);

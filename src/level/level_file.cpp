@@ -1,5 +1,7 @@
 #include "src/level/level_file.hpp"
 
+#include <cmath>
+
 #include "engine/core/json.hpp"
 
 namespace game {
@@ -58,13 +60,24 @@ std::vector<Vector3> Points(const JsonField& list, size_t minimum) {
     return pts;
 }
 
+// Far beyond any screen (a level shows about 6 x 10 units), yet small enough that float
+// arithmetic on a stroke stays exact to well under a rail's width. Recordings are outside input.
+constexpr float MAX_STROKE_COORDINATE = 1000;
+
 std::vector<LevelFile::Stroke> Strokes(const JsonField& r) {
     return List<LevelFile::Stroke>(r, "solution", [](const JsonField& f) {
         LevelFile::Stroke s;
         s.startTime = f.Float("startTime", 0);
         s.duration = f.Float("duration", s.duration);
         s.points = Points(f["points"], 1);
-        if (s.duration <= 0) f["duration"].Fail("must be positive");
+        if (!std::isfinite(s.startTime)) f["startTime"].Fail("must be a finite number");
+        if (!(s.duration > 0) || !std::isfinite(s.duration))
+            f["duration"].Fail("must be positive and finite");
+        for (size_t i = 0; i < s.points.size(); ++i)
+            for (float c : {s.points[i].x, s.points[i].y, s.points[i].z})
+                if (!(std::fabs(c) <= MAX_STROKE_COORDINATE))
+                    f["points"][i].Fail("coordinates must be finite and within +-" +
+                                        std::to_string(static_cast<int>(MAX_STROKE_COORDINATE)));
         return s;
     });
 }

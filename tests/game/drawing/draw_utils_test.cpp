@@ -61,6 +61,15 @@ TEST(CompleteLineWithIntermediatePoints, FollowsADiagonalDirection) {
     ExpectNear({2.4f, 3.2f, 0}, list[3]);
 }
 
+TEST(CompleteLineWithIntermediatePoints, StopsWhenTheListHoldsItsCap) {
+    std::vector<Vector3> list{{0, 0, 0}, {0, 0, 0}};
+    DrawUtils::CompleteLineWithIntermediatePoints(list, {0, 0, 0}, {1e4f, 0, 0}, {1, 0, 0}, 0.05f, 2, 10);
+    ASSERT_EQ(10u, list.size());
+    ExpectNear({0.8f, 0, 0}, list.back());
+    DrawUtils::CompleteLineWithIntermediatePoints(list, {0, 0, 0}, {1e4f, 0, 0}, {1, 0, 0}, 0.05f, 2, 10);
+    EXPECT_EQ(10u, list.size()) << "a full list takes nothing";
+}
+
 TEST(Smooth, CutsCornersIntoTwoPointsPerSegment) {
     std::vector<Vector3> out{{7, 7, 7}};
     DrawUtils::Smooth(StraightLine(4), out);
