@@ -63,7 +63,8 @@ private:
 
 }  // namespace
 
-LevelRunResult RunLevel(int levelNumber, const std::vector<LevelFile::Stroke>& strokes, float timeLimit) {
+LevelRunResult RunLevel(int levelNumber, const std::vector<LevelFile::Stroke>& strokes, float timeLimit,
+                        const std::function<void(LevelController&)>& onStart) {
     const auto wallStart = std::chrono::steady_clock::now();
     LevelRunResult r;
     r.levelNumber = levelNumber;
@@ -88,6 +89,7 @@ LevelRunResult RunLevel(int levelNumber, const std::vector<LevelFile::Stroke>& s
         return r;
     }
     Singleton<GameController>::instance()->notRestart = true;  // a failure stays visible
+    if (onStart) onStart(*level);
     auto* player =
         engine::CreateGameObject("SolutionPlayer", &level->transform())->AddComponent<SolutionPlayer>();
     player->strokes = strokes;
