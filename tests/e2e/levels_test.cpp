@@ -7,6 +7,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/physics/circle_collider.hpp"
 #include "engine/physics/collision.hpp"
 #include "src/actors/actor_factory.hpp"
 #include "src/actors/hearts.hpp"
@@ -34,7 +35,7 @@ struct RideProbe : engine::Component {
     bool riding = false;
 
     // Gap between the heart's circle and the ribbon's outline (both sides and the square ends).
-    static float Separation(Vector3 p, const game::RailObject& rail) {
+    float Separation(Vector3 p, const game::RailObject& rail) const {
         const auto& q = rail.quadPoints;  // a vertex pair per smoothed point
         auto toSegment = [&](Vector3 a, Vector3 b) {
             const Vector3 ab = b - a;
@@ -47,7 +48,7 @@ struct RideProbe : engine::Component {
             best = std::min({best, toSegment(q[i], q[i + 2]), toSegment(q[i + 1], q[i + 3])});
         if (q.size() >= 2)
             best = std::min({best, toSegment(q[0], q[1]), toSegment(q[q.size() - 2], q.back())});
-        return best - game::HeartLooks::RADIUS;
+        return best - gameObject().GetComponent<engine::CircleCollider>()->radius();
     }
     void FixedUpdate() override {  // after the body's own: added later
         riding = body->IsOverLine();
