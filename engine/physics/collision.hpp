@@ -29,7 +29,7 @@ struct Collision {
     Rigidbody* rigidbody = nullptr;  // the other collider's body, null for static geometry
     // Velocity of the other body relative to the receiving one (at impact for Enter).
     Vector3 relativeVelocity;
-    // Touching points of every touching piece of the pair, oldest piece first; none on Exit.
+    // Touching points of every touching piece of the pair, closest (least separated) first; none on Exit.
     int contactCount = 0;
     std::array<ContactPoint, MAX_CONTACT_POINTS> contacts{};
 

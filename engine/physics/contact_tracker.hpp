@@ -2,10 +2,12 @@
 // Internal: turns the simulation's per-piece contact begin/end reports into per-collider-pair
 // events. The simulation reports a begin and an end for every fixture and every chain edge, in no
 // particular order between neighbours; the tracker counts the touching pieces of each pair and
-// reports only the first begin and the last end. Like the host engine's contact offset, a piece
-// that stops touching still counts while it stays within CONTACT_OFFSET of the other shape: a body
-// riding a curved rail at an imposed speed lifts off by a hair on every convex bend and falls back
-// a step later, and that is not a new contact. Nothing here calls game code.
+// reports only the first begin and the last end. Like the host engine's contact offset, a pair
+// whose last piece stopped touching still counts while any part of the two colliders stays within
+// CONTACT_OFFSET of the other: a body riding a curved rail at an imposed speed lifts off by a hair
+// on every convex bend and lands on the next chain edge a step or two later, and that is not a new
+// contact. The whole collider is measured, not only the piece being left: on a bend the next edge
+// is the near one, and it has not touched yet. Nothing here calls game code.
 #include <array>
 #include <vector>
 
@@ -51,13 +53,14 @@ public:
     void CollectEvents(std::vector<PairEvent>& out);
 
 private:
-    // A piece that stopped touching, by its fixtures and chain edges (its contact may be gone).
+    // A pair none of whose pieces touches any more but which may still be close. The fixtures are
+    // one of each collider, to find their bodies; every fixture of both colliders is measured.
     struct Near {
-        b2Fixture* fixtureA;
-        int childA;
-        b2Fixture* fixtureB;
-        int childB;
-        ContactPoint closest;  // on the other collider's surface, normal towards pair.a
+        bool active = false;
+        b2Fixture* fixtureA = nullptr;  // of pair.a
+        b2Fixture* fixtureB = nullptr;  // of pair.b
+        bool measured = false;
+        ContactPoint closest;  // on pair.b's surface, normal towards pair.a
     };
     struct Pair {
         bool live = false;
@@ -67,7 +70,7 @@ private:
         Collider* a = nullptr;
         Collider* b = nullptr;
         std::vector<b2Contact*> touching;  // touching pieces, oldest first
-        std::vector<Near> near;            // pieces that stopped touching but are still close
+        Near near;                         // no piece touching, yet still close
         // Taken at the first begin of a step: what Enter reports if the pair has separated again
         // by the end of the step.
         int snapshotCount = 0;
@@ -75,11 +78,17 @@ private:
         Vector3 snapshotVelocity;
     };
     Pair* Find(const Collider* a, const Collider* b);
-    // Measures the near pieces again and drops those beyond the offset.
+    // Measures a near pair again over both colliders' pieces within reach and drops it when none
+    // lies within the offset on its front side.
     void UpdateNear(Pair& pair) const;
+    // Closest separation in [0, CONTACT_OFFSET] between two fixtures' pieces; false when none.
+    bool Closest(b2Fixture* fa, b2Fixture* fb, float& best, ContactPoint& closest) const;
     Pair& Acquire(Collider* a, Collider* b);
-    // Current points of every touching piece, then of the near ones; normals towards pair.a.
-    static int GatherPoints(const Pair& pair, std::array<ContactPoint, Collision::MAX_CONTACT_POINTS>& out);
+    // Current points of every touching piece (or the near one), closest first; normals towards pair.a.
+    int GatherPoints(const Pair& pair, std::array<ContactPoint, Collision::MAX_CONTACT_POINTS>& out) const;
+    // The closest part of the pair's two colliders (every piece of each) within the offset.
+    bool MeasureClosest(const Pair& pair, const b2Fixture* sampleA, const b2Fixture* sampleB,
+                        ContactPoint& closest) const;
     static Vector3 RelativeVelocity(const Pair& pair, const b2Fixture* fa, const b2Fixture* fb);
     static Vector3 RelativeVelocity(const Pair& pair);
 

@@ -35,15 +35,22 @@ using namespace actor_looks;
 namespace {
 
 struct HeartArt {
+    float radius;
     const char* animator;
     const char* firstFrame;
     const char* shard;
     Color trailStart;
 };
-constexpr HeartArt GOOD_HEART_ART{
-    "heart_good", "heart_good_idle_01", "particle_shard_good", {1.0f, 0.45f, 0.55f, 0.8f}};
-constexpr HeartArt BAD_HEART_ART{
-    "heart_bad", "heart_bad_idle_01", "particle_shard_bad", {0.55f, 0.3f, 0.75f, 0.8f}};
+constexpr HeartArt GOOD_HEART_ART{HeartLooks::RADIUS,
+                                  "heart_good",
+                                  "heart_good_idle_01",
+                                  "particle_shard_good",
+                                  {1.0f, 0.45f, 0.55f, 0.8f}};
+constexpr HeartArt BAD_HEART_ART{HeartLooks::BAD_RADIUS,
+                                 "heart_bad",
+                                 "heart_bad_idle_01",
+                                 "particle_shard_bad",
+                                 {0.55f, 0.3f, 0.75f, 0.8f}};
 
 void AddTrail(GameObject& heart, const HeartArt& art, bool withArt, HeartController& controller) {
     GameObject* go = heart.scene().CreateGameObject("Trail", &heart.transform());
@@ -89,7 +96,7 @@ T* CreateHeart(Scene& scene, const HeartSetup& setup, const char* name, const He
     rb->SetMass(HeartLooks::MASS);
     rb->SetIsKinematic(true);  // rests until thrown
     rb->SetUseGravity(false);
-    go->AddComponent<engine::CircleCollider>()->SetRadius(HeartLooks::RADIUS);
+    go->AddComponent<engine::CircleCollider>()->SetRadius(art.radius);
 
     auto* body = go->AddComponent<RailEntity>();
     body->rb = rb;
@@ -146,7 +153,10 @@ engine::CircleCollider* AddReceiverVolume(GameObject& go) {
     go.layer = Layers::HEART_TRIGGER;
     auto* volume = go.AddComponent<engine::CircleCollider>();
     volume->SetIsTrigger(true);
+    // The volume is the figure as drawn, whose middle sits below the character's centre (the feet
+    // reach further than the head).
     volume->SetRadius(RECEIVER_RADIUS / CHARACTER_SCALE);
+    volume->SetOffset({0, RECEIVER_DROP / CHARACTER_SCALE});
     return volume;
 }
 

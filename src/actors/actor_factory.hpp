@@ -34,10 +34,12 @@ class SrcCharacter;
 class Star;
 class WrongCharacter;
 
-// Shared tuning of the hearts' bodies and pictures.
+// Shared tuning of the hearts' bodies and pictures. Each body is the size of its heart as drawn
+// (the mean of the opaque picture's half width and half height), so what touches is what shows.
 struct HeartLooks {
-    static constexpr float RADIUS = 0.3f;
-    static constexpr float MASS = 0.2827f;  // a disc of radius 0.3 at unit density
+    static constexpr float RADIUS = 0.257f;      // the good heart
+    static constexpr float BAD_RADIUS = 0.278f;  // the bad heart, spikes included
+    static constexpr float MASS = 0.2827f;       // kept from the first tuning: forces are sized for it
     static constexpr float PICTURE_SIZE = 0.67f;
     static constexpr float VERTICAL_SPEED_TO_CHANGE_SPRITE = 1.5f;  // units per second
 };

@@ -32,8 +32,15 @@ struct SortingOrder {
 
 // Characters and the thrower are authored (and animated) at 100 px per unit from 192 px art.
 constexpr float CHARACTER_SCALE = 100.0f / 192.0f;
-constexpr float RECEIVER_RADIUS = 0.45f;  // goal volume of the destination and wrong characters
-constexpr float STAR_RADIUS = 0.3f;
+// Volumes the size of the pictures (tests/game/actors/looks_test.cpp measures the art): the goal
+// volume of the destination and wrong characters, its centre under the character's, and the star.
+constexpr float RECEIVER_RADIUS = 0.52f;
+constexpr float RECEIVER_DROP = -0.085f;
+constexpr float STAR_RADIUS = 0.24f;
+// Share of their canvas that the round pictures' discs fill: they are drawn larger by its inverse
+// so the disc is the collider.
+constexpr float BALL_ART_FILL = 0.953f;
+constexpr float BUMPER_ART_FILL = 0.948f;
 constexpr float MARKER_BELOW_TOP = 0.55f;  // the marker's centre under the top limit
 
 // content/sprites/<name>; an empty sprite (and one message) when it is missing.

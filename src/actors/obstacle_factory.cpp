@@ -94,7 +94,8 @@ GameObject* CreateRoundObstacle(Scene& scene, const CircleSetup& setup) {
     go->transform().localPosition = setup.center;
     go->AddComponent<engine::CircleCollider>()->SetRadius(setup.radius);
     auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->size = {setup.radius * 2, setup.radius * 2};
+    const float drawn = setup.radius * 2 / BUMPER_ART_FILL;
+    sr->size = {drawn, drawn};
     sr->sortingOrder = SortingOrder::OBSTACLE;
     if (setup.withArt) sr->sprite = LoadSprite(setup.look.empty() ? "obstacle_round" : setup.look);
     return go;
@@ -142,7 +143,8 @@ ObstacleBall* CreateObstacleBall(Scene& scene, const BallSetup& setup) {
     ball->bounceForce = setup.bounceForce;
     ball->maxVerticalSpeed = setup.maxVerticalSpeed;
     auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    sr->size = {setup.radius * 2, setup.radius * 2};
+    const float drawn = setup.radius * 2 / BALL_ART_FILL;
+    sr->size = {drawn, drawn};
     sr->sortingOrder = SortingOrder::BALL;
     if (setup.withArt) sr->sprite = LoadSprite("ball");
     return ball;

@@ -55,6 +55,9 @@ void RailEntity::SetKinematic() {
 }
 
 Vector3 RailEntity::GetVelocity() const {
+    // A riding body's velocity after a step still carries that step's gravity, which the next step
+    // discards: read as the heart's motion it would flip its face at every seam near the threshold.
+    if (overLine) return velocityDir * velocitySign * speed;
     return rb ? rb->velocity() : Vector3{};
 }
 

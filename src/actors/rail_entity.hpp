@@ -35,6 +35,7 @@ public:
                      float deceleration_);
     // Freezes the body where it stands; overLine and currentRail are left as they are.
     void SetKinematic();
+    // While riding, the velocity the ride imposes at every step; otherwise the rigid body's.
     Vector3 GetVelocity() const;
     bool IsOverLine() const { return overLine; }
     void SetOverLine(bool overLine_) { overLine = overLine_; }

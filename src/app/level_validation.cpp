@@ -44,7 +44,8 @@ private:
 
 }  // namespace
 
-LevelRunResult RunLevel(int levelNumber, const std::vector<LevelFile::Stroke>& strokes, float timeLimit) {
+LevelRunResult RunLevel(int levelNumber, const std::vector<LevelFile::Stroke>& strokes, float timeLimit,
+                        const std::function<void(LevelController&)>& onStart) {
     const auto wallStart = std::chrono::steady_clock::now();
     LevelRunResult r;
     r.levelNumber = levelNumber;
@@ -64,6 +65,7 @@ LevelRunResult RunLevel(int levelNumber, const std::vector<LevelFile::Stroke>& s
     }
     Singleton<GameController>::instance()->notRestart = true;  // a failure stays visible
     LevelController* level = Singleton<GameController>::instance()->GetCurrentLevelController();
+    if (onStart) onStart(*level);
     auto* player =
         engine::CreateGameObject("SolutionPlayer", &level->transform())->AddComponent<SolutionPlayer>();
     player->strokes = strokes;

@@ -1,5 +1,6 @@
 #pragma once
 // Replays recorded solutions headless and reports how each level ends.
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -9,9 +10,14 @@
 
 namespace game {
 
+class LevelController;
+
 // Plays `strokes` in level N of the game's content in a fresh headless engine with a fixed
 // frame step, until the level is decided or `timeLimit` simulated seconds have passed.
-LevelRunResult RunLevel(int levelNumber, const std::vector<LevelFile::Stroke>& strokes, float timeLimit = 30);
+// `onStart`, when given, sees the level once it has started, before the first stroke (tests
+// attach their probes there).
+LevelRunResult RunLevel(int levelNumber, const std::vector<LevelFile::Stroke>& strokes, float timeLimit = 30,
+                        const std::function<void(LevelController&)>& onStart = {});
 
 // Every level with its own solution; prints a table and returns 0 only if every level is won.
 int ValidateAllLevels(std::ostream& out);

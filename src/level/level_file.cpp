@@ -1,6 +1,8 @@
 #include "src/level/level_file.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "engine/core/json.hpp"
 
@@ -19,6 +21,14 @@ Vector2 Pair(const JsonField& f) {
     return {v.x, v.y};
 }
 
+// A misspelt key would otherwise leave its piece out of the level without a word.
+void OnlyKeys(const JsonField& f, std::initializer_list<const char*> known) {
+    if (!f.raw().is_object()) return;  // the field's own reader names the wrong type
+    for (const auto& item : f.raw().items())
+        if (std::none_of(known.begin(), known.end(), [&](const char* k) { return item.key() == k; }))
+            f[item.key()].Fail("unknown key");
+}
+
 template <class T, class F>
 std::vector<T> List(const JsonField& parent, const std::string& key, F read) {
     std::vector<T> out;
@@ -29,6 +39,7 @@ std::vector<T> List(const JsonField& parent, const std::string& key, F read) {
 }
 
 LevelFile::Box ReadBox(const JsonField& f) {
+    OnlyKeys(f, {"center", "size", "rotation", "look"});
     LevelFile::Box b;
     b.center = f["center"].Vec();
     b.size = f["size"].Vec();
@@ -39,6 +50,7 @@ LevelFile::Box ReadBox(const JsonField& f) {
 }
 
 LevelFile::Character ReadCharacter(const JsonField& f) {
+    OnlyKeys(f, {"position", "facingRight"});
     LevelFile::Character c;
     c.position = f["position"].Vec();
     c.facingRight = f.Bool("facingRight", true);
@@ -46,10 +58,12 @@ LevelFile::Character ReadCharacter(const JsonField& f) {
 }
 
 LevelFile::Heart ReadHeart(const JsonField& f) {
+    OnlyKeys(f, {"position", "throwDirection", "fixPosition"});
     LevelFile::Heart h;
     h.position = f["position"].Vec();
     h.throwDirection = VecOr(f, "throwDirection", h.throwDirection);
     if (h.throwDirection.SqrMagnitude() == 0) f["throwDirection"].Fail("must not be zero");
+    h.fixPosition = f.Bool("fixPosition", h.fixPosition);
     return h;
 }
 
@@ -64,8 +78,29 @@ std::vector<Vector3> Points(const JsonField& list, size_t minimum) {
 // arithmetic on a stroke stays exact to well under a rail's width. Recordings are outside input.
 constexpr float MAX_STROKE_COORDINATE = 1000;
 
+// Pre-drawn rails get no gap filling, so they carry the density a finger draws at: the rail's
+// texture and its direction along the line are made for a point every 0.1 units.
+PreDrawnRail ReadPreDrawnRail(const JsonField& f) {
+    PreDrawnRail rail;
+    const bool plain = f.raw().is_array();
+    if (!plain) OnlyKeys(f, {"points", "gameplayLine", "width"});
+    const JsonField points = plain ? f : f["points"];
+    rail.points = Points(points, 2);
+    if (!plain) {
+        rail.gameplayLine = f.Bool("gameplayLine", rail.gameplayLine);
+        rail.width = f.Float("width", rail.width);
+        if (!(rail.width > 0)) f["width"].Fail("must be positive");
+    }
+    for (size_t i = 0; i + 1 < rail.points.size(); ++i)
+        if ((rail.points[i + 1] - rail.points[i]).Magnitude() > LevelFile::MAX_RAIL_POINT_GAP)
+            points[i + 1].Fail("more than " + std::to_string(LevelFile::MAX_RAIL_POINT_GAP).substr(0, 4) +
+                               " units from the point before (author rails at drawn density)");
+    return rail;
+}
+
 std::vector<LevelFile::Stroke> Strokes(const JsonField& r) {
     return List<LevelFile::Stroke>(r, "solution", [](const JsonField& f) {
+        OnlyKeys(f, {"startTime", "duration", "points"});
         LevelFile::Stroke s;
         s.startTime = f.Float("startTime", 0);
         s.duration = f.Float("duration", s.duration);
@@ -83,20 +118,49 @@ std::vector<LevelFile::Stroke> Strokes(const JsonField& r) {
 }
 
 LevelFile FromRoot(const std::string& name, const JsonField& r) {
+    OnlyKeys(r, {"id",
+                 "thumbnail",
+                 "colors",
+                 "swapColors",
+                 "camera",
+                 "bounds",
+                 "background",
+                 "src",
+                 "dst",
+                 "goodHeart",
+                 "badCharacter",
+                 "badHeart",
+                 "wrongCharacters",
+                 "stars",
+                 "hazards",
+                 "obstacles",
+                 "roundObstacles",
+                 "noDrawZones",
+                 "preDrawnRails",
+                 "movingObstacles",
+                 "balls",
+                 "planeThrowers",
+                 "slimes",
+                 "heartBreakers",
+                 "buildings",
+                 "solution"});
     LevelFile l;
     l.file = name;
     l.id = r["id"].String();
     if (l.id.empty()) r["id"].Fail("must not be empty");
     l.thumbnail = r.String("thumbnail", "ui_thumbnail_01");
     JsonField colors = r["colors"];
+    OnlyKeys(colors, {"id", "color01", "color02"});
     l.colors = {colors.String("id", l.id), colors["color01"].Colour(), colors["color02"].Colour()};
     l.swapColors = r.Bool("swapColors", false);
     if (r.Has("camera")) {
+        OnlyKeys(r["camera"], {"size", "center"});
         l.cameraSize = r["camera"].Float("size", l.cameraSize);
         l.cameraCenter = VecOr(r["camera"], "center", l.cameraCenter);
         if (l.cameraSize <= 0) r["camera"]["size"].Fail("must be positive");
     }
     JsonField b = r["bounds"];
+    OnlyKeys(b, {"left", "right", "bottom", "top"});
     l.leftLimit = b["left"].Float();
     l.rightLimit = b["right"].Float();
     l.bottomLimit = b["bottom"].Float();
@@ -124,6 +188,7 @@ LevelFile FromRoot(const std::string& name, const JsonField& r) {
     l.hazards = List<LevelFile::Box>(r, "hazards", ReadBox);
     l.obstacles = List<LevelFile::Box>(r, "obstacles", ReadBox);
     l.roundObstacles = List<LevelFile::Circle>(r, "roundObstacles", [](const JsonField& f) {
+        OnlyKeys(f, {"center", "radius", "look"});
         LevelFile::Circle c;
         c.center = f["center"].Vec();
         c.radius = f["radius"].Float();
@@ -132,9 +197,9 @@ LevelFile FromRoot(const std::string& name, const JsonField& r) {
         return c;
     });
     l.noDrawZones = List<LevelFile::Box>(r, "noDrawZones", ReadBox);
-    l.preDrawnRails =
-        List<std::vector<Vector3>>(r, "preDrawnRails", [](const JsonField& f) { return Points(f, 2); });
+    l.preDrawnRails = List<PreDrawnRail>(r, "preDrawnRails", ReadPreDrawnRail);
     l.movingObstacles = List<MovableObstacleSetup>(r, "movingObstacles", [](const JsonField& f) {
+        OnlyKeys(f, {"position", "rotation", "fragments", "fragmentSize", "speed", "limitY", "respawn"});
         MovableObstacleSetup m;
         m.position = f["position"].Vec();
         m.rotation = f.Float("rotation", 0);
@@ -147,6 +212,7 @@ LevelFile FromRoot(const std::string& name, const JsonField& r) {
         return m;
     });
     l.balls = List<BallSetup>(r, "balls", [](const JsonField& f) {
+        OnlyKeys(f, {"position", "radius", "bounceForce", "maxVerticalSpeed"});
         BallSetup b;
         b.position = f["position"].Vec();
         b.radius = f.Float("radius", b.radius);
@@ -156,6 +222,8 @@ LevelFile FromRoot(const std::string& name, const JsonField& r) {
         return b;
     });
     l.planeThrowers = List<PaperPlaneThrowerSetup>(r, "planeThrowers", [](const JsonField& f) {
+        OnlyKeys(f, {"position", "rotation", "mirrored", "waitTime", "timeToThrow", "planeSpeed",
+                     "heartForce", "startWithAction", "horizontalLimits", "verticalLimits", "pool"});
         PaperPlaneThrowerSetup p;
         p.position = f["position"].Vec();
         p.rotation = f.Float("rotation", 0);
@@ -172,6 +240,7 @@ LevelFile FromRoot(const std::string& name, const JsonField& r) {
         return p;
     });
     l.slimes = List<SlimeSetup>(r, "slimes", [](const JsonField& f) {
+        OnlyKeys(f, {"position", "size", "deadly"});
         SlimeSetup sl;
         sl.position = f["position"].Vec();
         sl.size = VecOr(f, "size", sl.size);
@@ -179,6 +248,7 @@ LevelFile FromRoot(const std::string& name, const JsonField& r) {
         return sl;
     });
     l.heartBreakers = List<LevelFile::HeartBreaker>(r, "heartBreakers", [](const JsonField& f) {
+        OnlyKeys(f, {"area", "force", "mirrored", "badHeart"});
         LevelFile::HeartBreaker h;
         h.setup.area = ReadBox(f["area"]);
         h.setup.force = f.Float("force", h.setup.force);
@@ -188,6 +258,7 @@ LevelFile FromRoot(const std::string& name, const JsonField& r) {
     });
     if (r.Has("buildings")) {
         JsonField bf = r["buildings"];
+        OnlyKeys(bf, {"colliders", "trigger", "exitTriggers", "collidersStartEnabled"});
         l.buildings.colliders = List<LevelFile::Box>(bf, "colliders", ReadBox);
         l.buildings.hasTrigger = bf.Has("trigger");
         if (l.buildings.hasTrigger) l.buildings.trigger = ReadBox(bf["trigger"]);

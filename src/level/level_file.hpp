@@ -7,6 +7,7 @@
 
 #include "src/actors/actor_factory.hpp"
 #include "src/common/geometry.hpp"
+#include "src/drawing/pre_drawn_rail.hpp"
 #include "src/level/color_pair_data.hpp"
 
 namespace game {
@@ -47,7 +48,7 @@ struct LevelFile {
     std::vector<Box> obstacles;  // tagged "Obstacle"
     std::vector<Circle> roundObstacles;
     std::vector<Box> noDrawZones;
-    std::vector<std::vector<Vector3>> preDrawnRails;
+    std::vector<PreDrawnRail> preDrawnRails;
     std::vector<MovableObstacleSetup> movingObstacles;
     std::vector<BallSetup> balls;
     std::vector<PaperPlaneThrowerSetup> planeThrowers;
@@ -56,7 +57,10 @@ struct LevelFile {
     BuildingsSetup buildings;
     std::vector<Stroke> solution;
 
-    // Throws engine::ContentError naming the file and the field.
+    // Pre-drawn rails get no gap filling: their authored points lie at most this far apart.
+    static constexpr float MAX_RAIL_POINT_GAP = 0.15f;
+
+    // Throws engine::ContentError naming the file and the field; unknown keys are refused too.
     static LevelFile Load(const std::string& path);
     static LevelFile Parse(const std::string& name, const std::string& text);
     // A recording of strokes alone: {"solution": [strokes]} (a level file also qualifies).

@@ -83,11 +83,8 @@ void AddGeometry(Scene& scene, const LevelFile& file, LevelController& lc) {
     for (const auto& c : file.roundObstacles) CreateRoundObstacle(scene, c);
     for (const auto& b : file.hazards) CreateHazard(scene, b);
     for (const auto& b : file.noDrawZones) AddNoDrawZone(scene, b);
-    for (const auto& points : file.preDrawnRails) {
-        PreDrawnRail shape;
-        shape.points = points;
+    for (const PreDrawnRail& shape : file.preDrawnRails)
         lc.preDrawnRailObjects.push_back(CreatePreDrawnRail(scene, shape));
-    }
 }
 
 void AddMovingPieces(Scene& scene, const LevelFile& file) {

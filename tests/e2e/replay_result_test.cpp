@@ -46,7 +46,7 @@ TEST(ReplayResult, EveryOutcomeIsReported) {
     LevelFile::Stroke corner;
     corner.startTime = 0.2f;
     corner.duration = 0.3f;
-    corner.points = {{-2.5f, 4.5f, 0}, {-2.2f, 4.6f, 0}, {-1.6f, 4.5f, 0}};
+    corner.points = {{-2.5f, 3.6f, 0}, {-2.2f, 3.7f, 0}, {-1.6f, 3.6f, 0}};  // below the top bar
     LevelFile::Stroke bridge = corner;  // hands level 24's bad heart the way to the receiver
     bridge.points = {{1.0f, 1.4f, 0}, {0.5f, -2.5f, 0}};
     struct Case {

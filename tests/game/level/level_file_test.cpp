@@ -62,6 +62,20 @@ TEST(LevelFileTest, ErrorsNameTheFileAndTheField) {
         {R"("left": -3)", R"("left": -1e400)", "field 'bounds.left': number out of range"},
         {R"("left": -3)", R"("left": -1e39)", "field 'bounds.left': number out of range"},
         {R"([-1.6, 2.4])", R"([-1.6, 1e400])", "field 'goodHeart.position[1]': number out of range"},
+        // A misspelt key would silently leave its piece out of the level.
+        {R"("hazards")", R"("hazrds")", "field 'hazrds': unknown key"},
+        {R"("size": [6, 0.5])", R"("size": [6, 0.5], "colour": "red")",
+         "field 'hazards[0].colour': unknown key"},
+        {R"("throwDirection": [1, 0.5])", R"("throwDirection": [1, 0.5], "fixposition": true)",
+         "field 'goodHeart.fixposition': unknown key"},
+        {R"("startTime": 0.2)", R"("startTime": 0.2, "length": 1)", "solution[0].length"},
+        {R"("stars":)", R"("preDrawnRails": [{"points": [[0, 0], [0.1, 0]], "fade": false}], "stars":)",
+         "field 'preDrawnRails[0].fade': unknown key"},
+        // Pre-drawn rails get no gap filling: they are authored at drawn density.
+        {R"("stars":)", R"("preDrawnRails": [[[0, 0], [0.1, 0], [1, 0]]], "stars":)",
+         "field 'preDrawnRails[0][2]': more than 0.15 units"},
+        {R"("stars":)", R"("preDrawnRails": [{"points": [[0, 0], [0.1, 0]], "width": 0}], "stars":)",
+         "preDrawnRails[0].width"},
     };
     for (const Case& c : cases) {
         try {
@@ -72,6 +86,24 @@ TEST(LevelFileTest, ErrorsNameTheFileAndTheField) {
             EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(LevelFileTest, ReadsPreDrawnRailsInBothFormsAndTheHeartsFixPosition) {
+    LevelFile l = LevelFile::Parse("rails.json", With(R"("stars":)", R"("preDrawnRails": [[[0, 0], [0.1, 0]],
+                                {"points": [[0, 1], [0.1, 1], [0.2, 1]], "gameplayLine": false, "width": 0.12}],
+             "badCharacter": {"position": [2, 2]},
+             "badHeart": {"position": [1.6, 2.4], "fixPosition": true},
+             "stars":)"));
+    ASSERT_EQ(l.preDrawnRails.size(), 2u);
+    EXPECT_EQ(l.preDrawnRails[0].points.size(), 2u);
+    EXPECT_TRUE(l.preDrawnRails[0].gameplayLine);
+    EXPECT_FLOAT_EQ(l.preDrawnRails[0].width, 0.09f);
+    EXPECT_EQ(l.preDrawnRails[1].points.size(), 3u);
+    EXPECT_FALSE(l.preDrawnRails[1].gameplayLine);
+    EXPECT_FLOAT_EQ(l.preDrawnRails[1].width, 0.12f);
+    EXPECT_FALSE(l.goodHeart.fixPosition);
+    ASSERT_TRUE(l.badHeart.has_value());
+    EXPECT_TRUE(l.badHeart->fixPosition);
 }
 
 TEST(LevelCatalogueTest, NumbersLevelsInFileOrderAndRefusesDuplicateIds) {

@@ -22,7 +22,7 @@ TEST(RecordedStrokes, AbsurdValuesAreRefusedWithTheFileAndTheField) {
         {R"({"points": [[-2, 1], [1e39, 0]]})", "solution[0].points[1]"},  // beyond float: infinite
         {R"({"points": [[0, 1e5]]})", "solution[0].points[0]"},
         {R"({"points": [[0, 0, -1e20]]})", "solution[0].points[0]"},
-        {R"({"points": [[0, 1e400]]})", "malformed JSON"},
+        {R"({"points": [[0, 1e400]]})", "solution[0].points[0][1]"},
         {R"({"startTime": 1e39, "points": [[0, 0]]})", "solution[0].startTime"},
         {R"({"duration": 1e39, "points": [[0, 0]]})", "solution[0].duration"},
         {R"({"duration": 0, "points": [[0, 0]]})", "solution[0].duration"},

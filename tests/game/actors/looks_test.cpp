@@ -1,0 +1,152 @@
+// What a player sees of an actor is what it collides with: every collider against the opaque part
+// of its picture, as rasterised from the shipped art.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "actor_test_scene.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/physics/box_collider.hpp"
+#include "engine/physics/circle_collider.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "src/actors/actor_factory.hpp"
+#include "src/actors/bad_heart_controller.hpp"
+#include "src/actors/dst_character.hpp"
+#include "src/actors/good_heart_controller.hpp"
+#include "src/actors/obstacle_ball.hpp"
+#include "src/actors/star.hpp"
+#include "src/actors/wrong_character.hpp"
+
+using namespace game;
+using game::test::ActorScene;
+
+namespace {
+
+// The opaque (alpha at least half) bounding box of what a renderer draws, in world units.
+struct Extent {
+    Vector2 size;
+    Vector3 centre;
+};
+
+Extent OpaqueExtent(const engine::SpriteRenderer& sr) {
+    const auto& tex = sr.sprite.texture();
+    if (!tex) return {};
+    int x0 = tex->width(), y0 = tex->height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < tex->height(); ++y)
+        for (int x = 0; x < tex->width(); ++x)
+            if (tex->GetPixel(x, y).a >= 128) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return {};
+    const Vector2 drawn = sr.size == Vector2{0, 0} ? sr.sprite.sizeInUnits() : sr.size;
+    // Pixel rows run from the top; the sprite's pivot is its centre.
+    const float u = drawn.x / tex->width(), v = drawn.y / tex->height();
+    const Vector3 local{((x0 + x1 + 1) * 0.5f - tex->width() * 0.5f) * u * (sr.flipX ? -1.0f : 1.0f),
+                        (tex->height() * 0.5f - (y0 + y1 + 1) * 0.5f) * v * (sr.flipY ? -1.0f : 1.0f), 0};
+    const Vector3 scale = sr.transform().lossyScale();
+    return {{(x1 - x0 + 1) * u * std::fabs(scale.x), (y1 - y0 + 1) * v * std::fabs(scale.y)},
+            sr.transform().TransformPoint(local)};
+}
+
+float WorldRadius(const engine::CircleCollider& c) {
+    return c.radius() * std::fabs(c.transform().lossyScale().x);
+}
+
+// The union of the opaque boxes of every renderer under `go` (tiled pictures), unrotated objects.
+Extent UnionExtent(engine::GameObject& go) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    std::vector<engine::SpriteRenderer*> renderers;
+    if (auto* own = go.GetComponent<engine::SpriteRenderer>()) renderers.push_back(own);
+    for (auto* child : go.transform().children())
+        if (auto* sr = child->gameObject().GetComponent<engine::SpriteRenderer>()) renderers.push_back(sr);
+    for (auto* sr : renderers) {
+        const Extent e = OpaqueExtent(*sr);
+        if (e.size.x <= 0) continue;
+        x0 = std::min(x0, e.centre.x - e.size.x / 2);
+        x1 = std::max(x1, e.centre.x + e.size.x / 2);
+        y0 = std::min(y0, e.centre.y - e.size.y / 2);
+        y1 = std::max(y1, e.centre.y + e.size.y / 2);
+    }
+    return {{x1 - x0, y1 - y0}, {(x0 + x1) / 2, (y0 + y1) / 2, 0}};
+}
+
+struct Measured {
+    std::string name;
+    float collider;   // radius, world units
+    float picture;    // half the opaque extent's mean side, world units
+    float offCentre;  // from the collider's centre to the opaque extent's
+};
+
+}  // namespace
+
+TEST(ActorLooksTest, EveryColliderIsTheSizeOfItsPicture) {
+    std::vector<Measured> measured;
+    ActorScene scene([&](engine::Scene& s, LevelController&) {
+        auto add = [&](const std::string& name, engine::GameObject& go, const engine::SpriteRenderer& sr) {
+            const auto* c = go.GetComponent<engine::CircleCollider>();
+            ASSERT_NE(c, nullptr) << name;
+            const Extent e = OpaqueExtent(sr);
+            const Vector3 centre = c->transform().TransformPoint(Vector3{c->offset().x, c->offset().y, 0});
+            measured.push_back(
+                {name, WorldRadius(*c), (e.size.x + e.size.y) / 4, (e.centre - centre).Magnitude()});
+        };
+        HeartSetup heart;
+        heart.position = {-2, 0, 0};
+        auto* good = CreateGoodHeart(s, heart);
+        add("good heart", good->gameObject(), *good->spHeart);
+        heart.position = {2, 0, 0};
+        auto* bad = CreateBadHeart(s, heart);
+        add("bad heart", bad->gameObject(), *bad->spHeart);
+        BallSetup ballSetup;
+        ballSetup.position = {0, 2, 0};
+        auto* ball = CreateObstacleBall(s, ballSetup);
+        add("ball", ball->gameObject(), *ball->gameObject().GetComponent<engine::SpriteRenderer>());
+        CircleSetup round;
+        round.center = {0, -2, 0};
+        round.radius = 0.6f;
+        auto* bumper = CreateRoundObstacle(s, round);
+        add("bumper", *bumper, *bumper->GetComponent<engine::SpriteRenderer>());
+        auto* star = CreateStar(s, {3, 3, 0});
+        add("star", star->gameObject(), *star->sp);
+        CharacterSetup character;
+        character.position = {-3, 3, 0};
+        auto* dst = CreateDstCharacter(s, character);
+        add("receiver", dst->gameObject(), *dst->sprCharacter);
+        character.position = {-3, -3, 0};
+        auto* wrong = CreateWrongCharacter(s, character);
+        add("wrong receiver", wrong->gameObject(), *wrong->sprCharacter);
+    });
+    std::vector<std::pair<std::string, engine::GameObject*>> boxes;
+    ActorScene boxScene([&](engine::Scene& s, LevelController&) {
+        BoxSetup b;
+        b.center = {0, 0, 0};
+        b.size = {2.4f, 0.3f, 0};
+        boxes.push_back({"plank", CreateObstacle(s, b)});
+        b.center = {0, 2, 0};
+        b.size = {1, 1, 0};
+        boxes.push_back({"block", CreateObstacle(s, b)});
+        b.center = {0, -2, 0};
+        b.size = {2, 0.4f, 0};
+        boxes.push_back({"spikes", CreateHazard(s, b)});
+        b.center = {3, -2, 0};
+        b.size = {1, 1, 0};
+        boxes.push_back({"spiked block", CreateHazard(s, b)});
+    });
+    for (auto& [name, go] : boxes) {
+        const Extent e = UnionExtent(*go);
+        const Vector2 size = go->GetComponent<engine::BoxCollider>()->size();
+        // Spike tips and bevelled corners leave a sliver of the box bare.
+        EXPECT_NEAR(e.size.x, size.x, size.x * 0.07f) << name;
+        EXPECT_NEAR(e.size.y, size.y, size.y * 0.07f) << name;
+        EXPECT_LT((e.centre - go->transform().position()).Magnitude(), 0.03f) << name;
+    }
+    for (const Measured& m : measured) {
+        EXPECT_NEAR(m.collider, m.picture, m.picture * 0.03f) << m.name;
+        EXPECT_LT(m.offCentre, m.picture * 0.1f) << m.name;
+    }
+}
