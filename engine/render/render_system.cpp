@@ -17,6 +17,7 @@
 #include "engine/render/scene_walk.hpp"
 #include "engine/render/screen_overlay.hpp"
 #include "engine/render/sdl_input_source.hpp"
+#include "engine/render/sprite.hpp"
 
 namespace engine {
 
@@ -33,6 +34,20 @@ constexpr float SOFTWARE_MAX_TRIANGLE_PIXELS = 128.0f;
 float Nudge(float along, float across) {
     const float f = across * 0.61803398875f;
     return along + (f - std::floor(f)) * (1.0f / 256.0f);
+}
+
+// A rectangle edge on the output grid. SDL's software rasteriser puts triangle corners on whole
+// pixels by truncation, so a copy whose edges are truncated the same way covers exactly the pixels
+// its two triangles would, and a picture drawn either way meets its neighbours without a crack.
+int PixelEdge(float x) {
+    return static_cast<int>(std::floor(x));
+}
+
+// A uv edge that falls on a whole texel (within a thousandth), or -1.
+int WholeTexel(float uv, int size) {
+    const float t = uv * static_cast<float>(size);
+    const float r = std::round(t);
+    return std::fabs(t - r) <= 1e-3f ? static_cast<int>(r) : -1;
 }
 
 Uint8 ToByte(float v) {
@@ -55,12 +70,21 @@ struct RenderSystem::Impl : GeometrySink {
     bool ownsVideo = false;
     bool fullscreen = false;
 
+    // One per texture that is still alive: a texture is uploaded once and kept while it exists,
+    // so nothing a running level shows is ever uploaded again.
     struct Upload {
         SDL_Texture* texture;
-        long lastUsed;
+        SDL_Surface* pixels;                 // software only: the texture's own pixels, for clipped copies
+        std::weak_ptr<const Texture> owner;  // expired: the texture is gone, the upload can go
+        bool opaque;
     };
     std::unordered_map<uint64_t, Upload> uploads;
     long frame = 0;
+    size_t spritesSeen = 0;  // pictures of the sprite cache already uploaded
+    std::vector<std::shared_ptr<Texture>> newSprites;
+    const std::shared_ptr<Texture> white = Texture::Solid(1, 1, {255, 255, 255, 255});
+    SDL_Surface* scratches[8] = {};  // clipped copies are scaled here first; they only grow
+    SDL_Rect clip{0, 0, 0, 0};       // the letterboxed picture, in output pixels
 
     DrawList list{this};
     DrawList::Stats lastStats;
@@ -89,7 +113,9 @@ struct RenderSystem::Impl : GeometrySink {
     Impl(Engine& e, RenderConfig c) : engine(e), config(std::move(c)) {}
 
     ~Impl() override {
-        for (auto& [id, up] : uploads) SDL_DestroyTexture(up.texture);
+        for (auto& [id, up] : uploads) Release(up);
+        for (SDL_Surface* sc : scratches)
+            if (sc) SDL_FreeSurface(sc);
         uploads.clear();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (target) SDL_FreeSurface(target);
@@ -101,7 +127,7 @@ struct RenderSystem::Impl : GeometrySink {
         if (config.headless) {
             const int w = config.width > 0 ? config.width : REFERENCE_WIDTH;
             const int h = config.height > 0 ? config.height : REFERENCE_HEIGHT;
-            target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+            target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
             if (!target) throw SdlFailure("cannot create the offscreen picture");
             renderer = SDL_CreateSoftwareRenderer(target);
             if (!renderer) throw SdlFailure("cannot create the software renderer");
@@ -127,32 +153,175 @@ struct RenderSystem::Impl : GeometrySink {
         if (!renderer) throw SdlFailure("cannot create a renderer for the window");
     }
 
+    static void Release(Upload& up) {
+        if (up.pixels) SDL_FreeSurface(up.pixels);
+        SDL_DestroyTexture(up.texture);
+    }
+
     void OutputSize(int& w, int& h) const {
         w = h = 0;
         if (renderer) SDL_GetRendererOutputSize(renderer, &w, &h);
     }
 
-    SDL_Texture* TextureFor(const Texture* t) {
-        auto it = uploads.find(t->id());
-        if (it != uploads.end()) {
-            it->second.lastUsed = frame;
-            return it->second.texture;
-        }
-        SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             t->width(), t->height());
+    // The software renderer's own pixel order (its target's), so that copies need no conversion
+    // and SDL's fast blitters apply; other renderers take the pixels as they are stored.
+    Uint32 TextureFormat() const { return software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32; }
+
+    SDL_Texture* UploadNow(const Texture& t) {
+        // Software textures are streaming so that their pixels can be reached for clipped copies
+        // (for the software renderer that costs nothing: a texture is a surface either way).
+        SDL_Texture* tex = SDL_CreateTexture(
+            renderer, TextureFormat(), software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+            t.width(), t.height());
         if (!tex) return nullptr;
-        SDL_UpdateTexture(tex, nullptr, t->pixels().data(), t->width() * 4);
+        SDL_Surface* pixels = nullptr;
+        if (!software) {
+            SDL_UpdateTexture(tex, nullptr, t.pixels().data(), t.width() * 4);
+        } else {
+            void* data = nullptr;
+            int pitch = 0;
+            if (SDL_LockTexture(tex, nullptr, &data, &pitch) != 0) {
+                SDL_DestroyTexture(tex);
+                return nullptr;
+            }
+            SDL_ConvertPixels(t.width(), t.height(), SDL_PIXELFORMAT_RGBA32, t.pixels().data(), t.width() * 4,
+                              TextureFormat(), data, pitch);
+            SDL_UnlockTexture(tex);
+            pixels =
+                SDL_CreateRGBSurfaceWithFormatFrom(data, t.width(), t.height(), 32, pitch, TextureFormat());
+        }
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-        uploads.emplace(t->id(), Upload{tex, frame});
+        // The software rasteriser samples the nearest texel; its rectangle copies must match it.
+        SDL_SetTextureScaleMode(tex, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        uploads.emplace(t.id(), Upload{tex, pixels, t.weak_from_this(), t.opaque()});
         return tex;
+    }
+
+    const Upload* UploadFor(const Texture* t) {
+        auto it = uploads.find(t->id());
+        if (it != uploads.end()) return &it->second;
+        if (!UploadNow(*t)) return nullptr;
+        return &uploads.find(t->id())->second;
+    }
+
+    void Preload(const Texture& t) {
+        if (uploads.find(t.id()) == uploads.end()) UploadNow(t);
+    }
+
+    // Pictures loaded since the last frame (a level being built) are uploaded before it draws.
+    void UploadNewSprites() {
+        if (Sprite::LoadedCount() == spritesSeen) return;
+        newSprites.clear();
+        Sprite::LoadedSince(spritesSeen, newSprites);
+        spritesSeen += newSprites.size();
+        for (const auto& t : newSprites) Preload(*t);
+        newSprites.clear();
+    }
+
+    // Opaque pictures drawn untinted replace what lies under them: no blending needed.
+    void SetBlend(SDL_Texture* tex, bool opaque, const DrawVertex* v, int n) {
+        bool solid = opaque;
+        for (int i = 0; i < n && solid; ++i) solid = v[i].color.a >= 1.0f;
+        SDL_SetTextureBlendMode(tex, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+
+    // Whole, unrotated pictures on whole output pixels: SDL's rectangle copy draws them exactly and
+    // several times faster than its triangles (which also stretch a picture by one texel).
+    bool SubmitRect(const Texture* texture, const RectQuad& q) override {
+        if (!software) return false;
+        const float refH = static_cast<float>(REFERENCE_HEIGHT);
+        SDL_Rect dst;
+        dst.x = PixelEdge(vp.x + q.x0 * vp.scale);
+        dst.y = PixelEdge(vp.y + (refH - q.y1) * vp.scale);
+        dst.w = PixelEdge(vp.x + q.x1 * vp.scale) - dst.x;
+        dst.h = PixelEdge(vp.y + (refH - q.y0) * vp.scale) - dst.y;
+        if (dst.w <= 0 || dst.h <= 0) return true;  // covers no pixel centre
+        const SDL_Color c{ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b), ToByte(q.color.a)};
+        if (!texture) {
+            SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+            return SDL_RenderFillRect(renderer, &dst) == 0;
+        }
+        // Mirrored copies go through SDL's rotation path, and parts of texels would shift the
+        // picture: triangles draw those.
+        const int sx0 = WholeTexel(q.u0, texture->width()), sx1 = WholeTexel(q.u1, texture->width());
+        const int sy0 = WholeTexel(q.v1, texture->height()), sy1 = WholeTexel(q.v0, texture->height());
+        if (sx0 < 0 || sx1 <= sx0 || sy0 < 0 || sy1 <= sy0) return false;
+        const Upload* up = UploadFor(texture);
+        if (!up) return false;
+        const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+        const SDL_BlendMode blend = up->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (dst.x >= clip.x && dst.y >= clip.y && dst.x + dst.w <= clip.x + clip.w &&
+            dst.y + dst.h <= clip.y + clip.h) {
+            SDL_SetTextureColorMod(up->texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(up->texture, c.a);
+            SDL_SetTextureBlendMode(up->texture, blend);
+            const bool ok = SDL_RenderCopy(renderer, up->texture, &src, &dst) == 0;
+            if (!ok) Refused();
+            return ok;
+        }
+        return ClippedCopy(*up, src, dst, c, blend);
+    }
+
+    // SDL clips a scaled copy by rounding its source to whole texels, which shifts the picture
+    // against its neighbours. Scaling the whole picture into a scratch surface first and clipping
+    // the unscaled copy keeps every pixel where an unclipped copy would put it.
+    bool ClippedCopy(const Upload& up, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color c,
+                     SDL_BlendMode blend) {
+        SDL_Surface* out = OutputSurface();
+        if (!out || !up.pixels) return false;
+        if (static_cast<long>(dst.w) * dst.h > 4L * out->w * out->h) return false;  // triangles then
+        // One scratch per combination of blending and tints: SDL rebuilds (and allocates) a
+        // surface's blit set-up whenever those flags change.
+        const int kind =
+            (blend != SDL_BLENDMODE_NONE ? 1 : 0) | ((c.r & c.g & c.b) != 255 ? 2 : 0) | (c.a != 255 ? 4 : 0);
+        SDL_Surface*& scratch = scratches[kind];
+        if (!scratch || scratch->w < dst.w || scratch->h < dst.h) {
+            const int sw = std::max(dst.w, scratch ? scratch->w : 0),
+                      sh = std::max(dst.h, scratch ? scratch->h : 0);
+            if (scratch) SDL_FreeSurface(scratch);
+            scratch = SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (!scratch) return false;
+        }
+        SDL_RenderFlush(renderer);  // what is queued lands first
+        SDL_Rect whole{0, 0, dst.w, dst.h};
+        SDL_SetClipRect(scratch, &whole);
+        SDL_SetSurfaceBlendMode(up.pixels, SDL_BLENDMODE_NONE);
+        SDL_SetSurfaceColorMod(up.pixels, 255, 255, 255);
+        SDL_SetSurfaceAlphaMod(up.pixels, 255);
+        SDL_Rect from = src;
+        if (src.w == dst.w && src.h == dst.h)
+            SDL_BlitSurface(up.pixels, &from, scratch, &whole);
+        else
+            SDL_BlitScaled(up.pixels, &from, scratch, &whole);
+        SDL_SetSurfaceBlendMode(scratch, blend);
+        SDL_SetSurfaceColorMod(scratch, c.r, c.g, c.b);
+        SDL_SetSurfaceAlphaMod(scratch, c.a);
+        SDL_SetClipRect(out, &clip);
+        SDL_Rect to = dst;
+        return SDL_BlitSurface(scratch, &whole, out, &to) == 0;
+    }
+
+    SDL_Surface* OutputSurface() const {
+        return target ? target : (window ? SDL_GetWindowSurface(window) : nullptr);
+    }
+
+    void Refused() {
+        if (!reportedRejection)
+            std::fprintf(stderr, "heartrail: a draw call was refused: %s\n", SDL_GetError());
+        reportedRejection = true;
     }
 
     bool Submit(const Texture* texture, const DrawVertex* v, int n, const int* idx, int m) override {
         SDL_Texture* tex = nullptr;
+        // SDL's software renderer fills a blended flat-colour triangle through a temporary picture
+        // it allocates each time; a white texel tinted by the vertex colours draws the same.
+        if (!texture && software) texture = white.get();
         if (texture) {
-            tex = TextureFor(texture);
-            if (!tex) return false;
+            const Upload* up = UploadFor(texture);
+            if (!up) return false;
+            tex = up->texture;
+            SetBlend(tex, up->opaque, v, n);
         }
         sdlVertices.resize(static_cast<size_t>(n));
         const float refH = static_cast<float>(REFERENCE_HEIGHT);
@@ -169,9 +338,7 @@ struct RenderSystem::Impl : GeometrySink {
         }
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);  // flat-colour triangles blend too
         if (SDL_RenderGeometry(renderer, tex, sdlVertices.data(), n, idx, m) != 0) {
-            if (!reportedRejection)
-                std::fprintf(stderr, "heartrail: a draw call was refused: %s\n", SDL_GetError());
-            reportedRejection = true;
+            Refused();
             return false;
         }
         return true;
@@ -215,6 +382,7 @@ struct RenderSystem::Impl : GeometrySink {
     // The whole picture, without presenting it.
     void DrawFrame() {
         ++frame;
+        UploadNewSprites();
         list.ResetStats();
         int w, h;
         OutputSize(w, h);
@@ -225,7 +393,7 @@ struct RenderSystem::Impl : GeometrySink {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         if (vp.width <= 0 || vp.height <= 0) return;  // minimised: nothing to draw into
-        const SDL_Rect clip{vp.x, vp.y, vp.width, vp.height};
+        clip = {vp.x, vp.y, vp.width, vp.height};
         SDL_RenderSetClipRect(renderer, &clip);
 
         Gather();
@@ -246,13 +414,13 @@ struct RenderSystem::Impl : GeometrySink {
         DrawOverlays(nullptr);
         SDL_RenderSetClipRect(renderer, nullptr);
         lastStats = list.stats();
-        if (frame % 60 == 0) DropIdleTextures();
+        if (frame % 60 == 0) DropDeadTextures();
     }
 
-    void DropIdleTextures() {
+    void DropDeadTextures() {
         for (auto it = uploads.begin(); it != uploads.end();) {
-            if (frame - it->second.lastUsed > TEXTURE_IDLE_FRAMES) {
-                SDL_DestroyTexture(it->second.texture);
+            if (it->second.owner.expired()) {
+                Release(it->second);
                 it = uploads.erase(it);
             } else {
                 ++it;
@@ -368,6 +536,10 @@ const DrawList::Stats& RenderSystem::lastFrameStats() const {
 }
 int RenderSystem::uploadedTextureCount() const {
     return static_cast<int>(impl_->uploads.size());
+}
+
+void RenderSystem::Preload(const Texture& texture) {
+    impl_->Preload(texture);
 }
 
 }  // namespace engine
