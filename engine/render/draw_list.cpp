@@ -137,7 +137,9 @@ bool DrawList::TryRect(const Texture* texture, const DrawVertex* v, const int* i
 
 void DrawList::AddTriangles(const Texture* texture, const DrawVertex* vertices, int vertexCount,
                             const int* indices, int indexCount) {
-    if (sink_ && vertexCount == 4 && indexCount == 6 && TryRect(texture, vertices, indices)) return;
+    if (sink_ && vertexCount == 4 && indexCount == 6 && sink_->TakesRects() &&
+        TryRect(texture, vertices, indices))
+        return;
     if (texture != batchTexture_) {
         Flush();
         batchTexture_ = texture;

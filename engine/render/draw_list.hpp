@@ -31,8 +31,10 @@ public:
     virtual ~GeometrySink() = default;
     virtual bool Submit(const Texture* texture, const DrawVertex* vertices, int vertexCount,
                         const int* indices, int indexCount) = 0;
-    // Offered every rectangle before it is cut into triangles. True when the sink drew it itself
-    // (it is then not submitted as triangles); false to have it drawn as triangles.
+    // A sink that takes rectangles is offered each one, after what was batched before it, instead
+    // of its two triangles. SubmitRect returns true when it drew the rectangle itself, false to
+    // have it drawn as triangles after all.
+    virtual bool TakesRects() const { return false; }
     virtual bool SubmitRect(const Texture* /*texture*/, const RectQuad& /*quad*/) { return false; }
 };
 
@@ -46,7 +48,8 @@ public:
         int drawCalls = 0;
         int rejectedCalls = 0;
         int triangles = 0;
-        int rects = 0;  // rectangles the sink drew itself
+        int rects = 0;      // rectangles the sink drew itself
+        double pixels = 0;  // output pixels covered, counting every layer (the sink fills it in)
     };
 
     explicit DrawList(GeometrySink* sink = nullptr) : sink_(sink) {}

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -83,6 +84,7 @@ struct RenderSystem::Impl : GeometrySink {
     size_t spritesSeen = 0;  // pictures of the sprite cache already uploaded
     std::vector<std::shared_ptr<Texture>> newSprites;
     const std::shared_ptr<Texture> white = Texture::Solid(1, 1, {255, 255, 255, 255});
+    double framePixels = 0;
     SDL_Surface* scratches[8] = {};  // clipped copies are scaled here first; they only grow
     SDL_Rect clip{0, 0, 0, 0};       // the letterboxed picture, in output pixels
 
@@ -136,6 +138,9 @@ struct RenderSystem::Impl : GeometrySink {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw SdlFailure("cannot start video");
         ownsVideo = true;
         int w = config.width, h = config.height;
+        // Developer setting for measurements: HEARTRAIL_WINDOW_SIZE=WxH opens the window at that size.
+        if (const char* size = std::getenv("HEARTRAIL_WINDOW_SIZE"); (w <= 0 || h <= 0) && size)
+            if (std::sscanf(size, "%dx%d", &w, &h) != 2) w = h = 0;
         if (w <= 0 || h <= 0) {
             SDL_Rect usable{0, 0, 0, 0};
             if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) usable = {0, 0, 540, 960};
@@ -149,6 +154,11 @@ struct RenderSystem::Impl : GeometrySink {
         if (!window) throw SdlFailure("cannot open the window");
         fullscreen = config.fullscreen;
         SDL_SetWindowMinimumSize(window, 90, 160);
+        // SDL presents a software renderer's window through an OpenGL texture unless told not to,
+        // which on a CPU rasteriser costs more than the drawing: the window's own framebuffer then.
+        if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+            driver && SDL_strcasecmp(driver, "software") == 0)
+            SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         renderer = SDL_CreateRenderer(window, -1, 0);
         if (!renderer) throw SdlFailure("cannot create a renderer for the window");
     }
@@ -227,8 +237,8 @@ struct RenderSystem::Impl : GeometrySink {
 
     // Whole, unrotated pictures on whole output pixels: SDL's rectangle copy draws them exactly and
     // several times faster than its triangles (which also stretch a picture by one texel).
+    bool TakesRects() const override { return software; }
     bool SubmitRect(const Texture* texture, const RectQuad& q) override {
-        if (!software) return false;
         const float refH = static_cast<float>(REFERENCE_HEIGHT);
         SDL_Rect dst;
         dst.x = PixelEdge(vp.x + q.x0 * vp.scale);
@@ -236,6 +246,8 @@ struct RenderSystem::Impl : GeometrySink {
         dst.w = PixelEdge(vp.x + q.x1 * vp.scale) - dst.x;
         dst.h = PixelEdge(vp.y + (refH - q.y0) * vp.scale) - dst.y;
         if (dst.w <= 0 || dst.h <= 0) return true;  // covers no pixel centre
+        SDL_Rect seen;
+        if (SDL_IntersectRect(&dst, &clip, &seen)) framePixels += static_cast<double>(seen.w) * seen.h;
         const SDL_Color c{ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b), ToByte(q.color.a)};
         if (!texture) {
             SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -336,6 +348,11 @@ struct RenderSystem::Impl : GeometrySink {
             s.tex_coord.x = v[i].uv.x;
             s.tex_coord.y = v[i].uv.y;
         }
+        for (int i = 0; i + 2 < m; i += 3) {
+            const SDL_FPoint a = sdlVertices[idx[i]].position, b = sdlVertices[idx[i + 1]].position,
+                             c = sdlVertices[idx[i + 2]].position;
+            framePixels += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
+        }
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);  // flat-colour triangles blend too
         if (SDL_RenderGeometry(renderer, tex, sdlVertices.data(), n, idx, m) != 0) {
             Refused();
@@ -384,6 +401,7 @@ struct RenderSystem::Impl : GeometrySink {
         ++frame;
         UploadNewSprites();
         list.ResetStats();
+        framePixels = 0;
         int w, h;
         OutputSize(w, h);
         vp = Letterbox(w, h, REFERENCE_WIDTH, REFERENCE_HEIGHT);
@@ -391,18 +409,30 @@ struct RenderSystem::Impl : GeometrySink {
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        if (vp.width <= 0 || vp.height <= 0) return;  // minimised: nothing to draw into
+        const bool drawable = vp.width > 0 && vp.height > 0;  // not while minimised
+        if (drawable) Gather();
         clip = {vp.x, vp.y, vp.width, vp.height};
+        if (drawable && !cameras.empty() && cameras.front()->clearFlags == Camera::ClearFlags::SolidColor) {
+            // The first camera fills the picture: only the bars need black (a whole-output clear
+            // would write every pixel twice).
+            const SDL_Rect bars[4] = {{0, 0, w, clip.y},
+                                      {0, clip.y + clip.h, w, h - clip.y - clip.h},
+                                      {0, clip.y, clip.x, clip.h},
+                                      {clip.x + clip.w, clip.y, w - clip.x - clip.w, clip.h}};
+            for (const SDL_Rect& bar : bars)
+                if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer, &bar);
+        } else {
+            SDL_RenderClear(renderer);
+        }
+        if (!drawable) return;
         SDL_RenderSetClipRect(renderer, &clip);
-
-        Gather();
         for (Camera* cam : cameras) {
             if (cam->clearFlags == Camera::ClearFlags::SolidColor) {
                 const Color bg = cam->backgroundColor;
                 SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawColor(renderer, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
                 SDL_RenderFillRect(renderer, &clip);
+                framePixels += static_cast<double>(clip.w) * clip.h;
             }
             const CameraProjection view = cam->projection();
             for (const Item& it : items)
@@ -414,7 +444,28 @@ struct RenderSystem::Impl : GeometrySink {
         DrawOverlays(nullptr);
         SDL_RenderSetClipRect(renderer, nullptr);
         lastStats = list.stats();
+        lastStats.pixels = framePixels;
         if (frame % 60 == 0) DropDeadTextures();
+    }
+
+    // Developer setting for measurements: with HEARTRAIL_REPORT_FPS=1 a window prints its frame
+    // rate to stderr once a second (bench/window_fps.sh reads it).
+    const bool reportFps = [] {
+        const char* v = std::getenv("HEARTRAIL_REPORT_FPS");
+        return v && *v && *v != '0';
+    }();
+    Uint64 fpsSince = 0;
+    int fpsFrames = 0;
+    void ReportFrameRate() {
+        if (!reportFps) return;
+        const Uint64 now = SDL_GetTicks64();
+        if (fpsSince == 0) fpsSince = now;
+        ++fpsFrames;
+        if (now - fpsSince < 1000) return;
+        std::fprintf(stderr, "heartrail: fps %.1f\n",
+                     fpsFrames * 1000.0 / static_cast<double>(now - fpsSince));
+        fpsSince = now;
+        fpsFrames = 0;
     }
 
     void DropDeadTextures() {
@@ -449,7 +500,9 @@ RenderSystem::~RenderSystem() {
 
 void RenderSystem::Render() {
     impl_->DrawFrame();
-    if (!impl_->config.headless) SDL_RenderPresent(impl_->renderer);
+    if (impl_->config.headless) return;
+    SDL_RenderPresent(impl_->renderer);
+    impl_->ReportFrameRate();
 }
 
 bool RenderSystem::headless() const {
