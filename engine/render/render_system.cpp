@@ -177,7 +177,23 @@ struct RenderSystem::Impl : GeometrySink {
     // and SDL's fast blitters apply; other renderers take the pixels as they are stored.
     Uint32 TextureFormat() const { return software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32; }
 
-    SDL_Texture* UploadNow(const Texture& t) {
+    // Uploads are keyed by texture id, mirroring (bit 0 left-right, bit 1 upside down) and use.
+    // SDL's software renderer mirrors a copy through its rotation path, which allocates every
+    // time, so a mirrored picture gets an upload of its own. And it rebuilds a texture's blit
+    // set-up (allocating) whenever its blending or tint flags change, so each combination a
+    // picture is copied with (BlitKind), and its use by triangles, gets its own upload too; most
+    // pictures only ever need one.
+    static constexpr int SCALED = 8;  // copies at another size: SDL flags those differently too
+    static constexpr int TRIANGLES = 16;
+    static uint64_t Key(const Texture& t, int mirror, int use) {
+        return t.id() * 128 + static_cast<uint64_t>(mirror) * 32 + static_cast<uint64_t>(use);
+    }
+    static int BlitKind(SDL_BlendMode blend, SDL_Color c) {
+        return (blend != SDL_BLENDMODE_NONE ? 1 : 0) | ((c.r & c.g & c.b) != 255 ? 2 : 0) |
+               (c.a != 255 ? 4 : 0);
+    }
+
+    SDL_Texture* UploadNow(const Texture& t, int mirror, int use) {
         // Software textures are streaming so that their pixels can be reached for clipped copies
         // (for the software renderer that costs nothing: a texture is a surface either way).
         SDL_Texture* tex = SDL_CreateTexture(
@@ -196,6 +212,7 @@ struct RenderSystem::Impl : GeometrySink {
             }
             SDL_ConvertPixels(t.width(), t.height(), SDL_PIXELFORMAT_RGBA32, t.pixels().data(), t.width() * 4,
                               TextureFormat(), data, pitch);
+            Mirror(static_cast<uint8_t*>(data), t.width(), t.height(), pitch, mirror);
             SDL_UnlockTexture(tex);
             pixels =
                 SDL_CreateRGBSurfaceWithFormatFrom(data, t.width(), t.height(), 32, pitch, TextureFormat());
@@ -203,19 +220,35 @@ struct RenderSystem::Impl : GeometrySink {
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         // The software rasteriser samples the nearest texel; its rectangle copies must match it.
         SDL_SetTextureScaleMode(tex, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        uploads.emplace(t.id(), Upload{tex, pixels, t.weak_from_this(), t.opaque()});
+        uploads.emplace(Key(t, mirror, use), Upload{tex, pixels, t.weak_from_this(), t.opaque()});
         return tex;
     }
 
-    const Upload* UploadFor(const Texture* t) {
-        auto it = uploads.find(t->id());
+    static void Mirror(uint8_t* data, int w, int h, int pitch, int mirror) {
+        if (mirror & 1)
+            for (int y = 0; y < h; ++y) {
+                auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * pitch);
+                std::reverse(row, row + w);
+            }
+        if (mirror & 2)
+            for (int y = 0; y < h / 2; ++y)
+                std::swap_ranges(data + static_cast<size_t>(y) * pitch,
+                                 data + static_cast<size_t>(y) * pitch + w * 4,
+                                 data + static_cast<size_t>(h - 1 - y) * pitch);
+    }
+
+    const Upload* UploadFor(const Texture* t, int mirror, int use) {
+        auto it = uploads.find(Key(*t, mirror, use));
         if (it != uploads.end()) return &it->second;
-        if (!UploadNow(*t)) return nullptr;
-        return &uploads.find(t->id())->second;
+        if (!UploadNow(*t, mirror, use)) return nullptr;
+        return &uploads.find(Key(*t, mirror, use))->second;
     }
 
     void Preload(const Texture& t) {
-        if (uploads.find(t.id()) == uploads.end()) UploadNow(t);
+        // The likeliest first uses: as triangles, and copied untinted at another size.
+        const int copy = (t.opaque() ? 0 : 1) | SCALED;
+        for (int use : {TRIANGLES, copy})
+            if (uploads.find(Key(t, 0, use)) == uploads.end()) UploadNow(t, 0, use);
     }
 
     // Pictures loaded since the last frame (a level being built) are uploaded before it draws.
@@ -254,15 +287,27 @@ struct RenderSystem::Impl : GeometrySink {
             SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
             return SDL_RenderFillRect(renderer, &dst) == 0;
         }
-        // Mirrored copies go through SDL's rotation path, and parts of texels would shift the
-        // picture: triangles draw those.
-        const int sx0 = WholeTexel(q.u0, texture->width()), sx1 = WholeTexel(q.u1, texture->width());
-        const int sy0 = WholeTexel(q.v1, texture->height()), sy1 = WholeTexel(q.v0, texture->height());
-        if (sx0 < 0 || sx1 <= sx0 || sy0 < 0 || sy1 <= sy0) return false;
-        const Upload* up = UploadFor(texture);
-        if (!up) return false;
+        // Parts of texels would shift the picture: triangles draw those.
+        int sx0 = WholeTexel(q.u0, texture->width()), sx1 = WholeTexel(q.u1, texture->width());
+        int sy0 = WholeTexel(q.v1, texture->height()), sy1 = WholeTexel(q.v0, texture->height());
+        if (sx0 < 0 || sx1 < 0 || sy0 < 0 || sy1 < 0 || sx0 == sx1 || sy0 == sy1) return false;
+        int mirror = 0;
+        if (sx1 < sx0) {
+            mirror |= 1;
+            sx0 = texture->width() - sx0;
+            sx1 = texture->width() - sx1;
+        }
+        if (sy1 < sy0) {
+            mirror |= 2;
+            sy0 = texture->height() - sy0;
+            sy1 = texture->height() - sy1;
+        }
+        const SDL_BlendMode blend =
+            texture->opaque() && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
-        const SDL_BlendMode blend = up->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        const bool scaled = src.w != dst.w || src.h != dst.h;
+        const Upload* up = UploadFor(texture, mirror, BlitKind(blend, c) | (scaled ? SCALED : 0));
+        if (!up) return false;
         if (dst.x >= clip.x && dst.y >= clip.y && dst.x + dst.w <= clip.x + clip.w &&
             dst.y + dst.h <= clip.y + clip.h) {
             SDL_SetTextureColorMod(up->texture, c.r, c.g, c.b);
@@ -285,9 +330,7 @@ struct RenderSystem::Impl : GeometrySink {
         if (static_cast<long>(dst.w) * dst.h > 4L * out->w * out->h) return false;  // triangles then
         // One scratch per combination of blending and tints: SDL rebuilds (and allocates) a
         // surface's blit set-up whenever those flags change.
-        const int kind =
-            (blend != SDL_BLENDMODE_NONE ? 1 : 0) | ((c.r & c.g & c.b) != 255 ? 2 : 0) | (c.a != 255 ? 4 : 0);
-        SDL_Surface*& scratch = scratches[kind];
+        SDL_Surface*& scratch = scratches[BlitKind(blend, c)];
         if (!scratch || scratch->w < dst.w || scratch->h < dst.h) {
             const int sw = std::max(dst.w, scratch ? scratch->w : 0),
                       sh = std::max(dst.h, scratch ? scratch->h : 0);
@@ -330,7 +373,7 @@ struct RenderSystem::Impl : GeometrySink {
         // it allocates each time; a white texel tinted by the vertex colours draws the same.
         if (!texture && software) texture = white.get();
         if (texture) {
-            const Upload* up = UploadFor(texture);
+            const Upload* up = UploadFor(texture, 0, TRIANGLES);
             if (!up) return false;
             tex = up->texture;
             SetBlend(tex, up->opaque, v, n);
