@@ -1,9 +1,17 @@
 // Cost of drawing a level-sized frame with the software renderer, and heap allocations of a
 // steady frame (textures cached, vertex buffers reused, text rasterised only on change).
+// The reference is a minimal SDL2 program: the same software renderer drawing blended textured
+// quads with SDL_RenderCopy over as many pixels as the game's frame covers (every layer counted).
+// vs_minimal_sdl is the game's cost per pixel over the reference's, measured side by side.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "alloc_counter.hpp"
 #include "engine/core/object_api.hpp"
@@ -104,6 +112,59 @@ void BuildLevelLikeScene() {
     }
 }
 
+// The minimal program: one 100 × 100 picture with soft edges, drawn scaled to 192 × 192 pixels
+// (the game's sprite density) in rows over the target until `pixels` are covered.
+class MinimalSdlQuads {
+public:
+    MinimalSdlQuads(int width, int height) {
+        target_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = SDL_CreateSoftwareRenderer(target_);
+        texture_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, SIDE, SIDE);
+        std::vector<Uint32> px(SIDE * SIDE);
+        for (int y = 0; y < SIDE; ++y)
+            for (int x = 0; x < SIDE; ++x) {
+                const float d = std::hypot(x - SIDE / 2.0f, y - SIDE / 2.0f) / (SIDE / 2.0f);
+                const Uint32 a = static_cast<Uint32>(255 * std::clamp(1.5f - d, 0.0f, 1.0f));
+                px[y * SIDE + x] = (a << 24) | (0xC0u << 16) | (static_cast<Uint32>(x * 2) << 8) | 0x80u;
+            }
+        SDL_UpdateTexture(texture_, nullptr, px.data(), SIDE * 4);
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    }
+    ~MinimalSdlQuads() {
+        SDL_DestroyTexture(texture_);
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(target_);
+    }
+    void Frame(double pixels) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        double drawn = target_->w * static_cast<double>(target_->h);
+        for (int i = 0; drawn < pixels; ++i) {
+            const int perRow = target_->w / QUAD, perColumn = target_->h / QUAD;
+            const int cell = i % (perRow * perColumn);
+            const SDL_Rect dst{(cell % perRow) * QUAD + (i / (perRow * perColumn)) % 7,
+                               (cell / perRow) * QUAD + (i / (perRow * perColumn)) % 5, QUAD, QUAD};
+            SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+            drawn += QUAD * QUAD;
+        }
+        SDL_RenderFlush(renderer_);
+    }
+
+private:
+    static constexpr int SIDE = 100, QUAD = 192;
+    SDL_Surface* target_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+};
+
+double SecondsPerFrame(const std::function<void()>& frame, int frames) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) frame();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
+}
+
 void SteadyFrame(benchmark::State& state, int width, int height) {
     TestHarness h;
     RenderConfig rc;
@@ -125,9 +186,23 @@ void SteadyFrame(benchmark::State& state, int width, int height) {
     for (auto _ : state) step();
     state.counters["allocs_per_frame"] =
         static_cast<double>(bench::allocations - before) / static_cast<double>(state.iterations());
-    state.counters["draw_calls"] = render->lastFrameStats().drawCalls;
-    state.counters["triangles"] = render->lastFrameStats().triangles;
-    state.counters["rejected_calls"] = render->lastFrameStats().rejectedCalls;
+    const DrawList::Stats stats = render->lastFrameStats();
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["rect_copies"] = stats.rects;
+    state.counters["triangles"] = stats.triangles;
+    state.counters["rejected_calls"] = stats.rejectedCalls;
+    state.counters["pixels"] = stats.pixels;
+
+    // Side by side, alternating, so that both see the same machine.
+    MinimalSdlQuads reference(width, height);
+    double game = 1e9, minimal = 1e9;
+    for (int round = 0; round < 5; ++round) {
+        game = std::min(game, SecondsPerFrame(step, 10));
+        minimal = std::min(minimal, SecondsPerFrame([&] { reference.Frame(stats.pixels); }, 10));
+    }
+    state.counters["ns_per_pixel"] = game * 1e9 / stats.pixels;
+    state.counters["minimal_sdl_ns_per_pixel"] = minimal * 1e9 / stats.pixels;
+    state.counters["vs_minimal_sdl"] = game / minimal;
 }
 
 void BM_SteadyFrameReference1080x1920(benchmark::State& state) {
@@ -138,5 +213,16 @@ void BM_SteadyFrameSmall270x480(benchmark::State& state) {
 }
 BENCHMARK(BM_SteadyFrameReference1080x1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SteadyFrameSmall270x480)->Unit(benchmark::kMicrosecond);
+
+// The reference on its own, over the pixels of one full 1080 × 1920 layer times state.range(0).
+void BM_MinimalSdlQuads1080x1920(benchmark::State& state) {
+    MinimalSdlQuads reference(1080, 1920);
+    const double pixels = 1080.0 * 1920.0 * static_cast<double>(state.range(0));
+    for (auto _ : state) reference.Frame(pixels);
+    state.counters["ns_per_pixel"] =
+        benchmark::Counter(pixels * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MinimalSdlQuads1080x1920)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,6 +13,9 @@ public:
     virtual ~AnimatedGraphic() = default;
     virtual std::string GetSpriteName() const = 0;
     virtual void SetSpriteName(const std::string& sprite) = 0;
+    // Called when an animator binds, for every picture it may show later: loading happens then,
+    // so switching pictures while the animation plays allocates nothing.
+    virtual void PreloadSprite(const std::string& /*sprite*/) {}
     virtual Color GetColor() const = 0;
     virtual void SetColor(Color color) = 0;
 };

@@ -194,7 +194,15 @@ void Animator::Bind() {
                 b.adapter = std::move(g.adapter);
                 if (!b.graphic) break;
                 const Color c = b.graphic->GetColor();
-                if (key.property == AnimatedProperty::Sprite) b.defaultSprite = b.graphic->GetSpriteName();
+                if (key.property == AnimatedProperty::Sprite) {
+                    b.defaultSprite = b.graphic->GetSpriteName();
+                    b.graphic->PreloadSprite(b.defaultSprite);
+                    for (const AnimationClip& clip : controller_->clips)
+                        for (const AnimationTrack& track : clip.tracks)
+                            if (track.bindingIndex == static_cast<int>(i))
+                                for (const std::string& sprite : track.sprites)
+                                    b.graphic->PreloadSprite(sprite);
+                }
                 if (key.property == AnimatedProperty::Color) {
                     b.defaults[0] = c.r;
                     b.defaults[1] = c.g;

@@ -37,6 +37,7 @@ public:
     void SetSpriteName(const std::string& name) override {
         if (target_) target_->sprite = cache_.Get(name);
     }
+    void PreloadSprite(const std::string& name) override { cache_.Get(name); }
     Color GetColor() const override { return target_ ? target_->color : Color::white(); }
     void SetColor(Color c) override {
         if (target_) target_->color = c;

@@ -234,6 +234,7 @@ bool AudioSystem::StartVoice(AudioSource& source) {
     alSourcei(al, AL_BUFFER, static_cast<ALint>(buffer));
     ApplySettings(source);
     alSourcePlay(al);
+    ++soundsStarted_;
     return true;
 }
 

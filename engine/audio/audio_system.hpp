@@ -47,6 +47,9 @@ public:
     int sampleRate() const;
     int maxVoices() const;
     int voicesInUse() const;
+    // Sounds started since the system was made (every Play that got a voice): lets benchmarks
+    // tell frames that start a sound from steady ones.
+    long soundsStarted() const { return soundsStarted_; }
 
     AudioMixer& mixer() { return mixer_; }
 
@@ -79,6 +82,7 @@ private:
     AudioMixer mixer_;
     std::vector<float> capture_;
     bool capturing_ = false;
+    long soundsStarted_ = 0;
 };
 
 }  // namespace engine

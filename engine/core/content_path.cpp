@@ -2,22 +2,23 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 
 namespace engine {
 
 namespace {
-std::string& Override() {
-    static std::string dir;
-    return dir;
+struct Resolved {
+    std::mutex mutex;
+    std::string overridden;
+    std::string dir;  // empty until resolved
+};
+Resolved& State() {
+    static Resolved state;
+    return state;
 }
-}  // namespace
 
-void SetContentDir(const std::string& dir) {
-    Override() = dir;
-}
-
-std::string ContentDir() {
-    if (!Override().empty()) return Override();
+std::string Resolve(const std::string& overridden) {
+    if (!overridden.empty()) return overridden;
     if (const char* env = std::getenv("HEARTRAIL_CONTENT"); env && *env) return env;
     // An installed game: the content lies at a fixed place relative to the executable, so the
     // install tree can be moved (a prefix, a package) without rebuilding.
@@ -28,6 +29,21 @@ std::string ContentDir() {
         if (std::filesystem::is_directory(installed / "levels", ec)) return installed.string();
     }
     return HEARTRAIL_CONTENT_DIR;
+}
+}  // namespace
+
+void SetContentDir(const std::string& dir) {
+    Resolved& s = State();
+    std::lock_guard lock(s.mutex);
+    s.overridden = dir;
+    s.dir.clear();
+}
+
+const std::string& ContentDir() {
+    Resolved& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.dir.empty()) s.dir = Resolve(s.overridden);
+    return s.dir;
 }
 
 std::string ContentPath(const std::string& relative) {

@@ -1,13 +1,15 @@
 #pragma once
 // Where the game's content folder is: --content-dir, else HEARTRAIL_CONTENT (environment), else
 // the install tree's share/heartrail beside the executable's folder, else the source tree's
-// content/ (runs from the build folder).
+// content/ (runs from the build folder). Resolved once and then kept (until SetContentDir), so
+// asking again costs no system call.
 #include <string>
 
 namespace engine {
 
-std::string ContentDir();
+// The reference stays valid until the next SetContentDir.
+const std::string& ContentDir();
 std::string ContentPath(const std::string& relative);
-void SetContentDir(const std::string& dir);  // --content-dir and tests
+void SetContentDir(const std::string& dir);  // --content-dir and tests; "" goes back to the default
 
 }  // namespace engine

@@ -81,8 +81,65 @@ float TileOf(float lo, float hi) {
 
 }  // namespace
 
+// Four vertices and two triangles that make up an axis-aligned rectangle of one colour, with uv
+// that follow its edges within one tile: what a sprite or a UI image of a whole picture is.
+bool DrawList::TryRect(const Texture* texture, const DrawVertex* v, const int* idx) {
+    for (int i = 0; i < 6; ++i)
+        if (idx[i] < 0 || idx[i] > 3) return false;
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    if (!(x0 < x1 && y0 < y1) || !std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) ||
+        !std::isfinite(y1))
+        return false;
+    RectQuad q{x0, y0, x1, y1, 0, 0, 0, 0, v[0].color};
+    bool seen[4] = {false, false, false, false};  // corners: bit 0 right, bit 1 top
+    for (int i = 0; i < 4; ++i) {
+        const bool right = v[i].position.x == x1, top = v[i].position.y == y1;
+        if ((!right && v[i].position.x != x0) || (!top && v[i].position.y != y0)) return false;
+        const int corner = (right ? 1 : 0) | (top ? 2 : 0);
+        if (seen[corner]) return false;
+        seen[corner] = true;
+        if (!(v[i].color == q.color)) return false;
+        float& u = right ? q.u1 : q.u0;
+        float& w = top ? q.v1 : q.v0;
+        u = v[i].uv.x;  // checked below: both vertices of an edge must agree
+        w = v[i].uv.y;
+    }
+    // uv must follow the edges: both vertices on one vertical edge share u, both on one
+    // horizontal edge share v.
+    for (int i = 0; i < 4; ++i) {
+        const bool right = v[i].position.x == x1, top = v[i].position.y == y1;
+        if (v[i].uv.x != (right ? q.u1 : q.u0) || v[i].uv.y != (top ? q.v1 : q.v0)) return false;
+    }
+    // The two triangles must cover the rectangle once: their areas add up to it.
+    auto area = [&](int a, int b, int c) {
+        const Vector2 p = v[a].position, r = v[b].position, t = v[c].position;
+        return std::fabs((r.x - p.x) * (t.y - p.y) - (t.x - p.x) * (r.y - p.y)) * 0.5f;
+    };
+    const float a1 = area(idx[0], idx[1], idx[2]), a2 = area(idx[3], idx[4], idx[5]);
+    const float whole = (x1 - x0) * (y1 - y0);
+    if (a1 <= 0 || a2 <= 0 || std::fabs(a1 + a2 - whole) > whole * 1e-4f) return false;
+    if (texture) {
+        for (float t : {q.u0, q.u1, q.v0, q.v1})
+            if (!(t >= 0.0f && t <= 1.0f)) return false;
+    }
+    Flush();
+    if (!sink_->SubmitRect(texture, q)) return false;
+    ++stats_.drawCalls;
+    ++stats_.rects;
+    return true;
+}
+
 void DrawList::AddTriangles(const Texture* texture, const DrawVertex* vertices, int vertexCount,
                             const int* indices, int indexCount) {
+    if (sink_ && vertexCount == 4 && indexCount == 6 && sink_->TakesRects() &&
+        TryRect(texture, vertices, indices))
+        return;
     if (texture != batchTexture_) {
         Flush();
         batchTexture_ = texture;
@@ -115,7 +172,7 @@ void DrawList::AddTriangle(const DrawVertex& a, const DrawVertex& b, const DrawV
     float x0, x1, y0, y1;
     Range(tri, X, x0, x1);
     Range(tri, Y, y0, y1);
-    if (maxExtent_ > 0 && (x1 - x0 > maxExtent_ || y1 - y0 > maxExtent_)) {
+    if (batchTexture_ && maxExtent_ > 0 && (x1 - x0 > maxExtent_ || y1 - y0 > maxExtent_)) {
         Slice(tri, X, maxExtent_, [&](const Poly& column) {
             Slice(column, Y, maxExtent_, [&](const Poly& cell) { AddPiece(cell.v, cell.n); });
         });

@@ -16,12 +16,26 @@ struct DrawVertex {
     Vector2 uv;
 };
 
+// An axis-aligned quad of one colour whose uv follow its edges: x0 < x1 and y0 < y1 in
+// positions' units (y up); u0, u1 are the u at x0 and x1, v0, v1 the v at y0 and y1, all within
+// 0..1.
+struct RectQuad {
+    float x0, y0, x1, y1;
+    float u0, v0, u1, v1;
+    Color color;
+};
+
 // Receives finished batches: every uv lies within 0..1. Returns false when the call was refused.
 class GeometrySink {
 public:
     virtual ~GeometrySink() = default;
     virtual bool Submit(const Texture* texture, const DrawVertex* vertices, int vertexCount,
                         const int* indices, int indexCount) = 0;
+    // A sink that takes rectangles is offered each one, after what was batched before it, instead
+    // of its two triangles. SubmitRect returns true when it drew the rectangle itself, false to
+    // have it drawn as triangles after all.
+    virtual bool TakesRects() const { return false; }
+    virtual bool SubmitRect(const Texture* /*texture*/, const RectQuad& /*quad*/) { return false; }
 };
 
 class DrawList {
@@ -34,6 +48,8 @@ public:
         int drawCalls = 0;
         int rejectedCalls = 0;
         int triangles = 0;
+        int rects = 0;      // rectangles the sink drew itself
+        double pixels = 0;  // output pixels covered, counting every layer (the sink fills it in)
     };
 
     explicit DrawList(GeometrySink* sink = nullptr) : sink_(sink) {}
@@ -47,9 +63,10 @@ public:
                  const DrawVertex& d);
     void Flush();
 
-    // Triangles wider or taller than this (positions' units) are cut into pieces no larger; 0
-    // keeps them whole. The software renderer needs it: its fixed-point interpolation goes wrong
-    // across large triangles with large textures.
+    // Textured triangles wider or taller than this (positions' units) are cut into pieces no
+    // larger; 0 keeps them whole. The software renderer needs it: its fixed-point texture
+    // interpolation goes wrong across large triangles with large textures. Flat-colour triangles
+    // interpolate nothing that can go wrong and stay whole.
     void SetMaxTriangleExtent(float extent) { maxExtent_ = extent; }
 
     // Scratch space for renderers building geometry; contents are theirs until their next call here.
@@ -60,6 +77,7 @@ public:
     void ResetStats() { stats_ = {}; }
 
 private:
+    bool TryRect(const Texture* texture, const DrawVertex* vertices, const int* indices);
     void AddTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c);
     void AddPiece(const DrawVertex* vertices, int count);
     void Emit(const DrawVertex* poly, int count, float tileU, float tileV);

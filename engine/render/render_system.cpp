@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -17,6 +18,7 @@
 #include "engine/render/scene_walk.hpp"
 #include "engine/render/screen_overlay.hpp"
 #include "engine/render/sdl_input_source.hpp"
+#include "engine/render/sprite.hpp"
 
 namespace engine {
 
@@ -33,6 +35,20 @@ constexpr float SOFTWARE_MAX_TRIANGLE_PIXELS = 128.0f;
 float Nudge(float along, float across) {
     const float f = across * 0.61803398875f;
     return along + (f - std::floor(f)) * (1.0f / 256.0f);
+}
+
+// A rectangle edge on the output grid. SDL's software rasteriser puts triangle corners on whole
+// pixels by truncation, so a copy whose edges are truncated the same way covers exactly the pixels
+// its two triangles would, and a picture drawn either way meets its neighbours without a crack.
+int PixelEdge(float x) {
+    return static_cast<int>(std::floor(x));
+}
+
+// A uv edge that falls on a whole texel (within a thousandth), or -1.
+int WholeTexel(float uv, int size) {
+    const float t = uv * static_cast<float>(size);
+    const float r = std::round(t);
+    return std::fabs(t - r) <= 1e-3f ? static_cast<int>(r) : -1;
 }
 
 Uint8 ToByte(float v) {
@@ -55,12 +71,22 @@ struct RenderSystem::Impl : GeometrySink {
     bool ownsVideo = false;
     bool fullscreen = false;
 
+    // One per texture that is still alive: a texture is uploaded once and kept while it exists,
+    // so nothing a running level shows is ever uploaded again.
     struct Upload {
         SDL_Texture* texture;
-        long lastUsed;
+        SDL_Surface* pixels;                 // software only: the texture's own pixels, for clipped copies
+        std::weak_ptr<const Texture> owner;  // expired: the texture is gone, the upload can go
+        bool opaque;
     };
     std::unordered_map<uint64_t, Upload> uploads;
     long frame = 0;
+    size_t spritesSeen = 0;  // pictures of the sprite cache already uploaded
+    std::vector<std::shared_ptr<Texture>> newSprites;
+    const std::shared_ptr<Texture> white = Texture::Solid(1, 1, {255, 255, 255, 255});
+    double framePixels = 0;
+    SDL_Surface* scratches[8] = {};  // clipped copies are scaled here first; they only grow
+    SDL_Rect clip{0, 0, 0, 0};       // the letterboxed picture, in output pixels
 
     DrawList list{this};
     DrawList::Stats lastStats;
@@ -89,7 +115,9 @@ struct RenderSystem::Impl : GeometrySink {
     Impl(Engine& e, RenderConfig c) : engine(e), config(std::move(c)) {}
 
     ~Impl() override {
-        for (auto& [id, up] : uploads) SDL_DestroyTexture(up.texture);
+        for (auto& [id, up] : uploads) Release(up);
+        for (SDL_Surface* sc : scratches)
+            if (sc) SDL_FreeSurface(sc);
         uploads.clear();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (target) SDL_FreeSurface(target);
@@ -101,7 +129,7 @@ struct RenderSystem::Impl : GeometrySink {
         if (config.headless) {
             const int w = config.width > 0 ? config.width : REFERENCE_WIDTH;
             const int h = config.height > 0 ? config.height : REFERENCE_HEIGHT;
-            target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+            target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
             if (!target) throw SdlFailure("cannot create the offscreen picture");
             renderer = SDL_CreateSoftwareRenderer(target);
             if (!renderer) throw SdlFailure("cannot create the software renderer");
@@ -110,6 +138,9 @@ struct RenderSystem::Impl : GeometrySink {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw SdlFailure("cannot start video");
         ownsVideo = true;
         int w = config.width, h = config.height;
+        // Developer setting for measurements: HEARTRAIL_WINDOW_SIZE=WxH opens the window at that size.
+        if (const char* size = std::getenv("HEARTRAIL_WINDOW_SIZE"); (w <= 0 || h <= 0) && size)
+            if (std::sscanf(size, "%dx%d", &w, &h) != 2) w = h = 0;
         if (w <= 0 || h <= 0) {
             SDL_Rect usable{0, 0, 0, 0};
             if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) usable = {0, 0, 540, 960};
@@ -123,8 +154,18 @@ struct RenderSystem::Impl : GeometrySink {
         if (!window) throw SdlFailure("cannot open the window");
         fullscreen = config.fullscreen;
         SDL_SetWindowMinimumSize(window, 90, 160);
+        // SDL presents a software renderer's window through an OpenGL texture unless told not to,
+        // which on a CPU rasteriser costs more than the drawing: the window's own framebuffer then.
+        if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+            driver && SDL_strcasecmp(driver, "software") == 0)
+            SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         renderer = SDL_CreateRenderer(window, -1, 0);
         if (!renderer) throw SdlFailure("cannot create a renderer for the window");
+    }
+
+    static void Release(Upload& up) {
+        if (up.pixels) SDL_FreeSurface(up.pixels);
+        SDL_DestroyTexture(up.texture);
     }
 
     void OutputSize(int& w, int& h) const {
@@ -132,27 +173,210 @@ struct RenderSystem::Impl : GeometrySink {
         if (renderer) SDL_GetRendererOutputSize(renderer, &w, &h);
     }
 
-    SDL_Texture* TextureFor(const Texture* t) {
-        auto it = uploads.find(t->id());
-        if (it != uploads.end()) {
-            it->second.lastUsed = frame;
-            return it->second.texture;
-        }
-        SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             t->width(), t->height());
+    // The software renderer's own pixel order (its target's), so that copies need no conversion
+    // and SDL's fast blitters apply; other renderers take the pixels as they are stored.
+    Uint32 TextureFormat() const { return software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32; }
+
+    // Uploads are keyed by texture id, mirroring (bit 0 left-right, bit 1 upside down) and use.
+    // SDL's software renderer mirrors a copy through its rotation path, which allocates every
+    // time, so a mirrored picture gets an upload of its own. And it rebuilds a texture's blit
+    // set-up (allocating) whenever its blending or tint flags change, so each combination a
+    // picture is copied with (BlitKind), and its use by triangles, gets its own upload too; most
+    // pictures only ever need one.
+    static constexpr int SCALED = 8;  // copies at another size: SDL flags those differently too
+    static constexpr int TRIANGLES = 16;
+    static uint64_t Key(const Texture& t, int mirror, int use) {
+        return t.id() * 128 + static_cast<uint64_t>(mirror) * 32 + static_cast<uint64_t>(use);
+    }
+    static int BlitKind(SDL_BlendMode blend, SDL_Color c) {
+        return (blend != SDL_BLENDMODE_NONE ? 1 : 0) | ((c.r & c.g & c.b) != 255 ? 2 : 0) |
+               (c.a != 255 ? 4 : 0);
+    }
+
+    SDL_Texture* UploadNow(const Texture& t, int mirror, int use) {
+        // Software textures are streaming so that their pixels can be reached for clipped copies
+        // (for the software renderer that costs nothing: a texture is a surface either way).
+        SDL_Texture* tex = SDL_CreateTexture(
+            renderer, TextureFormat(), software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+            t.width(), t.height());
         if (!tex) return nullptr;
-        SDL_UpdateTexture(tex, nullptr, t->pixels().data(), t->width() * 4);
+        SDL_Surface* pixels = nullptr;
+        if (!software) {
+            SDL_UpdateTexture(tex, nullptr, t.pixels().data(), t.width() * 4);
+        } else {
+            void* data = nullptr;
+            int pitch = 0;
+            if (SDL_LockTexture(tex, nullptr, &data, &pitch) != 0) {
+                SDL_DestroyTexture(tex);
+                return nullptr;
+            }
+            SDL_ConvertPixels(t.width(), t.height(), SDL_PIXELFORMAT_RGBA32, t.pixels().data(), t.width() * 4,
+                              TextureFormat(), data, pitch);
+            Mirror(static_cast<uint8_t*>(data), t.width(), t.height(), pitch, mirror);
+            SDL_UnlockTexture(tex);
+            pixels =
+                SDL_CreateRGBSurfaceWithFormatFrom(data, t.width(), t.height(), 32, pitch, TextureFormat());
+        }
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-        uploads.emplace(t->id(), Upload{tex, frame});
+        // The software rasteriser samples the nearest texel; its rectangle copies must match it.
+        SDL_SetTextureScaleMode(tex, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        uploads.emplace(Key(t, mirror, use), Upload{tex, pixels, t.weak_from_this(), t.opaque()});
         return tex;
+    }
+
+    static void Mirror(uint8_t* data, int w, int h, int pitch, int mirror) {
+        if (mirror & 1)
+            for (int y = 0; y < h; ++y) {
+                auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * pitch);
+                std::reverse(row, row + w);
+            }
+        if (mirror & 2)
+            for (int y = 0; y < h / 2; ++y)
+                std::swap_ranges(data + static_cast<size_t>(y) * pitch,
+                                 data + static_cast<size_t>(y) * pitch + w * 4,
+                                 data + static_cast<size_t>(h - 1 - y) * pitch);
+    }
+
+    const Upload* UploadFor(const Texture* t, int mirror, int use) {
+        auto it = uploads.find(Key(*t, mirror, use));
+        if (it != uploads.end()) return &it->second;
+        if (!UploadNow(*t, mirror, use)) return nullptr;
+        return &uploads.find(Key(*t, mirror, use))->second;
+    }
+
+    void Preload(const Texture& t) {
+        // The likeliest first uses: as triangles, and copied untinted at another size.
+        const int copy = (t.opaque() ? 0 : 1) | SCALED;
+        for (int use : {TRIANGLES, copy})
+            if (uploads.find(Key(t, 0, use)) == uploads.end()) UploadNow(t, 0, use);
+    }
+
+    // Pictures loaded since the last frame (a level being built) are uploaded before it draws.
+    void UploadNewSprites() {
+        if (Sprite::LoadedCount() == spritesSeen) return;
+        newSprites.clear();
+        Sprite::LoadedSince(spritesSeen, newSprites);
+        spritesSeen += newSprites.size();
+        for (const auto& t : newSprites) Preload(*t);
+        newSprites.clear();
+    }
+
+    // Opaque pictures drawn untinted replace what lies under them: no blending needed.
+    void SetBlend(SDL_Texture* tex, bool opaque, const DrawVertex* v, int n) {
+        bool solid = opaque;
+        for (int i = 0; i < n && solid; ++i) solid = v[i].color.a >= 1.0f;
+        SDL_SetTextureBlendMode(tex, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+
+    // Whole, unrotated pictures on whole output pixels: SDL's rectangle copy draws them exactly and
+    // several times faster than its triangles (which also stretch a picture by one texel).
+    bool TakesRects() const override { return software; }
+    bool SubmitRect(const Texture* texture, const RectQuad& q) override {
+        const float refH = static_cast<float>(REFERENCE_HEIGHT);
+        SDL_Rect dst;
+        dst.x = PixelEdge(vp.x + q.x0 * vp.scale);
+        dst.y = PixelEdge(vp.y + (refH - q.y1) * vp.scale);
+        dst.w = PixelEdge(vp.x + q.x1 * vp.scale) - dst.x;
+        dst.h = PixelEdge(vp.y + (refH - q.y0) * vp.scale) - dst.y;
+        if (dst.w <= 0 || dst.h <= 0) return true;  // covers no pixel centre
+        SDL_Rect seen;
+        if (SDL_IntersectRect(&dst, &clip, &seen)) framePixels += static_cast<double>(seen.w) * seen.h;
+        const SDL_Color c{ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b), ToByte(q.color.a)};
+        if (!texture) {
+            SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+            return SDL_RenderFillRect(renderer, &dst) == 0;
+        }
+        // Parts of texels would shift the picture: triangles draw those.
+        int sx0 = WholeTexel(q.u0, texture->width()), sx1 = WholeTexel(q.u1, texture->width());
+        int sy0 = WholeTexel(q.v1, texture->height()), sy1 = WholeTexel(q.v0, texture->height());
+        if (sx0 < 0 || sx1 < 0 || sy0 < 0 || sy1 < 0 || sx0 == sx1 || sy0 == sy1) return false;
+        int mirror = 0;
+        if (sx1 < sx0) {
+            mirror |= 1;
+            sx0 = texture->width() - sx0;
+            sx1 = texture->width() - sx1;
+        }
+        if (sy1 < sy0) {
+            mirror |= 2;
+            sy0 = texture->height() - sy0;
+            sy1 = texture->height() - sy1;
+        }
+        const SDL_BlendMode blend =
+            texture->opaque() && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+        const bool scaled = src.w != dst.w || src.h != dst.h;
+        const Upload* up = UploadFor(texture, mirror, BlitKind(blend, c) | (scaled ? SCALED : 0));
+        if (!up) return false;
+        if (dst.x >= clip.x && dst.y >= clip.y && dst.x + dst.w <= clip.x + clip.w &&
+            dst.y + dst.h <= clip.y + clip.h) {
+            SDL_SetTextureColorMod(up->texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(up->texture, c.a);
+            SDL_SetTextureBlendMode(up->texture, blend);
+            const bool ok = SDL_RenderCopy(renderer, up->texture, &src, &dst) == 0;
+            if (!ok) Refused();
+            return ok;
+        }
+        return ClippedCopy(*up, src, dst, c, blend);
+    }
+
+    // SDL clips a scaled copy by rounding its source to whole texels, which shifts the picture
+    // against its neighbours. Scaling the whole picture into a scratch surface first and clipping
+    // the unscaled copy keeps every pixel where an unclipped copy would put it.
+    bool ClippedCopy(const Upload& up, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color c,
+                     SDL_BlendMode blend) {
+        SDL_Surface* out = OutputSurface();
+        if (!out || !up.pixels) return false;
+        if (static_cast<long>(dst.w) * dst.h > 4L * out->w * out->h) return false;  // triangles then
+        // One scratch per combination of blending and tints: SDL rebuilds (and allocates) a
+        // surface's blit set-up whenever those flags change.
+        SDL_Surface*& scratch = scratches[BlitKind(blend, c)];
+        if (!scratch || scratch->w < dst.w || scratch->h < dst.h) {
+            const int sw = std::max(dst.w, scratch ? scratch->w : 0),
+                      sh = std::max(dst.h, scratch ? scratch->h : 0);
+            if (scratch) SDL_FreeSurface(scratch);
+            scratch = SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (!scratch) return false;
+        }
+        SDL_RenderFlush(renderer);  // what is queued lands first
+        SDL_Rect whole{0, 0, dst.w, dst.h};
+        SDL_SetClipRect(scratch, &whole);
+        SDL_SetSurfaceBlendMode(up.pixels, SDL_BLENDMODE_NONE);
+        SDL_SetSurfaceColorMod(up.pixels, 255, 255, 255);
+        SDL_SetSurfaceAlphaMod(up.pixels, 255);
+        SDL_Rect from = src;
+        if (src.w == dst.w && src.h == dst.h)
+            SDL_BlitSurface(up.pixels, &from, scratch, &whole);
+        else
+            SDL_BlitScaled(up.pixels, &from, scratch, &whole);
+        SDL_SetSurfaceBlendMode(scratch, blend);
+        SDL_SetSurfaceColorMod(scratch, c.r, c.g, c.b);
+        SDL_SetSurfaceAlphaMod(scratch, c.a);
+        SDL_SetClipRect(out, &clip);
+        SDL_Rect to = dst;
+        return SDL_BlitSurface(scratch, &whole, out, &to) == 0;
+    }
+
+    SDL_Surface* OutputSurface() const {
+        return target ? target : (window ? SDL_GetWindowSurface(window) : nullptr);
+    }
+
+    void Refused() {
+        if (!reportedRejection)
+            std::fprintf(stderr, "heartrail: a draw call was refused: %s\n", SDL_GetError());
+        reportedRejection = true;
     }
 
     bool Submit(const Texture* texture, const DrawVertex* v, int n, const int* idx, int m) override {
         SDL_Texture* tex = nullptr;
+        // SDL's software renderer fills a blended flat-colour triangle through a temporary picture
+        // it allocates each time; a white texel tinted by the vertex colours draws the same.
+        if (!texture && software) texture = white.get();
         if (texture) {
-            tex = TextureFor(texture);
-            if (!tex) return false;
+            const Upload* up = UploadFor(texture, 0, TRIANGLES);
+            if (!up) return false;
+            tex = up->texture;
+            SetBlend(tex, up->opaque, v, n);
         }
         sdlVertices.resize(static_cast<size_t>(n));
         const float refH = static_cast<float>(REFERENCE_HEIGHT);
@@ -167,11 +391,14 @@ struct RenderSystem::Impl : GeometrySink {
             s.tex_coord.x = v[i].uv.x;
             s.tex_coord.y = v[i].uv.y;
         }
+        for (int i = 0; i + 2 < m; i += 3) {
+            const SDL_FPoint a = sdlVertices[idx[i]].position, b = sdlVertices[idx[i + 1]].position,
+                             c = sdlVertices[idx[i + 2]].position;
+            framePixels += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
+        }
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);  // flat-colour triangles blend too
         if (SDL_RenderGeometry(renderer, tex, sdlVertices.data(), n, idx, m) != 0) {
-            if (!reportedRejection)
-                std::fprintf(stderr, "heartrail: a draw call was refused: %s\n", SDL_GetError());
-            reportedRejection = true;
+            Refused();
             return false;
         }
         return true;
@@ -215,7 +442,9 @@ struct RenderSystem::Impl : GeometrySink {
     // The whole picture, without presenting it.
     void DrawFrame() {
         ++frame;
+        UploadNewSprites();
         list.ResetStats();
+        framePixels = 0;
         int w, h;
         OutputSize(w, h);
         vp = Letterbox(w, h, REFERENCE_WIDTH, REFERENCE_HEIGHT);
@@ -223,18 +452,30 @@ struct RenderSystem::Impl : GeometrySink {
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        if (vp.width <= 0 || vp.height <= 0) return;  // minimised: nothing to draw into
-        const SDL_Rect clip{vp.x, vp.y, vp.width, vp.height};
+        const bool drawable = vp.width > 0 && vp.height > 0;  // not while minimised
+        if (drawable) Gather();
+        clip = {vp.x, vp.y, vp.width, vp.height};
+        if (drawable && !cameras.empty() && cameras.front()->clearFlags == Camera::ClearFlags::SolidColor) {
+            // The first camera fills the picture: only the bars need black (a whole-output clear
+            // would write every pixel twice).
+            const SDL_Rect bars[4] = {{0, 0, w, clip.y},
+                                      {0, clip.y + clip.h, w, h - clip.y - clip.h},
+                                      {0, clip.y, clip.x, clip.h},
+                                      {clip.x + clip.w, clip.y, w - clip.x - clip.w, clip.h}};
+            for (const SDL_Rect& bar : bars)
+                if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer, &bar);
+        } else {
+            SDL_RenderClear(renderer);
+        }
+        if (!drawable) return;
         SDL_RenderSetClipRect(renderer, &clip);
-
-        Gather();
         for (Camera* cam : cameras) {
             if (cam->clearFlags == Camera::ClearFlags::SolidColor) {
                 const Color bg = cam->backgroundColor;
                 SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawColor(renderer, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
                 SDL_RenderFillRect(renderer, &clip);
+                framePixels += static_cast<double>(clip.w) * clip.h;
             }
             const CameraProjection view = cam->projection();
             for (const Item& it : items)
@@ -246,13 +487,34 @@ struct RenderSystem::Impl : GeometrySink {
         DrawOverlays(nullptr);
         SDL_RenderSetClipRect(renderer, nullptr);
         lastStats = list.stats();
-        if (frame % 60 == 0) DropIdleTextures();
+        lastStats.pixels = framePixels;
+        if (frame % 60 == 0) DropDeadTextures();
     }
 
-    void DropIdleTextures() {
+    // Developer setting for measurements: with HEARTRAIL_REPORT_FPS=1 a window prints its frame
+    // rate to stderr once a second (bench/window_fps.sh reads it).
+    const bool reportFps = [] {
+        const char* v = std::getenv("HEARTRAIL_REPORT_FPS");
+        return v && *v && *v != '0';
+    }();
+    Uint64 fpsSince = 0;
+    int fpsFrames = 0;
+    void ReportFrameRate() {
+        if (!reportFps) return;
+        const Uint64 now = SDL_GetTicks64();
+        if (fpsSince == 0) fpsSince = now;
+        ++fpsFrames;
+        if (now - fpsSince < 1000) return;
+        std::fprintf(stderr, "heartrail: fps %.1f\n",
+                     fpsFrames * 1000.0 / static_cast<double>(now - fpsSince));
+        fpsSince = now;
+        fpsFrames = 0;
+    }
+
+    void DropDeadTextures() {
         for (auto it = uploads.begin(); it != uploads.end();) {
-            if (frame - it->second.lastUsed > TEXTURE_IDLE_FRAMES) {
-                SDL_DestroyTexture(it->second.texture);
+            if (it->second.owner.expired()) {
+                Release(it->second);
                 it = uploads.erase(it);
             } else {
                 ++it;
@@ -281,7 +543,9 @@ RenderSystem::~RenderSystem() {
 
 void RenderSystem::Render() {
     impl_->DrawFrame();
-    if (!impl_->config.headless) SDL_RenderPresent(impl_->renderer);
+    if (impl_->config.headless) return;
+    SDL_RenderPresent(impl_->renderer);
+    impl_->ReportFrameRate();
 }
 
 bool RenderSystem::headless() const {
@@ -368,6 +632,10 @@ const DrawList::Stats& RenderSystem::lastFrameStats() const {
 }
 int RenderSystem::uploadedTextureCount() const {
     return static_cast<int>(impl_->uploads.size());
+}
+
+void RenderSystem::Preload(const Texture& texture) {
+    impl_->Preload(texture);
 }
 
 }  // namespace engine

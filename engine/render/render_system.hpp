@@ -34,9 +34,6 @@ class RenderSystem : public EngineSystem {
 public:
     static constexpr int REFERENCE_WIDTH = 1080;
     static constexpr int REFERENCE_HEIGHT = 1920;
-    // Textures unused for this many frames are dropped from the window (and uploaded again if
-    // they come back).
-    static constexpr int TEXTURE_IDLE_FRAMES = 600;
 
     // Sets the engine's screen size to the reference resolution and, with a window, installs the
     // window's input source. Throws std::runtime_error with SDL's reason when no output can be had.
@@ -63,7 +60,12 @@ public:
 
     // Of the last frame drawn. rejectedCalls counts draw calls the backend refused; it stays 0.
     const DrawList::Stats& lastFrameStats() const;
+    // Uploads held (a picture may have a few: mirrored, or copied with different tints).
     int uploadedTextureCount() const;
+    // Uploads a texture now rather than when it is first drawn. Every picture of the sprite cache
+    // is uploaded this way before the first frame that follows its loading; an upload lives as
+    // long as its texture, so nothing is uploaded again while a level runs.
+    void Preload(const Texture& texture);
 
 private:
     struct Impl;

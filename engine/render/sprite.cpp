@@ -1,5 +1,6 @@
 #include "engine/render/sprite.hpp"
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -11,10 +12,13 @@
 namespace engine {
 
 namespace {
-// Pictures are immutable once loaded, so one cache serves every engine of the process.
+// Pictures are immutable once loaded, so one cache serves every engine of the process. Keyed by
+// content folder, then by name, so that a lookup needs neither a path nor a file system check.
 struct SpriteCache {
     std::mutex mutex;
-    std::unordered_map<std::string, Sprite> byPath;
+    std::unordered_map<std::string, std::unordered_map<std::string, Sprite>> byFolder;
+    std::vector<std::shared_ptr<Texture>> loaded;
+    std::atomic<size_t> loadedCount{0};
 };
 SpriteCache& Cache() {
     static SpriteCache cache;
@@ -36,15 +40,32 @@ Sprite::Sprite(std::shared_ptr<Texture> texture, float pixelsPerUnit, Vector2 pi
 }
 
 Sprite Sprite::Load(const std::string& name) {
-    std::string base = ContentPath("sprites/" + name);
-    std::string path = base + ".svg";
-    if (!std::filesystem::exists(path) && std::filesystem::exists(base + ".png")) path = base + ".png";
+    const std::string& folder = ContentDir();
     auto& cache = Cache();
     std::lock_guard lock(cache.mutex);
-    if (auto it = cache.byPath.find(path); it != cache.byPath.end()) return it->second;
+    auto dir = cache.byFolder.find(folder);
+    if (dir != cache.byFolder.end())
+        if (auto it = dir->second.find(name); it != dir->second.end()) return it->second;
+    const std::string base = folder + "/sprites/" + name;
+    std::string path = base + ".svg";
+    if (!std::filesystem::exists(path) && std::filesystem::exists(base + ".png")) path = base + ".png";
     Sprite s(Texture::Load(path), DEFAULT_PIXELS_PER_UNIT, {0.5f, 0.5f}, name);
-    cache.byPath.emplace(path, s);
+    if (dir == cache.byFolder.end())
+        dir = cache.byFolder.emplace(folder, std::unordered_map<std::string, Sprite>{}).first;
+    dir->second.emplace(name, s);
+    cache.loaded.push_back(s.texture());
+    cache.loadedCount.store(cache.loaded.size(), std::memory_order_release);
     return s;
+}
+
+size_t Sprite::LoadedCount() {
+    return Cache().loadedCount.load(std::memory_order_acquire);
+}
+
+void Sprite::LoadedSince(size_t from, std::vector<std::shared_ptr<Texture>>& out) {
+    auto& cache = Cache();
+    std::lock_guard lock(cache.mutex);
+    for (size_t i = from; i < cache.loaded.size(); ++i) out.push_back(cache.loaded[i]);
 }
 
 Sprite Sprite::TryLoad(const std::string& name) {

@@ -1,8 +1,10 @@
 #pragma once
 // A picture to draw: a texture with a pivot and a pixels-per-unit density. A cheap handle:
 // copies share the same picture, and two handles are equal when they show the same picture.
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.hpp"
 #include "engine/render/texture.hpp"
@@ -19,10 +21,16 @@ public:
 
     // content/sprites/<name>.svg (or .png), rasterised on first use and cached for the whole run
     // (pictures never change once loaded). Throws ContentError naming the file when it is missing
-    // or unreadable.
+    // or unreadable. Asking again for a loaded picture is a hash lookup: no allocation, no system
+    // call. Levels load what they show while they are built, never while they run.
     static Sprite Load(const std::string& name);
     // Like Load, but an empty sprite (and one message on stderr) instead of an exception.
     static Sprite TryLoad(const std::string& name);
+
+    // Pictures loaded so far, in load order: renderers upload the ones they have not seen yet
+    // (`from` is how many they saw last time) as soon as they are loaded.
+    static size_t LoadedCount();
+    static void LoadedSince(size_t from, std::vector<std::shared_ptr<Texture>>& out);
 
     explicit operator bool() const { return data_ != nullptr; }
     bool operator==(const Sprite& o) const { return data_ == o.data_; }

@@ -23,6 +23,7 @@ bool EndsWith(const std::string& s, const char* suffix) {
 Texture::Texture(std::string name, int width, int height, std::vector<uint8_t> rgba)
     : name_(std::move(name)), width_(width), height_(height), rgba_(std::move(rgba)), id_(nextTextureId++) {
     rgba_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
+    for (size_t i = 3; i < rgba_.size() && opaque_; i += 4) opaque_ = rgba_[i] == 255;
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {

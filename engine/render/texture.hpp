@@ -15,7 +15,7 @@ struct Color32 {
     constexpr bool operator==(const Color32&) const = default;
 };
 
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // `rgba` holds width × height × 4 bytes.
     Texture(std::string name, int width, int height, std::vector<uint8_t> rgba);
@@ -29,6 +29,8 @@ public:
     int height() const { return height_; }
     const std::vector<uint8_t>& pixels() const { return rgba_; }
     Color32 GetPixel(int x, int y) const;  // top-left origin; transparent outside
+    // Every pixel fully opaque: drawn untinted, it may replace what lies under it without blending.
+    bool opaque() const { return opaque_; }
     // Unique for the whole run, never reused: the renderer's upload cache is keyed by it.
     uint64_t id() const { return id_; }
 
@@ -38,6 +40,7 @@ private:
     int height_;
     std::vector<uint8_t> rgba_;
     uint64_t id_;
+    bool opaque_ = true;
 };
 
 }  // namespace engine

@@ -254,4 +254,81 @@ TEST(RenderPixels, TheSoftwarePictureRepeatsExactly) {
     EXPECT_EQ(draw(), draw());
 }
 
+// A whole picture on whole pixels is copied texel for texel: four texels over 48 pixels give four
+// bands of exactly 12 (SDL's triangles would stretch it by a texel).
+TEST(RenderPixels, WholePictureOnWholePixelsMapsEveryTexelExactly) {
+    Fixture f;
+    const std::vector<uint8_t> px = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255};
+    auto* r = AddSprite("bands", {0.5f, 0.5f, 0}, Sprite(std::make_shared<Texture>("bands", 4, 1, px)));
+    r->size = {1, 1};  // pixels 159..207 by 192..240: on whole pixels
+    const auto p = f.Frame();
+    EXPECT_EQ(f.render->lastFrameStats().rects, 1);
+    const int want[4][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+    for (int x = 0; x < 48; ++x) {
+        const auto* w = want[x / 12];
+        EXPECT_TRUE(Near(p.at(135 + x, 200), w[0], w[1], w[2], 0)) << "column " << x;
+    }
+    EXPECT_TRUE(Near(p.at(134, 200), 0, 0, 0, 0));
+    EXPECT_TRUE(Near(p.at(183, 200), 0, 0, 0, 0));
+}
+
+// Tiles of one picture, the first hanging off the left edge (clipped) and one mirrored (drawn as
+// triangles): every tile draws its stripe on the same rows and no column between them is left
+// empty.
+TEST(RenderPixels, ClippedAndTriangleDrawnNeighboursMeetWithoutCrackOrStep) {
+    Fixture f;
+    std::vector<uint8_t> px;  // 8 × 8, white with one black row
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const uint8_t v = y == 5 ? 0 : 255;
+            px.insert(px.end(), {v, v, v, 255});
+        }
+    const Sprite tile(std::make_shared<Texture>("stripe", 8, 8, px));
+    f.camera->backgroundColor = {0, 0, 1, 1};
+    for (int i = 0; i < 5; ++i) {
+        auto* r = AddSprite("tile", {-3.1f + 1.07f * i, -2.013f, 0}, tile);
+        r->size = {1.07f, 1.07f};
+        r->flipX = i == 3;
+    }
+    const auto p = f.Frame();
+    EXPECT_EQ(f.render->lastFrameStats().rejectedCalls, 0);
+    auto stripeRows = [&](int x) {
+        std::vector<int> rows;
+        for (int y = 300; y < 400; ++y)
+            if (Near(p.at(x, y), 0, 0, 0, 0) && !Near(p.at(x, y - 1), 0, 0, 0, 0)) rows.push_back(y);
+        return rows;
+    };
+    const auto first = stripeRows(1);
+    ASSERT_EQ(first.size(), 1u);
+    for (int x = 0; x < 216; ++x) {  // the tiles end at 217
+        EXPECT_EQ(stripeRows(x), first) << "column " << x;
+        EXPECT_FALSE(Near(p.at(x, first[0] - 8), 0, 0, 0, 0)) << "crack at column " << x;
+    }
+}
+
+// Pictures are uploaded when they are loaded, before anything draws them, and stay uploaded while
+// they exist however long they go undrawn; a texture that is gone loses its upload.
+TEST(RenderPixels, PicturesAreUploadedWhenLoadedAndKeptWhileTheyLive) {
+    ContentDirGuard dir;
+    Fixture f;
+    const Sprite red = Sprite::Load("red_square");
+    const Sprite twoTone = Sprite::Load("two_tone");
+    f.harness.Frame();  // nothing draws them
+    EXPECT_GE(f.render->uploadedTextureCount(), static_cast<int>(Sprite::LoadedCount()));
+    const int before = f.render->uploadedTextureCount();
+    auto passing = Texture::Solid(4, 4, {1, 2, 3, 255});
+    auto* r = AddSprite("passing", {0, 0, 0}, Sprite(passing));
+    f.harness.Frame();
+    const int withPassing = f.render->uploadedTextureCount();
+    EXPECT_GT(withPassing, before);
+    r->gameObject().SetActive(false);
+    f.harness.Frames(700);  // longer than any idle limit
+    EXPECT_EQ(f.render->uploadedTextureCount(), withPassing);
+    engine::Destroy(r->gameObject());
+    r = nullptr;
+    passing.reset();
+    f.harness.Frames(61);
+    EXPECT_EQ(f.render->uploadedTextureCount(), before);
+}
+
 }  // namespace
