@@ -22,6 +22,7 @@
 #include "src/actors/rail_entity.hpp"
 #include "src/actors/src_character.hpp"
 #include "src/actors/star.hpp"
+#include "src/actors/tap_to_start_heart.hpp"
 #include "src/actors/wrong_character.hpp"
 #include "src/animation/simple_sprite_animation.hpp"
 #include "src/common/layers.hpp"
@@ -52,7 +53,7 @@ constexpr HeartArt BAD_HEART_ART{HeartLooks::BAD_RADIUS,
                                  "particle_shard_bad",
                                  {0.55f, 0.3f, 0.75f, 0.8f}};
 
-void AddTrail(GameObject& heart, const HeartArt& art, bool withArt, HeartController& controller) {
+engine::TrailRenderer* AddTrail(GameObject& heart, const HeartArt& art, bool withArt) {
     GameObject* go = heart.scene().CreateGameObject("Trail", &heart.transform());
     auto* trail = go->AddComponent<engine::TrailRenderer>();
     trail->time = 0.35f;
@@ -64,7 +65,7 @@ void AddTrail(GameObject& heart, const HeartArt& art, bool withArt, HeartControl
     trail->emitting = false;  // from the throw on
     trail->sortingOrder = SortingOrder::TRAIL;
     if (withArt) trail->sharedMaterial = SpriteMaterial("trail_heart");
-    controller.trailRenderer = trail;
+    return trail;
 }
 
 engine::ParticleSystem* AddBurst(GameObject& parent, const char* name, const char* sprite, bool withArt) {
@@ -82,15 +83,14 @@ engine::ParticleSystem* AddBurst(GameObject& parent, const char* name, const cha
     return ps;
 }
 
-template <class T>
-T* CreateHeart(Scene& scene, const HeartSetup& setup, const char* name, const HeartArt& art) {
+// The body every heart rides with: on layer HEART, rotated so its right axis is the throw
+// direction, resting kinematic until thrown.
+RailEntity* AddHeartBody(Scene& scene, const HeartSetup& setup, const char* name, const HeartArt& art) {
     GameObject* go = scene.CreateGameObject(name);
     go->layer = Layers::HEART;
-    // The throw goes along the body's right axis; the picture stays upright.
     const Vector3 dir = setup.throwDirection;
-    const float angle = std::atan2(dir.y, dir.x) * engine::RAD_TO_DEG;
     go->transform().localPosition = setup.position;
-    go->transform().localEulerAngles.z = angle;
+    go->transform().localEulerAngles.z = std::atan2(dir.y, dir.x) * engine::RAD_TO_DEG;
 
     auto* rb = go->AddComponent<engine::Rigidbody>();
     rb->SetMass(HeartLooks::MASS);
@@ -101,6 +101,34 @@ T* CreateHeart(Scene& scene, const HeartSetup& setup, const char* name, const He
     auto* body = go->AddComponent<RailEntity>();
     body->rb = rb;
     body->fixPosition = setup.fixPosition;
+    return body;
+}
+
+struct HeartPicture {
+    engine::Transform* parent;  // counter-rotated, so the picture stays upright
+    engine::SpriteRenderer* picture;
+    engine::Animator* animator;
+};
+
+HeartPicture AddHeartPicture(GameObject& heart, const HeartArt& art, bool withArt) {
+    Scene& scene = heart.scene();
+    GameObject* sprite = scene.CreateGameObject("Sprite", &heart.transform());
+    sprite->transform().localEulerAngles.z = -heart.transform().localEulerAngles.z;
+    GameObject* picture = scene.CreateGameObject("Picture", &sprite->transform());
+    auto* sr = picture->AddComponent<engine::SpriteRenderer>();
+    sr->size = {HeartLooks::PICTURE_SIZE, HeartLooks::PICTURE_SIZE};
+    sr->sortingOrder = SortingOrder::HEART;
+    if (withArt) sr->sprite = LoadSprite(art.firstFrame);
+
+    auto* animator = heart.AddComponent<engine::Animator>();
+    if (withArt) animator->SetController(engine::AnimatorController::Load(art.animator));
+    return {&sprite->transform(), sr, animator};
+}
+
+template <class T>
+T* CreateHeart(Scene& scene, const HeartSetup& setup, const char* name, const HeartArt& art) {
+    RailEntity* body = AddHeartBody(scene, setup, name, art);
+    GameObject* go = &body->gameObject();
     T* heart = go->AddComponent<T>();
     heart->railEntity = body;
     body->heartController = heart;
@@ -110,21 +138,11 @@ T* CreateHeart(Scene& scene, const HeartSetup& setup, const char* name, const He
     heart->topLimit = setup.limits.topLimit;
     heart->verticalSpeedToChangeSprite = setup.verticalSpeedToChangeSprite;
 
-    GameObject* sprite = scene.CreateGameObject("Sprite", &go->transform());
-    sprite->transform().localEulerAngles.z = -angle;
-    heart->spriteHeartParent = &sprite->transform();
-    GameObject* picture = scene.CreateGameObject("Picture", &sprite->transform());
-    auto* sr = picture->AddComponent<engine::SpriteRenderer>();
-    sr->size = {HeartLooks::PICTURE_SIZE, HeartLooks::PICTURE_SIZE};
-    sr->sortingOrder = SortingOrder::HEART;
-    if (setup.withArt) sr->sprite = LoadSprite(art.firstFrame);
-    heart->spHeart = sr;
-
-    auto* animator = go->AddComponent<engine::Animator>();
-    if (setup.withArt) animator->SetController(engine::AnimatorController::Load(art.animator));
-    heart->animatorController = animator;
-
-    AddTrail(*go, art, setup.withArt, *heart);
+    const HeartPicture look = AddHeartPicture(*go, art, setup.withArt);
+    heart->spriteHeartParent = look.parent;
+    heart->spHeart = look.picture;
+    heart->animatorController = look.animator;
+    heart->trailRenderer = AddTrail(*go, art, setup.withArt);
     heart->deathParticles.push_back(AddBurst(*go, "BreakParticles", art.shard, setup.withArt));
     return heart;
 }
@@ -168,6 +186,17 @@ GoodHeartController* CreateGoodHeart(Scene& scene, const HeartSetup& setup) {
 
 BadHeartController* CreateBadHeart(Scene& scene, const HeartSetup& setup) {
     return CreateHeart<BadHeartController>(scene, setup, "BadHeart", BAD_HEART_ART);
+}
+
+TapToStartHeart* CreateTapToStartHeart(Scene& scene, const HeartSetup& setup, float xLimit) {
+    RailEntity* body = AddHeartBody(scene, setup, "TapToStartHeart", GOOD_HEART_ART);
+    GameObject* go = &body->gameObject();
+    auto* heart = go->AddComponent<TapToStartHeart>();
+    heart->railEntity = body;
+    heart->xLimit = xLimit;
+    AddHeartPicture(*go, GOOD_HEART_ART, setup.withArt);
+    heart->trailRenderer = AddTrail(*go, GOOD_HEART_ART, setup.withArt);
+    return heart;
 }
 
 OutsideMarker* CreateOutsideMarker(Scene& scene, float topLimit, bool forBadHeart, bool withArt) {

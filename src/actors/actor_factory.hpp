@@ -32,6 +32,7 @@ class PaperPlaneThrower;
 class Slime;
 class SrcCharacter;
 class Star;
+class TapToStartHeart;
 class WrongCharacter;
 
 // Shared tuning of the hearts' bodies and pictures. Each body is the size of its heart as drawn
@@ -136,6 +137,9 @@ struct BuildingsSetup {
 
 GoodHeartController* CreateGoodHeart(engine::Scene& scene, const HeartSetup& setup);
 BadHeartController* CreateBadHeart(engine::Scene& scene, const HeartSetup& setup);
+// A heart of the attract display: the good heart's body and looks, no heart controller (so no
+// bounds, sounds or level), starting over once its local x passes `xLimit`. `limits` is unused.
+TapToStartHeart* CreateTapToStartHeart(engine::Scene& scene, const HeartSetup& setup, float xLimit);
 // Hidden until its heart flies above `topLimit` (the heart's top limit); rides just below it.
 OutsideMarker* CreateOutsideMarker(engine::Scene& scene, float topLimit, bool forBadHeart,
                                    bool withArt = true);

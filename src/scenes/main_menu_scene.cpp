@@ -3,10 +3,12 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
+#include "src/actors/tap_to_start_controller.hpp"
 #include "src/drawing/draw.hpp"
 #include "src/drawing/draw_setup.hpp"
 #include "src/level/game_controller.hpp"
 #include "src/scenes/game_assets.hpp"
+#include "src/scenes/tap_to_start_attract_scene.hpp"
 #include "src/ui/backbutton.hpp"
 #include "src/ui/gameplay_ui.hpp"
 #include "src/ui/layouts/layouts.hpp"
@@ -55,7 +57,9 @@ void BuildMainMenuScene(engine::Scene& scene) {
 
     auto* screens = scene.CreateGameObject("ScreensController")->AddComponent<ScreensController>();
     screens->uiCamera.Reset(CreateMenuCamera(scene));
-    screens->tapToStartScreen.Reset(BuildTapToStartScreen(scene, *assets));
+    TapToStartUI* tapToStart = BuildTapToStartScreen(scene, *assets);
+    tapToStart->attractDisplay.Reset(BuildTapToStartAttract(scene));
+    screens->tapToStartScreen.Reset(tapToStart);
     screens->levelsSelectionScreen.Reset(BuildLevelsSelectionScreen(scene, *assets, gc));
     screens->gameplayScreen.Reset(gameplay);
     screens->topBarScreen.Reset(topBar);

@@ -1,14 +1,26 @@
 #include "src/ui/tap_to_start_ui.hpp"
 
 #include "engine/core/application.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/input.hpp"
 #include "engine/core/time.hpp"
+#include "src/actors/tap_to_start_controller.hpp"
 #include "src/audio/audio_controller.hpp"
 #include "src/common/singleton.hpp"
 #include "src/progression/player_progression.hpp"
 #include "src/ui/screens_controller.hpp"
 
 namespace game {
+
+void TapToStartUI::Show() {
+    AbstractScreen::Show();
+    if (TapToStartController* attract = attractDisplay.get()) attract->gameObject().SetActive(true);
+}
+
+void TapToStartUI::Hide() {
+    AbstractScreen::Hide();
+    if (TapToStartController* attract = attractDisplay.get()) attract->gameObject().SetActive(false);
+}
 
 void TapToStartUI::Start() {
     if (auto* audio = Singleton<AudioController>::instance()) audio->GoToMainMenu();

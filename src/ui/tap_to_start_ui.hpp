@@ -1,14 +1,19 @@
 #pragma once
 // The first screen of the menu: to the level grid, or straight into the last unlocked level.
-// Starts the menu music before its first frame.
+// Starts the menu music before its first frame. The attract display behind it runs only while the
+// screen shows, so its hearts and rails never share the physics with a level.
+#include "engine/core/object.hpp"
 #include "src/ui/abstract_screen.hpp"
 
 namespace game {
 
 class PlayerProgression;
+class TapToStartController;
 
 class TapToStartUI : public AbstractScreen {
 public:
+    void Show() override;
+    void Hide() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -19,6 +24,7 @@ public:
     void GoToCurrentLevel();
 
     PlayerProgression* playerProgression = nullptr;
+    engine::Ref<TapToStartController> attractDisplay;
 
 private:
     long shownFrame = -1;

@@ -9,8 +9,12 @@
 #include "engine/core/scene_manager.hpp"
 #include "engine/core/test_harness.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/platform/files.hpp"
+#include "src/actors/rail_entity.hpp"
+#include "src/actors/tap_to_start_controller.hpp"
+#include "src/actors/tap_to_start_heart.hpp"
 #include "src/app/quit_on_leaving.hpp"
 #include "src/common/layers.hpp"
 #include "src/common/singleton.hpp"
@@ -24,6 +28,7 @@
 #include "src/ui/abstract_screen.hpp"
 #include "src/ui/levels_selection_screen.hpp"
 #include "src/ui/screens_controller.hpp"
+#include "src/ui/tap_to_start_ui.hpp"
 
 namespace {
 
@@ -60,15 +65,26 @@ TEST_F(BootTest, StartsInLevelOneRegisteredAndWritesTheFirstSave) {
     const int levelScene = level->levelData->sceneIndex;
     auto* screens = game::Singleton<game::ScreensController>::instance();
     ASSERT_NE(screens, nullptr);
+    // The attract display behind tap-to-start runs only while that screen shows.
+    auto* tapToStart = dynamic_cast<game::TapToStartUI*>(screens->tapToStartScreen.get());
+    ASSERT_NE(tapToStart, nullptr);
+    ASSERT_TRUE(tapToStart->attractDisplay);
+    const engine::GameObject& attract = tapToStart->attractDisplay->gameObject();
+    EXPECT_FALSE(attract.activeInHierarchy()) << "out of the level's physics";
     h.BackKey();
     h.Frames(2);
     EXPECT_EQ(engine::SceneManager::GetSceneByBuildIndex(levelScene), nullptr);
     EXPECT_TRUE(screens->levelsSelectionScreen->gameObject().activeSelf());
+    EXPECT_FALSE(attract.activeInHierarchy());
     EXPECT_FALSE(h.engine().quitRequested());
     h.BackKey();
     h.Frames(2);
     EXPECT_TRUE(screens->tapToStartScreen->gameObject().activeSelf());
+    EXPECT_TRUE(attract.activeInHierarchy());
     EXPECT_FALSE(h.engine().quitRequested()) << "the press that brings tap-to-start back does not also quit";
+    h.Seconds(2);
+    for (const auto& heart : tapToStart->attractDisplay->tapToStartHearts)
+        EXPECT_FALSE(heart->railEntity->rb->isKinematic()) << "every heart has been thrown";
     h.BackKey();
     h.Frames(2);
     EXPECT_TRUE(h.engine().quitRequested());
