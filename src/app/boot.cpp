@@ -19,7 +19,7 @@ constexpr int Index(SceneName s) {
 }
 }  // namespace
 
-void RegisterScenes(engine::Engine& engine) {
+void RegisterScenes(engine::Engine& engine, BootOptions options) {
     const LevelCatalogue& levels = LevelCatalogue::Get();
     GameAssets::Create(levels.database());
     engine::SceneCatalogue& catalogue = engine.catalogue();
@@ -28,7 +28,8 @@ void RegisterScenes(engine::Engine& engine) {
     catalogue.Register(Index(SceneName::ZERO_START), "ZeroStart", BuildZeroStartScene);
     catalogue.Register(Index(SceneName::BRIDGE_SCENE), "Bridge", BuildBridgeScene);
     catalogue.Register(Index(SceneName::LOADING), "Loading", BuildLoadingScene);
-    catalogue.Register(Index(SceneName::MAIN_MENU), "MainMenu", BuildMainMenuScene);
+    catalogue.Register(Index(SceneName::MAIN_MENU), "MainMenu",
+                       [options](engine::Scene& scene) { BuildMainMenuScene(scene, options.debug); });
     for (const LevelData& level : levels.database().levels) {
         const LevelFile* file = &levels.FileOf(level.levelNumber);
         const LevelData* data = &level;

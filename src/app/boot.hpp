@@ -6,8 +6,12 @@ class Engine;
 
 namespace game {
 
+struct BootOptions {
+    bool debug = false;  // the developer screens and their top-bar entries
+};
+
 // Registers every scene (fixed scenes and level scenes) in the engine's catalogue.
-void RegisterScenes(engine::Engine& engine);
+void RegisterScenes(engine::Engine& engine, BootOptions options = {});
 // Normal start: the splash scene.
 void BootGame(engine::Engine& engine);
 // Straight into level N (1-based), skipping the menus. Returns false if there is no such level.

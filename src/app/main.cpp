@@ -44,7 +44,7 @@ const char* const USAGE =
     "  --validate-levels    replay every level's solution and report a table\n"
     "  --input-script FILE  run the steps of a JSON script (clicks, strokes, waits, screenshots)\n"
     "  --ui-tree FILE       write the visible UI elements as JSON at exit\n"
-    "  --debug              show the developer screens' entries in the top bar\n"
+    "  --debug              developer screens (debug: unlock all; tuning sliders) in the top bar\n"
     "  --help               show this help\n";
 
 struct Options {
@@ -164,7 +164,7 @@ int Run(const Options& o) {
     if (!o.inputScript.empty())
         script = game::InputScript::Create(game::InputScript::Load(o.inputScript), render);
 
-    game::RegisterScenes(engine);
+    game::RegisterScenes(engine, {.debug = o.debug});
     if (o.level) {
         if (!game::BootLevel(engine, *o.level)) {
             std::fprintf(stderr, "heartrail: there is no level %d\n", *o.level);
