@@ -53,8 +53,14 @@ void BalancingScreenUI::LateUpdate() {
         if (b.parameter) b.parameter->UpdateGUI();
 }
 
+// Drawing comes back a frame later: the release that pressed Close would otherwise count as a
+// release over the level once the screen has hidden itself, and build the interrupted stroke.
 void BalancingScreenUI::OnDisable() {
-    if (Draw* draw = Singleton<Draw>::instance()) draw->EnableDraw();
+    Draw* draw = Singleton<Draw>::instance();
+    if (!draw) return;
+    draw->RunAfterFrames(1, [draw, screen = engine::Ref<BalancingScreenUI>(this)] {
+        if (!screen || !screen->gameObject().activeSelf()) draw->EnableDraw();
+    });
 }
 
 }  // namespace game

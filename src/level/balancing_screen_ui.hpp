@@ -1,9 +1,9 @@
 #pragma once
 // The developer tuning screen: six sliders over the shared GameplayConfig. While it is open the
 // sliders are written into the record every frame and drawing is off (opening it ends a stroke in
-// progress). A running level keeps the tuning it started with — levels copy most of these values
-// when they initialise — so Apply restarts the level; closing without it keeps the new values for
-// the next level start.
+// progress) until the frame after it closes. A running level keeps the tuning it started with — levels copy
+// most of these values when they initialise — so Apply restarts the level; closing without it keeps the new
+// values for the next level start.
 #include <array>
 
 #include "engine/core/component.hpp"
