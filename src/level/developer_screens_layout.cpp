@@ -58,8 +58,8 @@ engine::GameObject* Panel(engine::GameObject* root, const std::string& name, con
 }
 
 // A track taking the pointer, a fill from its start and a heart riding at the value.
-engine::Slider* BuildSlider(engine::GameObject* row, const SliderRow& spec) {
-    engine::GameObject* track = ui::Element(row, spec.field, ui::BOTTOM, {0, 40}, {720, 36});
+engine::Slider* BuildSlider(engine::GameObject* parent, const SliderRow& tuned) {
+    engine::GameObject* track = ui::Element(parent, tuned.field, ui::BOTTOM, {0, 40}, {720, 36});
     ui::Picture(track, {}, TRACK, true);
     engine::GameObject* fillArea = ui::Fill(track, "FillArea");
     engine::GameObject* fill = ui::Fill(fillArea, "Fill");
@@ -68,25 +68,25 @@ engine::Slider* BuildSlider(engine::GameObject* row, const SliderRow& spec) {
     engine::GameObject* handle = ui::Element(handleArea, "Handle", ui::CENTER, {0, 0}, {72, 36});
     ui::Picture(handle, "heart_good_idle_01");
     auto* slider = track->AddComponent<engine::Slider>();
-    slider->minValue = spec.minValue;
-    slider->maxValue = spec.maxValue;
+    slider->minValue = tuned.minValue;
+    slider->maxValue = tuned.maxValue;
     slider->fillRect.Reset(fill->GetComponent<engine::RectTransform>());
     slider->handleRect.Reset(handle->GetComponent<engine::RectTransform>());
     return slider;
 }
 
-DEBUG_SliderParameter* BuildRow(engine::GameObject* panel, const SliderRow& spec, int index) {
-    const std::string field = spec.field;
+DEBUG_SliderParameter* BuildRow(engine::GameObject* panel, const SliderRow& tuned, int index) {
+    const std::string field = tuned.field;
     engine::GameObject* row =
         ui::Element(panel, field + "Row", ui::TOP, {0, FIRST_ROW_Y - index * ROW_STEP}, {760, 150});
     engine::Text* title =
-        ui::Label(row, field + "Label", spec.title, 40, ui::TOP, {-120, -35}, {520, 60}, INK);
+        ui::Label(row, field + "Label", tuned.title, 40, ui::TOP, {-120, -35}, {520, 60}, INK);
     title->alignment = engine::TextAnchor::MiddleLeft;
     engine::Text* value = ui::Label(row, field + "Value", "", 44, ui::TOP, {260, -35}, {240, 60}, INK);
     value->alignment = engine::TextAnchor::MiddleRight;
     value->fontStyle = engine::FontStyle::Bold;
     auto* parameter = row->AddComponent<DEBUG_SliderParameter>();
-    parameter->sld.Reset(BuildSlider(row, spec));
+    parameter->sld.Reset(BuildSlider(row, tuned));
     parameter->lbValue.Reset(value);
     return parameter;
 }
