@@ -21,9 +21,9 @@ constexpr int Index(SceneName s) {
 }
 }  // namespace
 
-void RegisterScenes(engine::Engine& engine) {
-    // Content is read and checked now, so a malformed file stops the start rather than a game
-    // under way (the settings are otherwise first needed at the first win).
+// Content is read and checked now, so a malformed file stops the start rather than a game under
+// way (the settings are otherwise first needed at the first win).
+void RegisterScenes(engine::Engine& engine, BootOptions options) {
     const LevelCatalogue& levels = LevelCatalogue::Get();
     GameSettings::Get();
     ConfigurePhysicsLayers();
@@ -34,7 +34,8 @@ void RegisterScenes(engine::Engine& engine) {
     catalogue.Register(Index(SceneName::ZERO_START), "ZeroStart", BuildZeroStartScene);
     catalogue.Register(Index(SceneName::BRIDGE_SCENE), "Bridge", BuildBridgeScene);
     catalogue.Register(Index(SceneName::LOADING), "Loading", BuildLoadingScene);
-    catalogue.Register(Index(SceneName::MAIN_MENU), "MainMenu", BuildMainMenuScene);
+    catalogue.Register(Index(SceneName::MAIN_MENU), "MainMenu",
+                       [options](engine::Scene& scene) { BuildMainMenuScene(scene, options.debug); });
     for (const LevelData& level : levels.database().levels) {
         const LevelFile* file = &levels.FileOf(level.levelNumber);
         const LevelData* data = &level;

@@ -49,7 +49,7 @@ const char* const USAGE =
     "  --validate-levels    replay every level's solution and report a table\n"
     "  --input-script FILE  run the steps of a JSON script (clicks, strokes, waits, screenshots)\n"
     "  --ui-tree FILE       write the visible UI elements as JSON at exit\n"
-    "  --debug              show the developer screens' entries in the top bar\n"
+    "  --debug              developer screens (debug: unlock all; tuning sliders) in the top bar\n"
     "  --version            print the version\n"
     "  --help               show this help\n";
 
@@ -193,7 +193,7 @@ int Run(const Options& o) {
     if (!o.inputScript.empty())
         script = game::InputScript::Create(game::InputScript::Load(o.inputScript), render);
 
-    game::RegisterScenes(engine);
+    game::RegisterScenes(engine, {.debug = o.debug});
     game::LevelResultWatcher* watcher = nullptr;
     if (o.level) {
         if (!game::BootLevel(engine, *o.level)) {

@@ -6,6 +6,9 @@
 #include "src/actors/tap_to_start_controller.hpp"
 #include "src/drawing/draw.hpp"
 #include "src/drawing/draw_setup.hpp"
+#include "src/level/balancing_screen_ui.hpp"
+#include "src/level/debug_screen_controller_ui.hpp"
+#include "src/level/developer_screens_layout.hpp"
 #include "src/level/game_controller.hpp"
 #include "src/scenes/game_assets.hpp"
 #include "src/scenes/tap_to_start_attract_scene.hpp"
@@ -35,7 +38,7 @@ engine::Camera* CreateMenuCamera(engine::Scene& scene) {
 
 }  // namespace
 
-void BuildMainMenuScene(engine::Scene& scene) {
+void BuildMainMenuScene(engine::Scene& scene, bool developerScreens) {
     GameAssets* assets = GameAssets::Find();
     if (!assets) return;  // the catalogue always creates the assets first
 
@@ -64,6 +67,13 @@ void BuildMainMenuScene(engine::Scene& scene) {
     screens->gameplayScreen.Reset(gameplay);
     screens->topBarScreen.Reset(topBar);
     screens->miniLoading.Reset(BuildMiniLoading(scene));
+
+    if (developerScreens) {
+        topBar->debugScreenControllerUI.Reset(
+            BuildDebugScreen(scene, *assets, screens->levelsSelectionScreen.get()));
+        topBar->debugBalancingScreenUI.Reset(BuildBalancingScreen(scene, *assets));
+        AddTopBarDeveloperEntries(topBar);
+    }
 }
 
 }  // namespace game

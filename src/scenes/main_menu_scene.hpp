@@ -7,6 +7,7 @@ class Scene;
 
 namespace game {
 
-void BuildMainMenuScene(engine::Scene& scene);
+// With developerScreens (--debug) the top bar also opens the debug and tuning screens.
+void BuildMainMenuScene(engine::Scene& scene, bool developerScreens);
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include "engine/core/game_object.hpp"
 #include "src/common/game_settings.hpp"
 #include "src/common/singleton.hpp"
+#include "src/level/balancing_screen_ui.hpp"
+#include "src/level/debug_screen_controller_ui.hpp"
 #include "src/level/game_controller.hpp"
 #include "src/level/level_controller.hpp"
 #include "src/progression/player_progression.hpp"
@@ -90,11 +92,11 @@ void TopBarUI::BackButton() {
 }
 
 void TopBarUI::GoToDebugScreen() {
-    if (AbstractScreen* s = debugScreenControllerUI.get()) s->Show();
+    if (DebugScreenControllerUI* s = debugScreenControllerUI.get()) s->gameObject().SetActive(true);
 }
 
 void TopBarUI::OpenBalancingScreen() {
-    if (AbstractScreen* s = debugBalancingScreenUI.get()) s->Show();
+    if (BalancingScreenUI* s = debugBalancingScreenUI.get()) s->gameObject().SetActive(true);
 }
 
 }  // namespace game

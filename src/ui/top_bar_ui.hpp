@@ -19,6 +19,8 @@ class LevelDatabase;
 class GameController;
 class StarUI;
 class StarsProgression;
+class DebugScreenControllerUI;
+class BalancingScreenUI;
 
 class TopBarUI : public AbstractScreen {
 public:
@@ -46,8 +48,9 @@ public:
     engine::Ref<engine::GameObject> starsLevelGroup;  // holds the level's star icons
     engine::Ref<engine::GameObject> btRestart;
     engine::Ref<engine::GameObject> btPlayGames;
-    engine::Ref<AbstractScreen> debugScreenControllerUI;
-    engine::Ref<AbstractScreen> debugBalancingScreenUI;
+    // Developer screens; set only in developer runs, whose bar has the buttons that open them.
+    engine::Ref<DebugScreenControllerUI> debugScreenControllerUI;
+    engine::Ref<BalancingScreenUI> debugBalancingScreenUI;
 
 private:
     void OnStarCollected(int starsCollected);

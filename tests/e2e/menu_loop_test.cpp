@@ -1,8 +1,8 @@
 // The loop a player goes round: grid, level, win screen, next level, back to the grid, restart.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 #include "e2e/ui_driver.hpp"
 #include "engine/core/game_object.hpp"
@@ -50,7 +50,8 @@ protected:
     void PlaySolution() {
         ASSERT_TRUE(h.RunUntil([&] { return Level() != nullptr; }));
         game::LevelController* level = Level();
-        auto* player = level->gameObject().scene().CreateGameObject("Player")->AddComponent<game::SolutionPlayer>();
+        auto* player =
+            level->gameObject().scene().CreateGameObject("Player")->AddComponent<game::SolutionPlayer>();
         player->strokes = game::LevelCatalogue::Get().FileOf(level->levelData->levelNumber).solution;
         player->camera = level->levelCamera;
     }

@@ -379,6 +379,11 @@ def win_panel():
     return s.text()
 
 
+def plain_panel(w, h):
+    _, s = panel(w, h, True, "purple")
+    return s.text()
+
+
 def banner_frame():
     """Placeholder frame of the banner advert at the bottom of the screen."""
     s = Svg(1080, 170)
@@ -462,6 +467,8 @@ def sprites():
     add("ui_spinner", spinner(), "loading spinner (rotated by code)")
     add("ui_panel_consent", consent_panel(), "consent pop-up panel")
     add("ui_panel_win", win_panel(), "win panel")
+    add("ui_panel_plain", plain_panel(960, 1560), "plain tall panel with a title ribbon (tuning screen)")
+    add("ui_panel_plain_short", plain_panel(920, 760), "plain short panel with a title ribbon (debug screen)")
     add("ui_ribbon", ribbon_sprite(), "title ribbon for panels")
     add("ui_banner_frame", banner_frame(), "banner-advert placeholder frame")
     add("ui_top_bar", top_bar(), "top bar backdrop")

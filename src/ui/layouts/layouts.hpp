@@ -19,6 +19,8 @@ TapToStartUI* BuildTapToStartScreen(engine::Scene& scene, GameAssets& assets);
 LevelsSelectionScreen* BuildLevelsSelectionScreen(engine::Scene& scene, GameAssets& assets,
                                                   GameController* gc);
 TopBarUI* BuildTopBar(engine::Scene& scene, GameAssets& assets, GameController* gc);
+// The buttons of the developer screens, for --debug runs.
+void AddTopBarDeveloperEntries(TopBarUI* bar);
 GameplayUI* BuildGameplayScreen(engine::Scene& scene, TopBarUI* topBar);
 MiniLoadingUI* BuildMiniLoading(engine::Scene& scene);
 
