@@ -65,9 +65,8 @@ void BuildLoadingScene(engine::Scene& scene) {
     loading->canvasGroup.Reset(group);
     loading->fade.Reset(fade);
     // The backdrop takes every touch while the group blocks them.
-    loading->spBackground.Reset(ui::Picture(canvas, LOADING_BACKGROUNDS[0], engine::Color::white(), true));
-    for (const char* name : LOADING_BACKGROUNDS)
-        loading->backgroundImages.push_back(engine::Sprite::TryLoad(name));
+    loading->spBackground.Reset(ui::Picture(canvas, {}, engine::Color::white(), true));
+    for (const char* name : LOADING_BACKGROUNDS) loading->backgroundImages.push_back(name);
 
     ui::Picture(ui::Element(canvas, "LoadingLogo", ui::CENTER, {0, 120}, {860, 534}), "ui_logo");
     engine::GameObject* spinner = ui::Element(canvas, "LoadingSpinner", ui::CENTER, {0, -330}, {160, 160});

@@ -48,8 +48,8 @@ void Screen_Loading::Show(std::function<void()> actionOnShow) {
     if (engine::CanvasGroup* group = canvasGroup.get()) group->blocksRaycasts = true;
     if (!backgroundImages.empty())
         if (engine::Image* bg = spBackground.get())
-            bg->sprite =
-                backgroundImages[engine::Random::Range(0, static_cast<int>(backgroundImages.size()))];
+            bg->sprite = engine::Sprite::TryLoad(
+                backgroundImages[engine::Random::Range(0, static_cast<int>(backgroundImages.size()))]);
     if (FadeUI* f = fade.get()) f->PrepareToFade(0, 1, FADE_TIME, false, std::move(actionOnShow));
 }
 

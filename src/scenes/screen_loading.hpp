@@ -40,7 +40,9 @@ public:
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Ref<FadeUI> fade;
     engine::Ref<engine::Text> lbPercentage;
-    std::vector<engine::Sprite> backgroundImages;
+    // Sprite names; only the one picked is rasterised, when it is first shown (a full-screen
+    // picture costs about a tenth of a second, and start-up waits for none of them).
+    std::vector<std::string> backgroundImages;
     engine::Ref<engine::Image> spBackground;
     engine::Ref<engine::Camera> cam;
     bool active = false;
