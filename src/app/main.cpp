@@ -22,6 +22,7 @@
 #include "src/app/input_script.hpp"
 #include "src/app/level_validation.hpp"
 #include "src/app/solution_starter.hpp"
+#include "src/audio/audio_switches.hpp"
 #include "src/audio/game_audio.hpp"
 #include "src/level/level_catalogue.hpp"
 
@@ -159,6 +160,7 @@ int Run(const Options& o) {
     audioConfig.useDevice =
         !o.headless;  // headless runs mix into the loopback device, in step with the frames
     game::InstallGameAudio(engine, audioConfig);
+    game::AudioSwitches::Apply();  // the player's music and effects switches, before anything plays
 
     game::InputScript* script = nullptr;
     if (!o.inputScript.empty())

@@ -106,6 +106,12 @@ void GameController::_Restart() {
 void GameController::_NextLevel() {
     LevelController* level = currentLevelController.get();
     if (!level || !level->levelData || !levelDatabase) return;
+    // After the last level the game ends on the end screen rather than starting over at level 1;
+    // the level stays loaded behind it until the back action leaves gameplay.
+    if (level->levelData->levelNumber >= levelDatabase->count()) {
+        if (GameplayUI* ui = gameplayUI.get()) ui->ShowEndScreen();
+        return;
+    }
     engine::SceneManager::UnloadSceneAsync(level->levelData->sceneIndex);
     engine::SceneManager::LoadSceneAsync(levelDatabase->GetNextLevel(*level->levelData).sceneIndex);
     OnNextLevel().Raise();
