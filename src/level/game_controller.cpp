@@ -109,6 +109,10 @@ void GameController::_NextLevel() {
     // After the last level the game ends on the end screen rather than starting over at level 1;
     // the level stays loaded behind it until the back action leaves gameplay.
     if (level->levelData->levelNumber >= levelDatabase->count()) {
+        if (Draw* draw = drawController.get()) {
+            draw->drawEnabled = false;
+            draw->touching = false;
+        }
         if (GameplayUI* ui = gameplayUI.get()) ui->ShowEndScreen();
         return;
     }
