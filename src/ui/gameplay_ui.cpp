@@ -42,6 +42,7 @@ void GameplayUI::Win(int starsCollected) {
 
 void GameplayUI::ShowEndScreen() {
     if (WinScreenUI* win = winScreenUI.get()) win->Hide();
+    if (TopBarUI* bar = topBarUI.get()) bar->GoToEndScreen();
     if (EndScreenUI* end = endScreenUI.get())
         end->Show(playerProgression ? playerProgression->GetNumStarsColllected() : 0,
                   levelDatabase ? levelDatabase->count() : 0);

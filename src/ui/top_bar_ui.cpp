@@ -113,6 +113,11 @@ void TopBarUI::GoToWinScreen() {
     }
 }
 
+void TopBarUI::GoToEndScreen() {
+    SetShown(starsLevelGroup, false);
+    ShowTotal();
+}
+
 void TopBarUI::RestartLevelGUI() {
     TakeStarsOnLevelStart();
     TurnOffLevelStars();

@@ -32,6 +32,8 @@ public:
     void GoToTapToStart();
     void GoToWinScreen();
     void RestartLevelGUI();
+    // Over the end screen: the player's whole total, whatever a reward burst had counted so far.
+    void GoToEndScreen();
     // The player's total when the level now played started (taken by GoToGameplay and
     // RestartLevelGUI; -1 before any): the win look shows it, and the win screen's reward counts
     // up from it.

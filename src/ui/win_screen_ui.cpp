@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "src/animation/animated_action_animator.hpp"
 #include "src/ui/animated_star_ui.hpp"
 #include "src/ui/win_stars_burst.hpp"
@@ -12,10 +13,20 @@ namespace game {
 
 namespace {
 
+// A section takes touches only once it has popped in: a button still growing under the finger
+// would move away between press and release, and a tap on a popping section skips the sequence.
+void SetTouchable(const engine::Ref<engine::Animator>& section, bool touchable) {
+    if (engine::Animator* a = section.get())
+        if (auto* group = a->GetComponent<engine::CanvasGroup>()) group->blocksRaycasts = touchable;
+}
+
 std::unique_ptr<AnimatedActionAnimator> ShowSection(const engine::Ref<engine::Animator>& section,
                                                     float wait) {
+    SetTouchable(section, false);
+    engine::Ref<engine::Animator> shown = section;
     return std::make_unique<AnimatedActionAnimator>(section.get(), WinScreenUI::SHOW_SECTION_TRIGGER,
-                                                    WinScreenUI::SHOW_SECTION_STATE, wait);
+                                                    WinScreenUI::SHOW_SECTION_STATE, wait, nullptr,
+                                                    [shown] { SetTouchable(shown, true); });
 }
 
 void Rebind(const engine::Ref<engine::Animator>& animator) {

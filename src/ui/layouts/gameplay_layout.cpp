@@ -126,7 +126,7 @@ EndScreenUI* BuildEndScreen(engine::GameObject* parent, GameplayUI* screen) {
     engine::GameObject* panel = ui::Element(root, "EndPanel", ui::CENTER, {0, -40}, {900, 1200});
     ui::Picture(panel, "ui_panel_win");
     engine::Text* title =
-        ui::Label(panel, "EndTitle", "You played every level!", 72, ui::TOP, {0, -200}, {820, 120}, INK);
+        ui::Label(panel, "EndTitle", "All levels done!", 84, ui::TOP, {0, -190}, {820, 140}, INK);
     title->fontStyle = engine::FontStyle::Bold;
     ui::Label(panel, "EndStarsCaption", "Stars collected", 56, ui::CENTER, {0, 170}, {800, 80}, INK);
     ui::Picture(ui::Element(panel, "EndStar", ui::CENTER, {-190, 40}, {150, 150}), "ui_star_big_filled");

@@ -215,6 +215,21 @@ TEST(WinScreenTest, ATapAnywhereSkipsToTheEndAndTheButtonsWorkAfter) {
     EXPECT_TRUE(m.StarOn(1));
 }
 
+TEST(WinScreenTest, ButtonsTakeTouchesOnlyOnceTheirSectionHasPoppedIn) {
+    Menu m;
+    m.screen->Win(0);
+    ASSERT_TRUE(m.h.RunUntil(
+        [&] { return m.director().actions[2]->state == AnimatedAction::State::ANIMATING; }, 200, DT));
+    m.h.Frames(4, DT);
+    const engine::UiElement* next = m.Visible("Next");
+    ASSERT_NE(next, nullptr) << "growing";
+    EXPECT_FALSE(next->interactable) << "a button moving under the finger would lose its press";
+    m.Tap(next->rect.center());  // reaches the screen behind: a skip
+    EXPECT_FALSE(m.director().IsRunning());
+    ASSERT_NE(m.Visible("Next"), nullptr);
+    EXPECT_TRUE(m.Visible("Next")->interactable);
+}
+
 TEST(WinScreenTest, ShowingAgainRestartsTheSequenceFromTheFirstSection) {
     Menu m;
     m.screen->Win(3);
@@ -326,10 +341,13 @@ TEST(WinScreenTest, NoBurstWhenNoStarIsNewAndASkipStillBringsTheNewTotal) {
 TEST(EndScreenTest, ShowsTheTotalWithTheWayBackInPlaceOfTheWinScreen) {
     Menu m(2);
     m.Pass(1, 3);
+    m.bar->GoToGameplay();  // the last level starts with 3 stars in total
     m.Pass(2, 2);
     m.screen->Win(2);
-    m.screen->ShowEndScreen();
+    m.h.Frames(3, DT);
+    m.screen->ShowEndScreen();  // before the burst has counted anything
     m.h.Frame(DT);
+    EXPECT_EQ(m.total(), "5 / 6") << "the top bar agrees with the end screen";
     EXPECT_FALSE(m.win().gameObject().activeSelf());
     ASSERT_NE(m.Visible("EndScreen"), nullptr);
     ASSERT_NE(m.Visible("EndStarsTotal"), nullptr);
