@@ -24,7 +24,7 @@ public:
     engine::Ref<CoinsRewardAnimation> effect;  // on an object of its own, inactive between bursts
     engine::Ref<engine::RectTransform> from;
     engine::Ref<engine::RectTransform> to;
-    float burstRadius = 120;  // reference pixels
+    float burstRadius = 220;  // reference pixels
 };
 
 }  // namespace game
