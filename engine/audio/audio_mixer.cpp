@@ -5,8 +5,8 @@
 namespace engine {
 
 float AudioMixerGroup::EffectiveVolume() const {
-    float v = volume;
-    for (const AudioMixerGroup* g = parent_; g; g = g->parent_) v *= g->volume;
+    float v = mute ? 0.0f : volume;
+    for (const AudioMixerGroup* g = parent_; g; g = g->parent_) v *= g->mute ? 0.0f : g->volume;
     return v;
 }
 

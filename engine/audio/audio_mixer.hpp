@@ -18,8 +18,9 @@ public:
 
     const std::string& name() const { return name_; }
     AudioMixerGroup* parent() const { return parent_; }
-    float volume = 1;  // linear gain, 0 = silent
-    // This group's volume times its parents'.
+    float volume = 1;   // linear gain, 0 = silent
+    bool mute = false;  // silences the group and everything under it; snapshots never change it
+    // This group's volume times its parents' (0 when it or a parent is muted).
     float EffectiveVolume() const;
 
 private:

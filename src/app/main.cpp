@@ -25,6 +25,7 @@
 #include "src/app/level_validation.hpp"
 #include "src/app/quit_on_leaving.hpp"
 #include "src/app/solution_starter.hpp"
+#include "src/audio/audio_switches.hpp"
 #include "src/audio/game_audio.hpp"
 #include "src/level/level_catalogue.hpp"
 
@@ -186,6 +187,7 @@ int Run(const Options& o) {
     audioConfig.useDevice =
         !o.headless;  // headless runs mix into the loopback device, in step with the frames
     game::InstallGameAudio(engine, audioConfig);
+    game::AudioSwitches::Apply();      // the player's music and effects switches, before anything plays
     engine::QuitSignals::Install();    // after the systems: SDL installs handlers of its own
     game::QuitOnLeaving quit(engine);  // saves on every way out, errors included
 

@@ -106,6 +106,16 @@ void GameController::_Restart() {
 void GameController::_NextLevel() {
     LevelController* level = currentLevelController.get();
     if (!level || !level->levelData || !levelDatabase) return;
+    // After the last level the game ends on the end screen rather than starting over at level 1;
+    // the level stays loaded behind it until the back action leaves gameplay.
+    if (level->levelData->levelNumber >= levelDatabase->count()) {
+        if (Draw* draw = drawController.get()) {
+            draw->drawEnabled = false;
+            draw->touching = false;
+        }
+        if (GameplayUI* ui = gameplayUI.get()) ui->ShowEndScreen();
+        return;
+    }
     engine::SceneManager::UnloadSceneAsync(level->levelData->sceneIndex);
     engine::SceneManager::LoadSceneAsync(levelDatabase->GetNextLevel(*level->levelData).sceneIndex);
     OnNextLevel().Raise();

@@ -2,7 +2,10 @@
 
 #include "src/common/singleton.hpp"
 #include "src/level/game_controller.hpp"
+#include "src/level/level_database.hpp"
+#include "src/progression/player_progression.hpp"
 #include "src/ui/backbutton.hpp"
+#include "src/ui/end_screen_ui.hpp"
 #include "src/ui/screens_controller.hpp"
 #include "src/ui/top_bar_ui.hpp"
 #include "src/ui/win_screen_ui.hpp"
@@ -22,11 +25,27 @@ void GameplayUI::OnEnable() {
 
 void GameplayUI::DisableAll() {
     if (WinScreenUI* win = winScreenUI.get()) win->Hide();
+    if (EndScreenUI* end = endScreenUI.get()) end->Hide();
 }
 
 void GameplayUI::Win(int starsCollected) {
-    if (WinScreenUI* win = winScreenUI.get()) win->Show(starsCollected);
-    if (TopBarUI* bar = topBarUI.get()) bar->GoToWinScreen();
+    TopBarUI* bar = topBarUI.get();
+    if (WinScreenUI* win = winScreenUI.get()) {
+        // The pass is recorded before the win screen shows, so the total already includes it.
+        const int after = playerProgression ? playerProgression->GetNumStarsColllected() : 0;
+        const int before = bar && bar->starsOnLevelStart() >= 0 ? bar->starsOnLevelStart() : after;
+        win->SetStarsReward(before, after);
+        win->Show(starsCollected);
+    }
+    if (bar) bar->GoToWinScreen();
+}
+
+void GameplayUI::ShowEndScreen() {
+    if (WinScreenUI* win = winScreenUI.get()) win->Hide();
+    if (TopBarUI* bar = topBarUI.get()) bar->GoToEndScreen();
+    if (EndScreenUI* end = endScreenUI.get())
+        end->Show(playerProgression ? playerProgression->GetNumStarsColllected() : 0,
+                  levelDatabase ? levelDatabase->count() : 0);
 }
 
 void GameplayUI::BackToLevelsSelection() {

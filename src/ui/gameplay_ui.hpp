@@ -1,19 +1,26 @@
 #pragma once
-// The gameplay screen: the win screen over the level, and the buttons that leave it.
+// The gameplay screen: the win screen over the level, the end screen after the last level, and
+// the buttons that leave them.
 #include "engine/core/object.hpp"
 #include "src/ui/abstract_screen.hpp"
 
 namespace game {
 
 class WinScreenUI;
+class EndScreenUI;
 class TopBarUI;
+class PlayerProgression;
+class LevelDatabase;
 
 class GameplayUI : public AbstractScreen {
 public:
     void OnEnable() override;
 
     void DisableAll();
+    // Also gives the win screen the stars this play added to the player's total.
     virtual void Win(int starsCollected);
+    // After the last level: the end screen in place of the win screen.
+    virtual void ShowEndScreen();
     // The screen stack's side of leaving a level (the game controller's back action calls it).
     virtual void BackToLevelsSelection();
 
@@ -24,7 +31,10 @@ public:
     void BackToLevelsSelectionButton();
 
     engine::Ref<WinScreenUI> winScreenUI;
+    engine::Ref<EndScreenUI> endScreenUI;
     engine::Ref<TopBarUI> topBarUI;
+    PlayerProgression* playerProgression = nullptr;
+    const LevelDatabase* levelDatabase = nullptr;
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "src/ui/top_bar_ui.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/ui/image.hpp"
+#include "src/audio/audio_switches.hpp"
 #include "src/common/game_settings.hpp"
 #include "src/common/singleton.hpp"
 #include "src/level/balancing_screen_ui.hpp"
@@ -17,6 +19,7 @@ namespace game {
 
 void TopBarUI::Init() {
     if (StarsProgression* s = starsProgression.get()) s->Init(playerProgression, levelDatabase);
+    UpdateSwitches();
 }
 
 void TopBarUI::OnEnable() {
@@ -44,8 +47,39 @@ void TopBarUI::ShowTotal() {
     }
 }
 
+void TopBarUI::TakeStarsOnLevelStart() {
+    starsOnLevelStart_ = playerProgression ? playerProgression->GetNumStarsColllected() : 0;
+}
+
+void TopBarUI::ShowSwitches(bool shown) {
+    SetShown(btToggleMusic, shown);
+    SetShown(btToggleEffects, shown);
+}
+
+void TopBarUI::UpdateSwitches() {
+    auto look = [this](const engine::Ref<engine::GameObject>& button, bool on) {
+        if (engine::GameObject* go = button.get())
+            if (auto* image = go->GetComponent<engine::Image>())
+                image->sprite = on ? spriteSoundOn : spriteSoundOff;
+    };
+    look(btToggleMusic, AudioSwitches::IsMusicOn());
+    look(btToggleEffects, AudioSwitches::AreEffectsOn());
+}
+
+void TopBarUI::ToggleMusic() {
+    AudioSwitches::SetMusicOn(!AudioSwitches::IsMusicOn());
+    UpdateSwitches();
+}
+
+void TopBarUI::ToggleEffects() {
+    AudioSwitches::SetEffectsOn(!AudioSwitches::AreEffectsOn());
+    UpdateSwitches();
+}
+
 void TopBarUI::GoToGameplay() {
+    TakeStarsOnLevelStart();
     SetInteractable(true);
+    ShowSwitches(false);
     SetShown(btRestart, true);
     SetShown(btPlayGames, false);
     TurnOffLevelStars();
@@ -57,23 +91,42 @@ void TopBarUI::GoToLevelSelection() {
     SetShown(btRestart, false);
     SetShown(btPlayGames, true);
     SetShown(starsLevelGroup, false);
+    ShowSwitches(true);
     ShowTotal();
 }
 
 void TopBarUI::GoToTapToStart() {
     SetShown(btRestart, false);
     SetShown(btPlayGames, false);
+    ShowSwitches(true);
     ShowTotal();
 }
 
 void TopBarUI::GoToWinScreen() {
     SetInteractable(true);
     SetShown(starsLevelGroup, false);
+    // The total as it was when the level started: the win screen's reward burst counts it up.
+    if (StarsProgression* s = starsProgression.get()) {
+        if (starsOnLevelStart_ >= 0)
+            s->ShowCount(starsOnLevelStart_);
+        else
+            s->UpdateGUI();
+        s->gameObject().SetActive(true);
+    }
+}
+
+void TopBarUI::GoToEndScreen() {
+    SetShown(starsLevelGroup, false);
+    ShowTotal();
 }
 
 void TopBarUI::RestartLevelGUI() {
+    TakeStarsOnLevelStart();
     TurnOffLevelStars();
     SetShown(starsLevelGroup, true);
+    // The win look shows the total where the star icons are: a restart from the win screen
+    // returns the place to them.
+    if (StarsProgression* s = starsProgression.get()) s->gameObject().SetActive(false);
 }
 
 void TopBarUI::RestartLevelButton() {

@@ -1,11 +1,13 @@
 #pragma once
 // The bar above every menu screen. In play it shows the level's three star icons, lit as stars are
 // collected, and the restart button; outside play the player's total stars and the leaderboard
-// button. The back button is always there.
+// button, and in the menus the music and effects switches. The back button is always there. On the
+// win screen it shows the total counter, from which a reward burst counts up.
 #include <vector>
 
 #include "engine/core/event.hpp"
 #include "engine/core/object.hpp"
+#include "engine/render/sprite.hpp"
 #include "src/ui/abstract_screen.hpp"
 
 namespace engine {
@@ -32,6 +34,12 @@ public:
     void GoToTapToStart();
     void GoToWinScreen();
     void RestartLevelGUI();
+    // Over the end screen: the player's whole total, whatever a reward burst had counted so far.
+    void GoToEndScreen();
+    // The player's total when the level now played started (taken by GoToGameplay and
+    // RestartLevelGUI; -1 before any): the win look shows it, and the win screen's reward counts
+    // up from it.
+    int starsOnLevelStart() const { return starsOnLevelStart_; }
 
     // Buttons.
     void RestartLevelButton();
@@ -39,6 +47,8 @@ public:
     void BackButton();
     void GoToDebugScreen();
     void OpenBalancingScreen();
+    void ToggleMusic();
+    void ToggleEffects();
 
     PlayerProgression* playerProgression = nullptr;
     const LevelDatabase* levelDatabase = nullptr;
@@ -48,6 +58,10 @@ public:
     engine::Ref<engine::GameObject> starsLevelGroup;  // holds the level's star icons
     engine::Ref<engine::GameObject> btRestart;
     engine::Ref<engine::GameObject> btPlayGames;
+    engine::Ref<engine::GameObject> btToggleMusic;
+    engine::Ref<engine::GameObject> btToggleEffects;
+    engine::Sprite spriteSoundOn;
+    engine::Sprite spriteSoundOff;
     // Developer screens; set only in developer runs, whose bar has the buttons that open them.
     engine::Ref<DebugScreenControllerUI> debugScreenControllerUI;
     engine::Ref<BalancingScreenUI> debugBalancingScreenUI;
@@ -57,6 +71,11 @@ private:
     void TurnOffLevelStars();
     static void SetShown(const engine::Ref<engine::GameObject>& go, bool shown);
     void ShowTotal();
+    void TakeStarsOnLevelStart();
+    void ShowSwitches(bool shown);
+    void UpdateSwitches();
+
+    int starsOnLevelStart_ = -1;
 };
 
 }  // namespace game

@@ -28,6 +28,7 @@ MiniLoadingUI* BuildMiniLoading(engine::Scene& scene);
 struct ScreenOrder {
     static constexpr int SCREEN = 10;
     static constexpr int TOP_BAR = 20;
+    static constexpr int REWARD = 30;  // the win screen's stars flying to the bar's total
     static constexpr int MINI_LOADING = 40;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/render/sprite.hpp"
 #include "engine/ui/graphic_raycaster.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "src/level/game_controller.hpp"
 #include "src/scenes/game_assets.hpp"
@@ -37,13 +38,39 @@ TopBarUI* BuildTopBar(engine::Scene& scene, GameAssets& assets, GameController* 
                                        {-100, -100}, {150, 150}, [bar] { bar->OpenPlayGames(); })
                                 ->gameObject());
 
+    // The menus' sound switches, each showing whether its sound is on, named under its button.
+    bar->spriteSoundOn = engine::Sprite::TryLoad("ui_button_sound_on");
+    bar->spriteSoundOff = engine::Sprite::TryLoad("ui_button_sound_off");
+    struct Switch {
+        const char* name;
+        const char* caption;
+        float x;
+        engine::Vector2 anchor;
+        void (TopBarUI::*toggle)();
+        engine::Ref<engine::GameObject> TopBarUI::*button;
+    };
+    for (const Switch& sw :
+         {Switch{"ToggleMusic", "Music", 270, ui::TOP_LEFT, &TopBarUI::ToggleMusic, &TopBarUI::btToggleMusic},
+          Switch{"ToggleEffects", "Effects", -270, ui::TOP_RIGHT, &TopBarUI::ToggleEffects,
+                 &TopBarUI::btToggleEffects}}) {
+        auto toggle = sw.toggle;
+        engine::GameObject& button = ui::Button(root, sw.name, "ui_button_sound_on", sw.anchor, {sw.x, -88},
+                                                {120, 120}, [bar, toggle] { (bar->*toggle)(); })
+                                         ->gameObject();
+        ui::Label(&button, std::string(sw.name) + "Caption", sw.caption, 26, ui::BOTTOM, {0, -22}, {160, 34},
+                  {0.25f, 0.12f, 0.2f, 1});
+        (bar->*sw.button).Reset(&button);
+    }
+
     engine::GameObject* total = ui::Element(root, "StarsProgression", ui::TOP, {0, -100}, {320, 112});
     ui::Picture(total, "ui_star_counter");
     auto* progression = total->AddComponent<StarsProgression>();
     engine::Text* count = ui::Label(total, "StarsProgressionText", "0 / 0", 48, ui::CENTER, {40, 0},
-                                    {220, 100}, {0.25f, 0.12f, 0.2f, 1});
+                                    {220, 100}, engine::Color::white());  // light on the dark pill
     count->fontStyle = engine::FontStyle::Bold;
     progression->lbStarsProgression.Reset(count);
+    progression->starIcon.Reset(ui::Element(total, "StarsProgressionIcon", ui::CENTER, {-108, 0}, {80, 80})
+                                    ->GetComponent<engine::RectTransform>());
     bar->starsProgression.Reset(progression);
 
     engine::GameObject* stars = ui::Element(root, "LevelStars", ui::TOP, {0, -100}, {330, 110});

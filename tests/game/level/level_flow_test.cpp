@@ -37,7 +37,9 @@ constexpr int MENU = 5;
 struct RecordingGameplayUI : GameplayUI {
     int shownWinStars = -1;
     bool returnedToMenu = false;
+    int endScreens = 0;
     void Win(int stars) override { shownWinStars = stars; }
+    void ShowEndScreen() override { ++endScreens; }
     void BackToLevelsSelection() override { returnedToMenu = true; }
 };
 
@@ -183,7 +185,7 @@ TEST_F(LevelFlowTest, NotRestartKeepsAFailedLevelInPlace) {
     EXPECT_TRUE(before) << "a heart leaving the play area does not restart it either";
 }
 
-TEST_F(LevelFlowTest, WinShowsTheWinScreenThenNextLevelAdvancesAndWraps) {
+TEST_F(LevelFlowTest, WinShowsTheWinScreenThenNextLevelAdvancesAndTheLastEndsOnTheEndScreen) {
     RailObject::OnLineDrawn().Raise();
     level()->StarCollected();
     level()->StarCollected();
@@ -201,9 +203,21 @@ TEST_F(LevelFlowTest, WinShowsTheWinScreenThenNextLevelAdvancesAndWraps) {
     SecondsUntilNewLevel();
     EXPECT_EQ(level()->levelData->levelNumber, 2);
     EXPECT_TRUE(draw()->drawEnabled);
+    EXPECT_EQ(ui->endScreens, 0);
+
+    int nextLevels = 0;
+    engine::Connection counting = GameController::OnNextLevel().Add([&] { ++nextLevels; });
     gc->NextLevel();
-    SecondsUntilNewLevel();
-    EXPECT_EQ(level()->levelData->levelNumber, 1) << "the last level wraps to the first";
+    EXPECT_EQ(ui->endScreens, 1) << "the last level's next leads to the end screen";
+    EXPECT_GE(SecondsUntilNewLevel(1), 1.0f) << "and starts no level";
+    EXPECT_EQ(level()->levelData->levelNumber, 2);
+    EXPECT_TRUE(SceneManager::IsLoaded(7)) << "the level stays behind the end screen";
+    EXPECT_EQ(nextLevels, 0);
+    EXPECT_FALSE(draw()->drawEnabled);
+    gc->BackToLevelsSelection();  // the end screen's button, the back action's way
+    h.Frame();
+    EXPECT_FALSE(SceneManager::IsLoaded(7));
+    EXPECT_TRUE(ui->returnedToMenu);
 }
 
 TEST_F(LevelFlowTest, WinRecordsThePassAndUploadsTheTotalIncludingIt) {

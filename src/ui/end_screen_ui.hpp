@@ -1,0 +1,21 @@
+#pragma once
+// Shown after the last level's win screen instead of starting over at level 1: the player's star
+// total, and the way back to the level grid.
+#include "engine/core/component.hpp"
+#include "engine/core/object.hpp"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+class EndScreenUI : public engine::Component {
+public:
+    void Show(int starsCollected, int levels);
+    void Hide();
+
+    engine::Ref<engine::Text> lbTotalStars;
+};
+
+}  // namespace game
