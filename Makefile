@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps run test build-release build-debug build-asan bench fuzz format format-check clean
+.PHONY: deps run test build-release build-debug build-asan bench fuzz thumbnails format format-check clean
 
 deps:
 	@scripts/install-deps
@@ -25,6 +25,11 @@ run: build-release
 test: build-debug build-asan
 	cd build/debug && ctest --output-on-failure -j $(JOBS)
 	cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+# Renders every level at its start into content/sprites/thumb_level_NN.png (the level-selection
+# pictures); run it after changing a level. The tests fail while a committed picture is stale.
+thumbnails: build-release
+	./build/release/tools/heartrail-thumbnails content
 
 bench: build-release
 	@for b in build/release/bench_*; do echo "== $$b"; $$b; done

@@ -16,6 +16,9 @@ public:
     // Reads every level_*.json of `folder`; throws engine::ContentError on the first bad file,
     // on duplicate ids, or when the folder holds no level.
     static LevelCatalogue Load(const std::string& folder);
+    // The sprite a level without a `thumbnail` of its own shows: its picture rendered by
+    // heartrail-thumbnails ("thumb_level_07" for level 7).
+    static std::string ThumbnailSpriteName(int levelNumber);
     // The catalogue of the game's content folder, loaded on first use.
     static const LevelCatalogue& Get();
 
