@@ -3,6 +3,7 @@
 #include "src/common/singleton.hpp"
 #include "src/level/game_controller.hpp"
 #include "src/ui/backbutton.hpp"
+#include "src/ui/level_tip_ui.hpp"
 #include "src/ui/screens_controller.hpp"
 #include "src/ui/top_bar_ui.hpp"
 #include "src/ui/win_screen_ui.hpp"
@@ -22,9 +23,15 @@ void GameplayUI::OnEnable() {
 
 void GameplayUI::DisableAll() {
     if (WinScreenUI* win = winScreenUI.get()) win->Hide();
+    if (LevelTipUI* tip = levelTipUI.get()) tip->Hide();
+}
+
+void GameplayUI::ShowLevelTip(const std::string& tip) {
+    if (LevelTipUI* t = levelTipUI.get()) t->Show(tip);
 }
 
 void GameplayUI::Win(int starsCollected) {
+    if (LevelTipUI* tip = levelTipUI.get()) tip->Hide();
     if (WinScreenUI* win = winScreenUI.get()) win->Show(starsCollected);
     if (TopBarUI* bar = topBarUI.get()) bar->GoToWinScreen();
 }

@@ -10,6 +10,7 @@
 #include "src/ui/custom_button.hpp"
 #include "src/ui/gameplay_ui.hpp"
 #include "src/ui/layouts/layouts.hpp"
+#include "src/ui/level_tip_ui.hpp"
 #include "src/ui/mini_loading_ui.hpp"
 #include "src/ui/star_ui.hpp"
 #include "src/ui/top_bar_ui.hpp"
@@ -56,6 +57,7 @@ GameplayUI* BuildGameplayScreen(engine::Scene& scene, TopBarUI* topBar) {
     auto* screen = root->AddComponent<GameplayUI>();
     screen->graphicRayCaster.Reset(root->GetComponent<engine::GraphicRaycaster>());
     screen->topBarUI.Reset(topBar);
+    screen->levelTipUI.Reset(BuildLevelTip(root));
     screen->winScreenUI.Reset(BuildWinScreen(root, screen));
     return screen;
 }
