@@ -3,7 +3,7 @@
 JOBS ?= $(shell expr $$(nproc) - 1 \| 1)
 ARGS ?=
 
-.PHONY: deps run test install package build-release build-debug build-asan bench fuzz format format-check clean
+.PHONY: deps run test install package build-release build-debug build-asan bench fuzz thumbnails format format-check clean
 
 deps:
 	@scripts/install-deps
@@ -35,6 +35,11 @@ install: build-release
 # The Debian package of the release build: build/release/heartrail_<version>_<arch>.deb.
 package: build-release
 	cd build/release && cpack
+
+# Renders every level at its start into content/sprites/thumb_level_NN.png (the level-selection
+# pictures); run it after changing a level. The tests fail while a committed picture is stale.
+thumbnails: build-release
+	./build/release/tools/heartrail-thumbnails content
 
 bench: build-release
 	@for b in build/release/bench_*; do echo "== $$b"; $$b; done

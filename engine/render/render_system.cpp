@@ -1,7 +1,6 @@
 #include "engine/render/render_system.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -614,17 +613,7 @@ bool RenderSystem::Capture(std::vector<Color32>& pixels, int& width, int& height
 bool RenderSystem::SaveScreenshot(const std::string& path) {
     std::vector<Color32> pixels;
     int w = 0, h = 0;
-    if (!Capture(pixels, w, h)) return false;
-    SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!s) {
-        std::fprintf(stderr, "heartrail: cannot make the screenshot: %s\n", SDL_GetError());
-        return false;
-    }
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) std::fprintf(stderr, "heartrail: cannot write %s: %s\n", path.c_str(), IMG_GetError());
-    SDL_FreeSurface(s);
-    return ok;
+    return Capture(pixels, w, h) && SavePng(path, w, h, pixels);
 }
 
 const DrawList::Stats& RenderSystem::lastFrameStats() const {

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -61,6 +62,26 @@ std::shared_ptr<Texture> Texture::Solid(int width, int height, Color32 color) {
         bytes[i + 3] = color.a;
     }
     return std::make_shared<Texture>("solid", width, height, std::move(bytes));
+}
+
+bool SavePng(const std::string& path, int width, int height, const std::vector<Color32>& pixels) {
+    if (width <= 0 || height <= 0 ||
+        pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
+        std::fprintf(stderr, "heartrail: cannot write %s: the picture is not %d x %d\n", path.c_str(), width,
+                     height);
+        return false;
+    }
+    // SDL only reads through the pointer here.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels.data()), width, height,
+                                                        32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        std::fprintf(stderr, "heartrail: cannot write %s: %s\n", path.c_str(), SDL_GetError());
+        return false;
+    }
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) std::fprintf(stderr, "heartrail: cannot write %s: %s\n", path.c_str(), IMG_GetError());
+    SDL_FreeSurface(s);
+    return ok;
 }
 
 Color32 Texture::GetPixel(int x, int y) const {

@@ -43,4 +43,8 @@ private:
     bool opaque_ = true;
 };
 
+// Writes `pixels` (width × height, rows from the top) as an RGBA PNG. The same pixels always give
+// the same bytes. False with the reason on stderr.
+bool SavePng(const std::string& path, int width, int height, const std::vector<Color32>& pixels);
+
 }  // namespace engine

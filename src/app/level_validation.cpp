@@ -1,16 +1,13 @@
 #include "src/app/level_validation.hpp"
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <ostream>
 
 #include "engine/core/object_api.hpp"
 #include "engine/core/test_harness.hpp"
-#include "engine/platform/data_folder.hpp"
 #include "src/app/boot.hpp"
+#include "src/app/scratch_data_folder.hpp"
 #include "src/app/solution_player.hpp"
 #include "src/common/singleton.hpp"
 #include "src/level/game_controller.hpp"
@@ -19,30 +16,7 @@
 
 namespace game {
 
-namespace {
-
-// A replay keeps its save to itself: the player's own progress is neither read nor touched.
-class ScratchDataFolder {
-public:
-    ScratchDataFolder() : previous_(engine::DataFolder::Path()) {
-        static int counter = 0;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("heartrail-replay-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::create_directories(dir_);
-        engine::DataFolder::SetPath(dir_.string());
-    }
-    ~ScratchDataFolder() {
-        engine::DataFolder::SetPath(previous_);
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-
-private:
-    std::string previous_;
-    std::filesystem::path dir_;
-};
-
-}  // namespace
+namespace {}  // namespace
 
 LevelRunResult RunLevel(int levelNumber, const std::vector<LevelFile::Stroke>& strokes, float timeLimit,
                         const std::function<void(LevelController&)>& onStart) {

@@ -5,6 +5,7 @@
 #include "src/common/singleton.hpp"
 #include "src/drawing/draw.hpp"
 #include "src/level/level_controller.hpp"
+#include "src/level/level_data.hpp"
 #include "src/level/level_database.hpp"
 #include "src/services/ads_manager.hpp"
 #include "src/ui/backbutton.hpp"
@@ -49,6 +50,8 @@ void GameController::HideGameplay() {
 void GameController::LevelLoaded(LevelController* levelController) {
     currentLevelController.Reset(levelController);
     levelController->Init(playerProgression, gameplayConfig);
+    if (GameplayUI* ui = gameplayUI.get())
+        ui->ShowLevelTip(levelController->levelData ? levelController->levelData->tip : std::string());
 }
 
 void GameController::BackToLevelsSelection() {

@@ -1,6 +1,8 @@
 #include "src/level/level_catalogue.hpp"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -51,13 +53,20 @@ LevelCatalogue LevelCatalogue::Load(const std::string& folder) {
         d.id = file.id;
         d.levelNumber = static_cast<int>(c.files_.size()) + 1;
         d.sceneIndex = FIRST_LEVEL_SCENE_INDEX + d.levelNumber - 1;
-        d.spThumbnail = file.thumbnail;
+        d.spThumbnail = file.thumbnail.empty() ? ThumbnailSpriteName(d.levelNumber) : file.thumbnail;
+        d.tip = file.tip;
         d.colorPairData = file.colors;
         d.swapColors = file.swapColors;
         c.database_.levels.push_back(d);
         c.files_.push_back(std::move(file));
     }
     return c;
+}
+
+std::string LevelCatalogue::ThumbnailSpriteName(int levelNumber) {
+    char name[32];
+    std::snprintf(name, sizeof name, "thumb_level_%02d", levelNumber);
+    return name;
 }
 
 const LevelCatalogue& LevelCatalogue::Get() {

@@ -17,6 +17,9 @@ public:
     // first bad file, on duplicate ids, on a set that is not numbered 1, 2, 3... without gaps
     // (level_01.json and level_1.json are both level 1), or when the folder holds no level.
     static LevelCatalogue Load(const std::string& folder);
+    // The sprite a level without a `thumbnail` of its own shows: its picture rendered by
+    // heartrail-thumbnails ("thumb_level_07" for level 7).
+    static std::string ThumbnailSpriteName(int levelNumber);
     // The catalogue of the game's content folder, loaded on first use.
     static const LevelCatalogue& Get();
 

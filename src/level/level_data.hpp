@@ -14,6 +14,7 @@ struct LevelData {
     std::string spThumbnail;  // sprite name of the level's tile in level selection
     ColorPairData colorPairData;
     bool swapColors = false;
+    std::string tip;  // shown briefly when the level starts; empty: none
 
     Color GetSrcColor() const { return swapColors ? colorPairData.color02 : colorPairData.color01; }
     Color GetDstColor() const { return swapColors ? colorPairData.color01 : colorPairData.color02; }

@@ -120,6 +120,7 @@ std::vector<LevelFile::Stroke> Strokes(const JsonField& r) {
 LevelFile FromRoot(const std::string& name, const JsonField& r) {
     OnlyKeys(r, {"id",
                  "thumbnail",
+                 "tip",
                  "colors",
                  "swapColors",
                  "camera",
@@ -148,7 +149,8 @@ LevelFile FromRoot(const std::string& name, const JsonField& r) {
     l.file = name;
     l.id = r["id"].String();
     if (l.id.empty()) r["id"].Fail("must not be empty");
-    l.thumbnail = r.String("thumbnail", "ui_thumbnail_01");
+    l.thumbnail = r.String("thumbnail", "");
+    l.tip = r.String("tip", "");
     JsonField colors = r["colors"];
     OnlyKeys(colors, {"id", "color01", "color02"});
     l.colors = {colors.String("id", l.id), colors["color01"].Colour(), colors["color02"].Colour()};

@@ -30,7 +30,8 @@ struct LevelFile {
 
     std::string file;  // where it was read from, for messages
     std::string id;
-    std::string thumbnail;
+    std::string thumbnail;  // sprite name; empty: the level's own rendered picture
+    std::string tip;        // one line shown briefly at the level's start; empty: none
     ColorPairData colors;
     bool swapColors = false;
     float cameraSize = 5;  // orthographic half height

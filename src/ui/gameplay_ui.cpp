@@ -6,6 +6,7 @@
 #include "src/progression/player_progression.hpp"
 #include "src/ui/backbutton.hpp"
 #include "src/ui/end_screen_ui.hpp"
+#include "src/ui/level_tip_ui.hpp"
 #include "src/ui/screens_controller.hpp"
 #include "src/ui/top_bar_ui.hpp"
 #include "src/ui/win_screen_ui.hpp"
@@ -26,9 +27,15 @@ void GameplayUI::OnEnable() {
 void GameplayUI::DisableAll() {
     if (WinScreenUI* win = winScreenUI.get()) win->Hide();
     if (EndScreenUI* end = endScreenUI.get()) end->Hide();
+    if (LevelTipUI* tip = levelTipUI.get()) tip->Hide();
+}
+
+void GameplayUI::ShowLevelTip(const std::string& tip) {
+    if (LevelTipUI* t = levelTipUI.get()) t->Show(tip);
 }
 
 void GameplayUI::Win(int starsCollected) {
+    if (LevelTipUI* tip = levelTipUI.get()) tip->Hide();
     TopBarUI* bar = topBarUI.get();
     if (WinScreenUI* win = winScreenUI.get()) {
         // The pass is recorded before the win screen shows, so the total already includes it.

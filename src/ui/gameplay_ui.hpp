@@ -1,6 +1,8 @@
 #pragma once
 // The gameplay screen: the win screen over the level, the end screen after the last level, and
 // the buttons that leave them.
+#include <string>
+
 #include "engine/core/object.hpp"
 #include "src/ui/abstract_screen.hpp"
 
@@ -11,12 +13,15 @@ class EndScreenUI;
 class TopBarUI;
 class PlayerProgression;
 class LevelDatabase;
+class LevelTipUI;
 
 class GameplayUI : public AbstractScreen {
 public:
     void OnEnable() override;
 
     void DisableAll();
+    // The level's tip, when it has one (empty: none), as the level starts.
+    void ShowLevelTip(const std::string& tip);
     // Also gives the win screen the stars this play added to the player's total.
     virtual void Win(int starsCollected);
     // After the last level: the end screen in place of the win screen.
@@ -35,6 +40,7 @@ public:
     engine::Ref<TopBarUI> topBarUI;
     PlayerProgression* playerProgression = nullptr;
     const LevelDatabase* levelDatabase = nullptr;
+    engine::Ref<LevelTipUI> levelTipUI;
 };
 
 }  // namespace game

@@ -109,6 +109,10 @@ def readme(sprites):
         "Tinting: characters, the preview dash and the trail are drawn light so that a multiplied",
         "colour shows through; everything else carries its own colours and is meant to be drawn white.",
         "",
+        "Level thumbnails. `thumb_level_NN.png` are not drawn here: they are renders of the levels,",
+        "written by `make thumbnails` (`build/release/tools/heartrail-thumbnails content`). Run it",
+        "after changing a level; the tests fail while a thumbnail is stale.",
+        "",
     ]
     done = set()
     for prefix, title, world, note in GROUPS:

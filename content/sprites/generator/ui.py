@@ -420,6 +420,15 @@ def star_counter():
     return s.text()
 
 
+def tip_panel():
+    """Backdrop of the one-line level tip: a see-through plum pill, so the level shows through."""
+    s = Svg(1000, 100)
+    pen = Pen(s)
+    pen.shape(rrect(4, 4, 992, 92, 46), pen.lin([(0, ("#5b3a66", 0.88)), (100, ("#3a2245", 0.88))]), "#ffc2d4", 4)
+    pen.fill(rrect(40, 12, 920, 16, 8), WHITE, 0.15)
+    return s.text()
+
+
 def coin(phase):
     s = Svg(96, 96)
     pen = Pen(s)
@@ -473,6 +482,7 @@ def sprites():
     add("ui_banner_frame", banner_frame(), "banner-advert placeholder frame")
     add("ui_top_bar", top_bar(), "top bar backdrop")
     add("ui_star_counter", star_counter(), "total-stars counter pill (count drawn on top)")
+    add("ui_tip_panel", tip_panel(), "level tip backdrop (text drawn on top)")
     add("ui_coin", coin(0), "coin")
     for i in range(4):
         add(f"coin_{i + 1:02}", coin(i), "coin spin frame")

@@ -18,6 +18,7 @@
 #include "src/ui/end_screen_ui.hpp"
 #include "src/ui/gameplay_ui.hpp"
 #include "src/ui/layouts/layouts.hpp"
+#include "src/ui/level_tip_ui.hpp"
 #include "src/ui/mini_loading_ui.hpp"
 #include "src/ui/single_coin_reward.hpp"
 #include "src/ui/stars_progression.hpp"
@@ -152,6 +153,7 @@ GameplayUI* BuildGameplayScreen(engine::Scene& scene, TopBarUI* topBar) {
         screen->playerProgression = topBar->playerProgression;
         screen->levelDatabase = topBar->levelDatabase;
     }
+    screen->levelTipUI.Reset(BuildLevelTip(root));
     screen->winScreenUI.Reset(BuildWinScreen(root, screen, topBar));
     screen->endScreenUI.Reset(BuildEndScreen(root, screen));
     return screen;

@@ -2,8 +2,9 @@
 // The main menu's screens, each laid out under its own canvas. Builders only create objects and
 // wire fields; the screens wake when the menu scene activates.
 namespace engine {
+class GameObject;
 class Scene;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -12,6 +13,7 @@ class LevelsSelectionScreen;
 class GameplayUI;
 class TopBarUI;
 class MiniLoadingUI;
+class LevelTipUI;
 class GameAssets;
 class GameController;
 
@@ -23,6 +25,8 @@ TopBarUI* BuildTopBar(engine::Scene& scene, GameAssets& assets, GameController* 
 void AddTopBarDeveloperEntries(TopBarUI* bar);
 GameplayUI* BuildGameplayScreen(engine::Scene& scene, TopBarUI* topBar);
 MiniLoadingUI* BuildMiniLoading(engine::Scene& scene);
+// The level tip, hidden, on the gameplay screen's canvas.
+LevelTipUI* BuildLevelTip(engine::GameObject* parent);
 
 // Canvas sorting orders: screens, the bar above them, overlays above everything.
 struct ScreenOrder {

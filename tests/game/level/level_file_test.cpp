@@ -76,6 +76,7 @@ TEST(LevelFileTest, ErrorsNameTheFileAndTheField) {
          "field 'preDrawnRails[0][2]': more than 0.15 units"},
         {R"("stars":)", R"("preDrawnRails": [{"points": [[0, 0], [0.1, 0]], "width": 0}], "stars":)",
          "preDrawnRails[0].width"},
+        {R"("id": "level_x",)", R"("id": "level_x", "tip": 3,)", "field 'tip'"},
     };
     for (const Case& c : cases) {
         try {
@@ -106,18 +107,24 @@ TEST(LevelFileTest, ReadsPreDrawnRailsInBothFormsAndTheHeartsFixPosition) {
     EXPECT_TRUE(l.badHeart->fixPosition);
 }
 
-TEST(LevelCatalogueTest, NumbersLevelsInFileOrderAndRefusesDuplicateIds) {
+TEST(LevelCatalogueTest, NumbersLevelsInFileOrderCarriesTipsAndThumbnailsAndRefusesDuplicateIds) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("heartrail_levels_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     auto write = [&](const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; };
-    write("level_02.json", With(R"("id": "level_x")", R"("id": "second")"));
+    write("level_02.json",
+          With(R"("id": "level_x")", R"("id": "second", "thumbnail": "hand_drawn", "tip": "Mind the gap.")"));
     write("level_01.json", MINIMAL);
     write("notes.txt", "not a level");
     LevelCatalogue c = LevelCatalogue::Load(dir.string());
     ASSERT_EQ(c.database().count(), 2);
     EXPECT_EQ(c.database().GetLevelByNumber(2).id, "second");
     EXPECT_EQ(c.database().GetLevelByNumber(2).sceneIndex, LevelCatalogue::FIRST_LEVEL_SCENE_INDEX + 1);
+    // Without a thumbnail of its own a level shows its rendered picture, named by its number.
+    EXPECT_EQ(c.database().GetLevelByNumber(1).spThumbnail, "thumb_level_01");
+    EXPECT_EQ(c.database().GetLevelByNumber(2).spThumbnail, "hand_drawn");
+    EXPECT_EQ(c.database().GetLevelByNumber(1).tip, "");
+    EXPECT_EQ(c.database().GetLevelByNumber(2).tip, "Mind the gap.");
     write("level_03.json", MINIMAL);
     EXPECT_THROW(LevelCatalogue::Load(dir.string()), engine::ContentError);
     fs::remove_all(dir);

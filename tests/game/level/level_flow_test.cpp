@@ -257,8 +257,13 @@ TEST_F(LevelFlowTest, BackToLevelsSelectionUnloadsAndHidesGameplay) {
 
 TEST(LevelDatabaseTest, LookupsWrapAndTotals) {
     LevelDatabase db;
-    for (int i = 1; i <= 20; ++i)
-        db.levels.push_back({"level_" + std::to_string(i), i, 5 + i, "", {}, false});
+    for (int i = 1; i <= 20; ++i) {
+        LevelData d;
+        d.id = "level_" + std::to_string(i);
+        d.levelNumber = i;
+        d.sceneIndex = 5 + i;
+        db.levels.push_back(d);
+    }
     EXPECT_EQ(db.GetNumTotalStars(), 60);
     EXPECT_EQ(db.GetNextLevel(db.levels[19]).levelNumber, 1);
     EXPECT_EQ(db.GetNextLevel(db.levels[4]).levelNumber, 6);

@@ -72,8 +72,13 @@ struct Menu {
     GameplayUI* screen = nullptr;
 
     explicit Menu(int levels = 12, bool audio = false) {
-        for (int i = 1; i <= levels; ++i)
-            db.levels.push_back({"level_" + std::to_string(i), i, 5 + i, "", {}, false});
+        for (int i = 1; i <= levels; ++i) {
+            LevelData level;
+            level.id = "level_" + std::to_string(i);
+            level.levelNumber = i;
+            level.sceneIndex = 5 + i;
+            db.levels.push_back(level);
+        }
         if (audio) {
             auto* system = h.engine().AddSystem(std::make_unique<engine::AudioSystem>(engine::AudioConfig{}));
             GameMixer::Create(system->mixer());

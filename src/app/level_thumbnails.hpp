@@ -1,0 +1,42 @@
+#pragma once
+// The level-selection pictures of the levels, rendered from the levels themselves: each level is
+// booted headless as the game boots it, shown at its start (before any stroke) without the HUD,
+// and framed into the tile's landscape slot. The headless software renderer gives the same
+// pixels on a machine, so a committed picture can be checked against a fresh render.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "engine/render/texture.hpp"
+
+namespace game {
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<engine::Color32> pixels;  // rows from the top
+};
+
+// Twice the tile's 320 x 220 reference-pixel slot, so the picture stays crisp on dense screens.
+inline constexpr int LEVEL_THUMBNAIL_WIDTH = 640;
+inline constexpr int LEVEL_THUMBNAIL_HEIGHT = 440;
+
+// The command that rewrites every thumbnail, for messages about stale ones.
+inline constexpr const char* LEVEL_THUMBNAILS_COMMAND = "make thumbnails";
+
+// Level N (1-based) of the game's content. Throws std::runtime_error when the level does not
+// start or cannot be drawn.
+Picture RenderLevelThumbnail(int levelNumber);
+
+// Frames a level's start into a thumbnail. `level` and `backdrop` are captures of the same
+// frame, the second with only the level's backdrop drawn; their difference is what the
+// thumbnail keeps in view. Where the slot is wider than the level, the backdrop continues
+// mirrored on both sides.
+Picture FrameLevelThumbnail(const Picture& level, const Picture& backdrop);
+
+// Writes "<sprite name>.png" of every level into `spritesFolder` (see
+// LevelCatalogue::ThumbnailSpriteName) and removes thumbnails of levels that no longer exist.
+// Prints one line per file to `log`; throws std::runtime_error on the first failure.
+void WriteLevelThumbnails(const std::string& spritesFolder, std::ostream& log);
+
+}  // namespace game
