@@ -40,7 +40,7 @@ constexpr float RECEIVER_DROP = -0.085f;
 constexpr float STAR_RADIUS = 0.24f;
 // The receiver's heart frame (goal_mark, goal_ping): world size of its canvas, and its centre
 // above the character's, where the middle of the figure from feet to antenna is.
-constexpr Vector2 GOAL_MARK_SIZE{320.0f / 192.0f, 288.0f / 192.0f};
+constexpr Vector2 GOAL_MARK_SIZE{272.0f / 192.0f, 264.0f / 192.0f};
 constexpr float GOAL_MARK_RISE = -0.02f;
 // Share of their canvas that the round pictures' discs fill: they are drawn larger by its inverse
 // so the disc is the collider.

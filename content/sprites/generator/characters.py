@@ -174,8 +174,8 @@ def draw_wrong(pen, la, ra, eyes, mouth, frame):
 # The receiver stands in a heart-shaped frame: its shape, not its colour, tells it from the wrong
 # receivers (which have none), so it reads the same to colour-blind players. The frame beats and a
 # thinner copy ripples out of it (character_dst.json). Both share one canvas, the heart centred.
-MARK_W, MARK_H = 320, 288
-MARK_HEART = (MARK_W / 2, MARK_H / 2, 284, 248)  # centre, width, height: around the whole figure
+MARK_W, MARK_H = 272, 264
+MARK_HEART = (MARK_W / 2, MARK_H / 2, 240, 232)  # centre, width, height: around the whole figure
 MARK_PINK = "#ff5c8a"
 
 
