@@ -178,6 +178,26 @@ engine::CircleCollider* AddReceiverVolume(GameObject& go) {
     return volume;
 }
 
+engine::SpriteRenderer* AddGoalPicture(GameObject& parent, const char* name, const char* sprite, int order,
+                                       bool withArt) {
+    GameObject* go = parent.scene().CreateGameObject(name, &parent.transform());
+    auto* sr = go->AddComponent<engine::SpriteRenderer>();
+    sr->size = {GOAL_MARK_SIZE.x / CHARACTER_SCALE, GOAL_MARK_SIZE.y / CHARACTER_SCALE};
+    sr->sortingOrder = order;
+    if (withArt) sr->sprite = LoadSprite(sprite);
+    return sr;
+}
+
+// The receiver's "catch here" frame: its own pictures on a "Goal" child, never the body, so the
+// body's picture stays what the goal volume is measured against. The animator beats "Goal/Mark",
+// ripples "Goal/Ping" and hides "Goal" once the level is decided.
+engine::SpriteRenderer* AddGoalMark(GameObject& character, bool withArt) {
+    GameObject* goal = character.scene().CreateGameObject("Goal", &character.transform());
+    goal->transform().localPosition = {0, GOAL_MARK_RISE / CHARACTER_SCALE, 0};
+    AddGoalPicture(*goal, "Ping", "goal_ping", SortingOrder::GOAL_MARK, withArt);
+    return AddGoalPicture(*goal, "Mark", "goal_mark", SortingOrder::GOAL_MARK + 1, withArt);
+}
+
 }  // namespace
 
 GoodHeartController* CreateGoodHeart(Scene& scene, const HeartSetup& setup) {
@@ -229,6 +249,7 @@ BadCharacter* CreateBadCharacter(Scene& scene, const CharacterSetup& setup) {
 DstCharacter* CreateDstCharacter(Scene& scene, const CharacterSetup& setup) {
     auto* dst = CreateCharacter<DstCharacter>(scene, setup, "DstCharacter", "dst");
     dst->goalTrigger = AddReceiverVolume(dst->gameObject());
+    dst->goalMark = AddGoalMark(dst->gameObject(), setup.withArt);
     return dst;
 }
 

@@ -16,6 +16,7 @@ namespace game::actor_looks {
 // Back to front. Rails draw at 20-22.
 struct SortingOrder {
     static constexpr int BUILDING = -20;
+    static constexpr int GOAL_MARK = -2;  // behind the plank the receiver stands on
     static constexpr int OBSTACLE = 0;
     static constexpr int HAZARD = 2;
     static constexpr int SLIME = 4;
@@ -37,6 +38,10 @@ constexpr float CHARACTER_SCALE = 100.0f / 192.0f;
 constexpr float RECEIVER_RADIUS = 0.52f;
 constexpr float RECEIVER_DROP = -0.085f;
 constexpr float STAR_RADIUS = 0.24f;
+// The receiver's heart frame (goal_mark, goal_ping): world size of its canvas, and its centre
+// above the character's, where the middle of the figure from feet to antenna is.
+constexpr Vector2 GOAL_MARK_SIZE{272.0f / 192.0f, 264.0f / 192.0f};
+constexpr float GOAL_MARK_RISE = -0.02f;
 // Share of their canvas that the round pictures' discs fill: they are drawn larger by its inverse
 // so the disc is the collider.
 constexpr float BALL_ART_FILL = 0.953f;

@@ -29,6 +29,8 @@ public:
     // Scene-authored
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::Collider> goalTrigger;
+    // The heart frame the receiver stands in; only the animator moves and hides it.
+    engine::Ref<engine::SpriteRenderer> goalMark;
 
     // Run-time
     Color tintColor;

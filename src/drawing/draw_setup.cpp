@@ -31,22 +31,33 @@ std::shared_ptr<engine::Texture> TextureOf(const char* sprite, bool withArt) {
     return s ? s.texture() : nullptr;
 }
 
-std::shared_ptr<engine::Material> RailMaterial(bool withArt) {
-    static std::shared_ptr<engine::Material> art, flat;
-    std::shared_ptr<engine::Material>& m = withArt ? art : flat;
+// What a rail is drawn with. The level's own rails are steel, so that no player takes one for a
+// stroke of theirs (which fades after its first touch, and whose number on screen is limited).
+struct RailLook {
+    int index;  // of its shared materials
+    const char* texture;
+    const char* cap;
+    Color flatColor;  // without art
+};
+constexpr RailLook DRAWN_RAIL{0, "rail_texture", "rail_cap", {1.0f, 0.55f, 0.68f, 1}};
+constexpr RailLook FIXED_RAIL{1, "rail_fixed_texture", "rail_fixed_cap", {0.62f, 0.67f, 0.78f, 1}};
+
+std::shared_ptr<engine::Material> RailMaterial(const RailLook& look, bool withArt) {
+    static std::shared_ptr<engine::Material> shared[2][2];
+    std::shared_ptr<engine::Material>& m = shared[look.index][withArt ? 1 : 0];
     if (!m) {
-        m = std::make_shared<engine::Material>(engine::Shader::Unlit, TextureOf("rail_texture", withArt));
-        if (!withArt) m->SetColor("_Color", {1.0f, 0.55f, 0.68f, 1});
+        m = std::make_shared<engine::Material>(engine::Shader::Unlit, TextureOf(look.texture, withArt));
+        if (!withArt) m->SetColor("_Color", look.flatColor);
         m->SetColor("_Tint", engine::Color::white());
     }
     return m;
 }
 
 engine::SpriteRenderer* CreateCap(engine::Scene& scene, engine::GameObject& rail, const char* name,
-                                  float width, bool withArt) {
+                                  const RailLook& look, float width, bool withArt) {
     auto* go = scene.CreateGameObject(name, &rail.transform());
     auto* sr = go->AddComponent<engine::SpriteRenderer>();
-    if (withArt) sr->sprite = engine::Sprite::TryLoad("rail_cap");
+    if (withArt) sr->sprite = engine::Sprite::TryLoad(look.cap);
     sr->sortingOrder = CAP_SORTING_ORDER;
     sr->size = {CAP_SIZE_PER_WIDTH * width, CAP_SIZE_PER_WIDTH * width};
     sr->SetEnabled(false);
@@ -65,22 +76,27 @@ engine::LineRenderer* CreateLine(engine::Scene& scene, engine::Transform& parent
     lr->useWorldSpace = true;
     return lr;
 }
-}  // namespace
 
-RailObject* CreateRailObject(engine::Scene& scene, const char* name, float width, bool withArt) {
+RailObject* CreateRail(engine::Scene& scene, const char* name, const RailLook& look, float width,
+                       bool withArt) {
     auto* go = scene.CreateGameObject(name);
     go->tag = Constants::RAIL_TAG;
     auto* rail = go->AddComponent<RailObject>();
     rail->meshFilter.Reset(go->AddComponent<engine::MeshFilter>());
     auto* renderer = go->AddComponent<engine::MeshRenderer>();
-    renderer->sharedMaterial = RailMaterial(withArt);
+    renderer->sharedMaterial = RailMaterial(look, withArt);
     renderer->sortingOrder = RAIL_SORTING_ORDER;
     rail->meshRenderer.Reset(renderer);
     rail->meshCollider.Reset(go->AddComponent<engine::MeshCollider>());
-    rail->sprInitRailBall.Reset(CreateCap(scene, *go, "RailCapStart", width, withArt));
-    rail->sprEndRailBall.Reset(CreateCap(scene, *go, "RailCapEnd", width, withArt));
+    rail->sprInitRailBall.Reset(CreateCap(scene, *go, "RailCapStart", look, width, withArt));
+    rail->sprEndRailBall.Reset(CreateCap(scene, *go, "RailCapEnd", look, width, withArt));
     go->SetActive(false);
     return rail;
+}
+}  // namespace
+
+RailObject* CreateRailObject(engine::Scene& scene, const char* name, float width, bool withArt) {
+    return CreateRail(scene, name, DRAWN_RAIL, width, withArt);
 }
 
 Draw* CreateDrawController(engine::Scene& scene, const DrawSetup& setup) {
@@ -110,7 +126,7 @@ Draw* CreateDrawController(engine::Scene& scene, const DrawSetup& setup) {
 }
 
 RailObject* CreatePreDrawnRail(engine::Scene& scene, const PreDrawnRail& shape, bool withArt) {
-    RailObject* rail = CreateRailObject(scene, "PreDrawnRail", shape.width, withArt);
+    RailObject* rail = CreateRail(scene, "PreDrawnRail", FIXED_RAIL, shape.width, withArt);
     rail->isPreDrawnLine = true;
     rail->preDrawnRailData = shape;
     return rail;

@@ -169,6 +169,42 @@ def draw_wrong(pen, la, ra, eyes, mouth, frame):
         pen.line([(cx + 4, cy + 6), (cx + 4, cy + 18)], FEATURE, 2)
 
 
+# ---------------------------------------------------------------- the receiver's mark
+
+# The receiver stands in a heart-shaped frame: its shape, not its colour, tells it from the wrong
+# receivers (which have none), so it reads the same to colour-blind players. The frame beats and a
+# thinner copy ripples out of it (character_dst.json). Both share one canvas, the heart centred.
+MARK_W, MARK_H = 272, 264
+MARK_HEART = (MARK_W / 2, MARK_H / 2, 240, 232)  # centre, width, height: around the whole figure
+MARK_PINK = "#ff5c8a"
+
+
+def goal_mark():
+    s = Svg(MARK_W, MARK_H)
+    pen = Pen(s)
+    ring = heart(*MARK_HEART)
+    # a light pad inside, so the figure stands out on dark and busy backdrops alike
+    pen.fill(ring, pen.rad([(0, (WHITE, 0.12)), (70, (WHITE, 0.3)), (100, (WHITE, 0.55))]))
+    pen.stroke(ring, OUTLINE, 24)
+    pen.stroke(ring, MARK_PINK, 13)
+    pen.stroke(heart(MARK_HEART[0], MARK_HEART[1], MARK_HEART[2] - 4, MARK_HEART[3] - 4), WHITE, 3, opacity=0.7)
+    # sparkles on the lobes catch the eye while the frame is still
+    cx, cy, w, h = MARK_HEART
+    for x, y, r in ((cx - w * 0.36, cy - h * 0.43, 9), (cx + w * 0.4, cy - h * 0.38, 7)):
+        pen.shape(Path().M(x, y - r).Q(x + r * 0.22, y - r * 0.22, x + r, y).Q(x + r * 0.22, y + r * 0.22, x, y + r)
+                  .Q(x - r * 0.22, y + r * 0.22, x - r, y).Q(x - r * 0.22, y - r * 0.22, x, y - r).Z(), WHITE, OUTLINE, 2.5)
+    return s.text()
+
+
+def goal_ping():
+    s = Svg(MARK_W, MARK_H)
+    pen = Pen(s)
+    ring = heart(*MARK_HEART)
+    pen.stroke(ring, OUTLINE, 14, opacity=0.7)
+    pen.stroke(ring, MARK_PINK, 8)
+    return s.text()
+
+
 DRAW = {"src": draw_src, "dst": draw_dst, "bad": draw_bad, "wrong": draw_wrong}
 
 WHO = {"src": "thrower (source character)", "dst": "receiver (destination character)",
@@ -183,4 +219,6 @@ def sprites():
     for kind in ("src", "dst", "bad", "wrong"):
         for frame in POSES:
             out.append((f"char_{kind}_{frame}", figure(kind, frame), f"{WHO[kind]}: {WHAT[frame]}"))
+    out.append(("goal_mark", goal_mark(), "receiver's heart frame: where the heart is caught (beats)"))
+    out.append(("goal_ping", goal_ping(), "ripple out of the receiver's frame (grows and fades)"))
     return out

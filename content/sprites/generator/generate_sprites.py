@@ -44,6 +44,10 @@ GROUPS = [
      "Whole figures for the tinted `sprCharacter` renderer: light bodies, dark outline and features. "
      "256 x 256, facing right, feet on a ground line 110 px below the centre (0.43 of the height). "
      "Shown about 1.33 u tall, so the feet are 0.57 u below the sprite's centre."),
+    ("goal_", "Receiver's mark", True,
+     "Drawn behind the receiver, on a `Goal` child of the character placed at the middle of the "
+     "figure: the frame's heart is centred in its canvas and encloses the whole figure and its goal "
+     "volume. `goal_ping` is the same heart, thinner, which the animator grows and fades."),
     ("star", "Stars", True, "`star_01`..`_06` loop (twinkle and turn); `star_collected_01`..`_04` play once."),
     ("spikes", "Hazards", True,
      "`spikes` tiles horizontally: 192 px wide tile of two spikes pointing up, base along the bottom."),
@@ -60,7 +64,8 @@ GROUPS = [
     ("rail_", "Rails", True,
      "`rail_texture`: u runs along the rail and repeats (192 px per tile, about 0.3 u of rail), v runs across the ribbon "
      "(outlined at both edges), so it reads the same either way up. `rail_cap` is drawn as wide as the "
-     "ribbon at each end."),
+     "ribbon at each end. `rail_fixed_texture` and `rail_fixed_cap` are the same layout for the rails "
+     "the level places (steel with rivets and bolt heads), so they never look like the player's."),
     (("preview_line", "line_blocked"), "Drawing lines", True,
      "Both tile along u: half a dash, half a gap. The preview dash is white so the material may tint it."),
     (("trail_", "marker_"), "Trail and marker", True,

@@ -365,6 +365,35 @@ def rail_cap():
     return s.text()
 
 
+def fixed_rail_texture():
+    """The level's own rails: a riveted steel girder, so they never pass for a rail the player drew.
+    Same tiling as the candy rail (one plate and its rivet per tile, the seam on the tile edge)."""
+    s = Svg(192, 112)
+    pen = Pen(s)
+    pen.fill(poly([(0, 0), (192, 0), (192, 112), (0, 112)]), pen.lin([(0, "#f4f7fb"), (40, "#c5cedd"), (100, "#76829c")]))
+    pen.fill(poly([(0, 20), (192, 20), (192, 33), (0, 33)]), WHITE, 0.75)
+    pen.fill(poly([(0, 80), (192, 80), (192, 98), (0, 98)]), METAL_LINE, 0.18)
+    for x in (0, 192):
+        pen.fill(poly([(x - 5, 0), (x + 5, 0), (x + 5, 112), (x - 5, 112)]), METAL_LINE, 0.55)
+    pen.dot(96, 56, 17, METAL_LINE)
+    pen.dot(96, 56, 11, "#aab4c6")
+    pen.dot(92, 51, 5, WHITE, 0.9)
+    pen.fill(poly([(0, 0), (192, 0), (192, 11), (0, 11)]), METAL_LINE)
+    pen.fill(poly([(0, 101), (192, 101), (192, 112), (0, 112)]), METAL_LINE)
+    return s.text()
+
+
+def fixed_rail_cap():
+    """End of a steel rail: a hex bolt head, as wide as the ribbon (pivot centre)."""
+    s = Svg(96, 96)
+    pen = Pen(s)
+    hexagon = poly([(48 + 42 * math.cos(math.radians(a)), 48 + 42 * math.sin(math.radians(a))) for a in range(0, 360, 60)])
+    pen.shape(hexagon, pen.rad(METAL, cx=38, cy=32, r=75), METAL_LINE, 8)
+    pen.shape(ellipse(48, 48, 18, 18), pen.rad([(0, "#e8edf5"), (100, "#8e9ab2")], cx=40, cy=35, r=70), METAL_LINE, 6)
+    pen.gloss(34, 30, 10, 5, rot=-35, opacity=0.9)
+    return s.text()
+
+
 def preview_line():
     """One dash of the preview while drawing: white (tintable), half the tile, scrolled along."""
     s = Svg(128, 48)
@@ -503,6 +532,8 @@ def sprites():
     add("building_exit", exit_door(), "building exit: open lit door with arrow sign")
     add("rail_texture", rail_texture(), "rail ribbon texture, tiles along u")
     add("rail_cap", rail_cap(), "rail end cap")
+    add("rail_fixed_texture", fixed_rail_texture(), "the level's own (pre-drawn) rail: steel ribbon texture, tiles along u")
+    add("rail_fixed_cap", fixed_rail_cap(), "the level's own rail: end cap (bolt head)")
     add("preview_line", preview_line(), "preview line dash, tiles and scrolls along u")
     add("line_blocked", blocked_line(), "blocked-segment line, tiles along u")
     add("trail_heart", trail(), "heart trail band")

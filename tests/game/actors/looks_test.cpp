@@ -7,11 +7,13 @@
 #include <string>
 
 #include "actor_test_scene.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/circle_collider.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "src/actors/actor_factory.hpp"
+#include "src/actors/actor_looks.hpp"
 #include "src/actors/bad_heart_controller.hpp"
 #include "src/actors/dst_character.hpp"
 #include "src/actors/good_heart_controller.hpp"
@@ -148,5 +150,92 @@ TEST(ActorLooksTest, EveryColliderIsTheSizeOfItsPicture) {
     for (const Measured& m : measured) {
         EXPECT_NEAR(m.collider, m.picture, m.picture * 0.03f) << m.name;
         EXPECT_LT(m.offCentre, m.picture * 0.1f) << m.name;
+    }
+}
+
+namespace {
+
+engine::GameObject* Child(engine::GameObject& go, const std::string& name) {
+    for (auto* child : go.transform().children())
+        if (child->gameObject().name == name) return &child->gameObject();
+    return nullptr;
+}
+
+}  // namespace
+
+// The receiver is told from the decoys by a shape, not a colour: a frame around the whole figure
+// (and so around the volume that catches the heart), which the wrong receivers lack.
+TEST(ActorLooksTest, OnlyTheReceiverStandsInAFrameAroundItsFigure) {
+    DstCharacter* dst = nullptr;
+    WrongCharacter* wrong = nullptr;
+    ActorScene scene([&](engine::Scene& s, LevelController&) {
+        CharacterSetup character;
+        character.position = {1, 2, 0};
+        character.facingRight = false;
+        dst = CreateDstCharacter(s, character);
+        character.position = {-2, 2, 0};
+        wrong = CreateWrongCharacter(s, character);
+    });
+    ASSERT_NE(dst->goalMark.get(), nullptr);
+    EXPECT_EQ(Child(wrong->gameObject(), "Goal"), nullptr);
+    EXPECT_NE(dst->goalMark.get(), dst->sprCharacter.get())
+        << "the body alone is measured against the volume";
+
+    const Extent frame = OpaqueExtent(*dst->goalMark);
+    const Extent figure = OpaqueExtent(*dst->sprCharacter);
+    ASSERT_GT(frame.size.x, 0.0f);
+    auto encloses = [&](Vector3 centre, Vector2 half) {
+        return std::fabs(centre.x - frame.centre.x) + half.x <= frame.size.x / 2 &&
+               std::fabs(centre.y - frame.centre.y) + half.y <= frame.size.y / 2;
+    };
+    const auto& volume = *dst->gameObject().GetComponent<engine::CircleCollider>();
+    const Vector3 volumeCentre =
+        volume.transform().TransformPoint(Vector3{volume.offset().x, volume.offset().y, 0});
+    const float r = WorldRadius(volume);
+    EXPECT_TRUE(encloses(volumeCentre, {r, r}));
+    // The feet stand on a plank that hides the frame's tip, so only the sides and the top count.
+    EXPECT_LT(figure.size.x, frame.size.x);
+    EXPECT_LT(std::fabs(figure.centre.x - frame.centre.x) + figure.size.x / 2, frame.size.x / 2);
+    EXPECT_LT(figure.centre.y + figure.size.y / 2, frame.centre.y + frame.size.y / 2);
+    EXPECT_LT(dst->goalMark->sortingOrder, actor_looks::SortingOrder::OBSTACLE);
+}
+
+// The frame beats and its ripple fades while the receiver waits, and it is gone once a heart has
+// arrived, in the outcome and in the loop that follows it.
+TEST(ActorLooksTest, TheReceiversFrameBeatsUntilTheLevelIsDecided) {
+    struct Case {
+        const char* name;
+        bool good;
+    };
+    for (const Case& c : {Case{"passed", true}, Case{"failed by the bad heart", false}}) {
+        DstCharacter* dst = nullptr;
+        ActorScene scene([&](engine::Scene& s, LevelController&) { dst = CreateDstCharacter(s, {}); });
+        engine::GameObject* goal = Child(dst->gameObject(), "Goal");
+        ASSERT_NE(goal, nullptr);
+        engine::GameObject* ping = Child(*goal, "Ping");
+        ASSERT_NE(ping, nullptr);
+        const auto* ripple = ping->GetComponent<engine::SpriteRenderer>();
+        float smallest = 1e9f, largest = 0, faintest = 1, strongest = 0;
+        for (int i = 0; i < 120; ++i) {  // one idle cycle
+            scene.h.Frame();
+            const float beat = dst->goalMark->transform().localScale.x;
+            smallest = std::min(smallest, beat);
+            largest = std::max(largest, beat);
+            faintest = std::min(faintest, ripple->color.a);
+            strongest = std::max(strongest, ripple->color.a);
+        }
+        EXPECT_GT(largest - smallest, 0.04f) << c.name;
+        EXPECT_LT(faintest, 0.1f) << c.name;
+        EXPECT_GT(strongest, 0.7f) << c.name;
+        EXPECT_TRUE(goal->activeInHierarchy()) << c.name;
+
+        if (c.good)
+            dst->LevelPassed();
+        else
+            dst->LevelFailedBadHeart();
+        scene.h.Frame();
+        EXPECT_FALSE(goal->activeInHierarchy()) << c.name;
+        scene.h.Frames(120);  // into the happy or sad loop
+        EXPECT_FALSE(goal->activeInHierarchy()) << c.name;
     }
 }

@@ -154,6 +154,33 @@ TEST_F(RailObjectTest, PreDrawnRailTakesItsShapeFromTheRecordAndRaisesNothing) {
     EXPECT_EQ(3u, pre->preDrawnRailData.points.size()) << "clearing the rail keeps the designer's shape";
 }
 
+// The level's own rails must never pass for the player's: their ribbon and caps are other pictures,
+// kept through building and fading, and they fade like any gameplay rail.
+TEST_F(RailObjectTest, PreDrawnRailsWearTheirOwnLookThroughBuildAndFade) {
+    RailObject* pre = CreatePreDrawnRail(*scene, {{{-1, 1, 0}, {0, 1, 0}, {1, 1, 0}}, true, 0.09f});
+    draw->CreatePreDrawnLine(pre);
+    RailObject* drawn = CreateRailObject(*scene, "Drawn", 0.09f);
+    drawn->Init(0.09f, 0.3f, drawing_test::TIME_TO_LINE_OUT, draw);
+    for (Vector3 p : {Vector3{0, 0, 0}, Vector3{1, 0, 0}, Vector3{2, 0, 0}}) drawn->AddPoint(p);
+    drawn->gameObject().SetActive(true);
+    drawn->CreateMesh();
+
+    auto ribbon = [&](RailObject* r) { return r->meshRenderer->material()->GetTexture(MAIN_TEX); };
+    ASSERT_TRUE(ribbon(pre) && ribbon(drawn));
+    EXPECT_NE(ribbon(pre), ribbon(drawn));
+    for (auto cap : {&RailObject::sprInitRailBall, &RailObject::sprEndRailBall}) {
+        const engine::Sprite& own = (pre->*cap)->sprite;
+        ASSERT_TRUE(own);
+        EXPECT_NE(own.texture(), (drawn->*cap)->sprite.texture());
+        EXPECT_TRUE((pre->*cap)->enabled());
+    }
+
+    pre->LineTouched();
+    h.Frames(30);
+    EXPECT_LT(pre->meshRenderer->material()->GetColor(TINT).a, 1.0f);
+    EXPECT_NE(ribbon(pre), ribbon(drawn));
+}
+
 TEST_F(RailObjectTest, ClearMeshEmptiesEverything) {
     Build({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
     rail->ClearMesh();
