@@ -1,9 +1,13 @@
-// Every shipped level is won by its recorded solution, is not won without drawing, and its
-// solution still wins when the points move a little (winning must not hinge on pixel luck).
+// Every shipped level is won by its recorded solution, is not won without drawing nor by the throw
+// alone, and its solution still wins when drawn by an imprecise hand (winning must not hinge on
+// pixel luck).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <random>
+#include <string>
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
@@ -13,6 +17,7 @@
 #include "src/actors/hearts.hpp"
 #include "src/actors/rail_entity.hpp"
 #include "src/app/level_validation.hpp"
+#include "src/app/solution_player.hpp"
 #include "src/common/constants.hpp"
 #include "src/drawing/rail_object.hpp"
 #include "src/level/level_catalogue.hpp"
@@ -79,16 +84,131 @@ TEST_P(ShippedLevels, NotWonWithoutAStroke) {
     EXPECT_FALSE(r.won) << file().id;
 }
 
-TEST_P(ShippedLevels, SolutionSurvivesSmallOffsets) {
-    std::mt19937 rng(20261223u + static_cast<unsigned>(GetParam()));
-    std::uniform_real_distribution<float> jitter(-0.05f, 0.05f);
-    for (int variant = 0; variant < 3; ++variant) {
-        std::vector<LevelFile::Stroke> strokes = file().solution;
-        for (auto& s : strokes)
-            for (auto& p : s.points) p = p + game::Vector3{jitter(rng), jitter(rng), 0};
-        auto r = RunLevel(GetParam(), strokes);
-        EXPECT_TRUE(r.won) << file().id << " variant " << variant << " ended: " << r.outcome;
+// A hand is not precise: each solution stroke is drawn again at one point per frame with smooth
+// noise of up to 0.15 units (random offsets every half unit of stroke, blended), lasting 30 % more
+// or less and started up to 0.15 s earlier or later; and the whole solution is drawn 0.2 units off
+// in eight directions. Nine in ten such strokes must still win.
+std::vector<LevelFile::Stroke> AsDrawn(const std::vector<LevelFile::Stroke>& strokes, std::mt19937* rng,
+                                       Vector3 shift) {
+    constexpr float NOISE = 0.15f, KNOT_SPACING = 0.5f, DURATION_SPREAD = 0.3f, START_SPREAD = 0.15f;
+    constexpr float FRAME = 1.0f / 60;
+    std::uniform_real_distribution<float> unit(-1, 1);
+    std::vector<LevelFile::Stroke> out;
+    for (const LevelFile::Stroke& s : strokes) {
+        LevelFile::Stroke d = s;
+        float length = 0;
+        for (size_t i = 1; i < s.points.size(); ++i)
+            length += Vector3::Distance(s.points[i - 1], s.points[i]);
+        std::vector<Vector3> knots(2 + static_cast<size_t>(length / KNOT_SPACING));
+        if (rng) {
+            for (Vector3& k : knots) k = {NOISE * unit(*rng), NOISE * unit(*rng), 0};
+            d.duration = s.duration * (1 + DURATION_SPREAD * unit(*rng));
+            d.startTime = std::max(0.0f, s.startTime + START_SPREAD * unit(*rng));
+        }
+        const int frames = std::max(1, static_cast<int>(std::lround(d.duration / FRAME)));
+        d.points.clear();
+        for (int f = 0; f <= frames; ++f) {
+            const float t = static_cast<float>(f) / frames;
+            const float k = t * static_cast<float>(knots.size() - 1);
+            const size_t i = std::min(static_cast<size_t>(k), knots.size() - 2);
+            const float blend = (1 - std::cos((k - static_cast<float>(i)) * 3.14159265f)) / 2;
+            d.points.push_back(game::PointAlong(s.points, t) + shift + knots[i] +
+                               (knots[i + 1] - knots[i]) * blend);
+        }
+        out.push_back(std::move(d));
     }
+    return out;
+}
+
+TEST_P(ShippedLevels, SolutionSurvivesAHumanHand) {
+    constexpr int NOISY_VARIANTS = 16;
+    constexpr float SHIFT = 0.2f, MIN_WON = 0.9f;
+    std::mt19937 rng(20261223u + static_cast<unsigned>(GetParam()));
+    std::string lost;
+    int noisyWon = 0, shiftedWon = 0;
+    for (int variant = 0; variant < NOISY_VARIANTS; ++variant) {
+        auto r = RunLevel(GetParam(), AsDrawn(file().solution, &rng, {}));
+        noisyWon += r.won;
+        if (!r.won) lost += " noisy " + std::to_string(variant) + " (" + r.outcome + ")";
+    }
+    for (int direction = 0; direction < 8; ++direction) {
+        const float a = static_cast<float>(direction) * 3.14159265f / 4;
+        auto r = RunLevel(GetParam(),
+                          AsDrawn(file().solution, nullptr, {SHIFT * std::cos(a), SHIFT * std::sin(a), 0}));
+        shiftedWon += r.won;
+        if (!r.won) lost += " shifted " + std::to_string(direction * 45) + "deg (" + r.outcome + ")";
+    }
+    std::printf("%s: noisy %d/%d, shifted %d/8 won\n", file().id.c_str(), noisyWon, NOISY_VARIANTS,
+                shiftedWon);
+    EXPECT_GE(noisyWon, MIN_WON * NOISY_VARIANTS) << file().id << " lost:" << lost;
+    EXPECT_GE(shiftedWon, MIN_WON * 8) << file().id << " lost:" << lost;
+}
+
+// Where the good heart's centre was at every fixed step.
+struct PathProbe : engine::Component {
+    std::vector<Vector3>* path = nullptr;  // the test's: it outlives the run's engine
+    void FixedUpdate() override { path->push_back(transform().position()); }
+};
+
+// The throw alone must not win: a short stroke anywhere the solution's heart does not pass only
+// throws the heart, and the throw must neither reach the receiver nor collect every star. Strokes
+// of 1 unit in the four corners of the drawable screen (below the top bar, which takes touches),
+// and on a grid over the rest of it wherever the solution's strokes and heart stay 1 unit away.
+TEST_P(ShippedLevels, AShortStrokeAwayFromTheRouteNeverWins) {
+    constexpr float TOP_BAR = 200.0f / 1920, INSET = 0.35f, FAR = 1.0f, GRID = 0.75f;
+    const LevelFile& f = file();
+    std::vector<Vector3> route;
+    auto solved = RunLevel(GetParam(), f.solution, 30, [&](game::LevelController& level) {
+        level.goodHeart->gameObject().AddComponent<PathProbe>()->path = &route;
+    });
+    ASSERT_TRUE(solved.won) << f.id;
+    for (const auto& s : f.solution)
+        for (float t = 0; t <= 1.0f; t += 0.02f) route.push_back(game::PointAlong(s.points, t));
+
+    const float halfHeight = f.cameraSize, halfWidth = f.cameraSize * 9 / 16;
+    const float left = std::max(f.leftLimit, f.cameraCenter.x - halfWidth) + INSET;
+    const float right = std::min(f.rightLimit, f.cameraCenter.x + halfWidth) - INSET;
+    const float bottom = std::max(f.bottomLimit, f.cameraCenter.y - halfHeight) + INSET;
+    const float top = std::min(f.topLimit, f.cameraCenter.y + halfHeight - TOP_BAR * 2 * halfHeight) - INSET;
+
+    struct Try {
+        std::string where;
+        Vector3 from, to;
+        bool corner = false;
+    };
+    std::vector<Try> tries = {{"bottom left", {left, bottom, 0}, {left + 1, bottom, 0}, true},
+                              {"bottom right", {right - 1, bottom, 0}, {right, bottom, 0}, true},
+                              {"top left", {left, top, 0}, {left + 1, top, 0}, true},
+                              {"top right", {right - 1, top, 0}, {right, top, 0}, true}};
+    auto farFromRoute = [&](Vector3 p) {
+        return std::all_of(route.begin(), route.end(),
+                           [&](Vector3 q) { return Vector3::Distance(p, q) > FAR; });
+    };
+    int cell = 0;
+    for (float y = bottom; y <= top; y += GRID)
+        for (float x = left + 0.5f; x <= right - 0.5f; x += GRID, ++cell) {
+            // Flat and falling strokes in turn: a short rail the heart might still meet.
+            const Vector3 half = cell % 2 ? Vector3{0.35f, -0.35f, 0} : Vector3{0.5f, 0, 0};
+            const Vector3 c{x, y, 0};
+            if (farFromRoute(c) && farFromRoute(c - half) && farFromRoute(c + half)) {
+                char where[40];
+                std::snprintf(where, sizeof where, "at (%.2f, %.2f)", x, y);
+                tries.push_back({where, c - half, c + half});
+            }
+        }
+
+    std::string table;
+    for (const Try& t : tries) {
+        LevelFile::Stroke s;
+        s.startTime = 0.3f;
+        s.duration = 0.3f;
+        s.points = {t.from, t.to};
+        auto r = RunLevel(GetParam(), {s}, 12);
+        if (t.corner) table += " " + t.where + ": " + r.outcome + " " + std::to_string(r.stars) + "*;";
+        EXPECT_TRUE(!r.won && r.stars < static_cast<int>(f.stars.size()))
+            << f.id << ": a stroke " << t.where << " ended " << r.outcome << " with " << r.stars << " stars";
+    }
+    std::printf("%s:%s %zu strokes in all\n", f.id.c_str(), table.c_str(), tries.size());
 }
 
 // A riding heart keeps its rail while it stays on the ribbon: convex bends lift it by a hair at
