@@ -47,8 +47,6 @@ TEST(ReplayResult, EveryOutcomeIsReported) {
     corner.startTime = 0.2f;
     corner.duration = 0.3f;
     corner.points = {{-2.5f, 3.6f, 0}, {-2.2f, 3.7f, 0}, {-1.6f, 3.6f, 0}};  // below the top bar
-    LevelFile::Stroke bridge = corner;  // hands level 24's bad heart the way to the receiver
-    bridge.points = {{1.0f, 1.4f, 0}, {0.5f, -2.5f, 0}};
     struct Case {
         int level;
         std::vector<LevelFile::Stroke> strokes;
@@ -60,7 +58,7 @@ TEST(ReplayResult, EveryOutcomeIsReported) {
         {2, {corner}, "hazard", false},
         {5, {corner}, "wrong receiver", false},
         {9, {corner}, "out of bounds", false},
-        {24, {bridge}, "bad heart first", false},
+        {20, {corner}, "bad heart first", false},  // the good heart flies off; the bad one walks in
         {1, {}, "no outcome", false},
     };
     for (const Case& c : cases) {

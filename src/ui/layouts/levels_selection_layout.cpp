@@ -47,8 +47,8 @@ SquareLevelUI* BuildSquare(engine::GameObject* grid, int index) {
     engine::GameObject* thumb = ui::Element(go, "Thumbnail", ui::CENTER, {0, 30}, {320, 220});
     square->spLevelThumbnail.Reset(ui::Picture(thumb, {}));
     // In the band above the thumbnail, where two digits fit inside the tile's border.
-    engine::Text* number = ui::Label(go, "Number", std::to_string(index + 1), 46, ui::TOP, {0, -40}, {200, 60},
-                                     {0.25f, 0.12f, 0.2f, 1});
+    engine::Text* number = ui::Label(go, "Number", std::to_string(index + 1), 46, ui::TOP, {0, -40},
+                                     {200, 60}, {0.25f, 0.12f, 0.2f, 1});
     number->fontStyle = engine::FontStyle::Bold;
     square->lbLevelNumber.Reset(number);
     for (int s = 0; s < 3; ++s)
