@@ -21,24 +21,23 @@ namespace game {
 
 namespace {
 
-// A replay keeps its save to itself: the player's own progress is neither read nor touched.
+// A replay keeps its save to itself: the player's own progress is neither read nor touched. The
+// folder outlives the engine, which may still write while it shuts down.
 class ScratchDataFolder {
 public:
-    ScratchDataFolder() : previous_(engine::DataFolder::Path()) {
+    ScratchDataFolder() {
         static int counter = 0;
         dir_ = std::filesystem::temp_directory_path() /
                ("heartrail-replay-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         std::filesystem::create_directories(dir_);
-        engine::DataFolder::SetPath(dir_.string());
     }
     ~ScratchDataFolder() {
-        engine::DataFolder::SetPath(previous_);
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
+    std::string path() const { return dir_.string(); }
 
 private:
-    std::string previous_;
     std::filesystem::path dir_;
 };
 
@@ -52,6 +51,7 @@ LevelRunResult RunLevel(int levelNumber, const std::vector<LevelFile::Stroke>& s
 
     ScratchDataFolder scratch;
     engine::TestHarness h;
+    engine::DataFolder::SetPath(scratch.path());  // this engine's alone
     RegisterScenes(h.engine());
     if (!BootLevel(h.engine(), levelNumber)) {
         r.outcome = "no such level";

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics/mesh_collider.hpp"
 #include "engine/render/line_renderer.hpp"
@@ -32,7 +33,10 @@ std::shared_ptr<engine::Texture> TextureOf(const char* sprite, bool withArt) {
 }
 
 std::shared_ptr<engine::Material> RailMaterial(bool withArt) {
-    static std::shared_ptr<engine::Material> art, flat;
+    struct Materials {
+        std::shared_ptr<engine::Material> art, flat;
+    };
+    auto& [art, flat] = engine::PerEngine<Materials>();
     std::shared_ptr<engine::Material>& m = withArt ? art : flat;
     if (!m) {
         m = std::make_shared<engine::Material>(engine::Shader::Unlit, TextureOf("rail_texture", withArt));

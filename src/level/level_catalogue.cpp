@@ -61,8 +61,12 @@ LevelCatalogue LevelCatalogue::Load(const std::string& folder) {
 }
 
 const LevelCatalogue& LevelCatalogue::Get() {
-    static const LevelCatalogue catalogue = Load(engine::ContentPath("levels"));
-    return catalogue;
+    // Never changed once read, so one per content folder serves every engine.
+    static std::map<std::string, const LevelCatalogue> byFolder;
+    auto it = byFolder.find(engine::ContentDir());
+    if (it == byFolder.end())
+        it = byFolder.emplace(engine::ContentDir(), Load(engine::ContentPath("levels"))).first;
+    return it->second;
 }
 
 }  // namespace game

@@ -17,7 +17,7 @@ public:
     // first bad file, on duplicate ids, on a set that is not numbered 1, 2, 3... without gaps
     // (level_01.json and level_1.json are both level 1), or when the folder holds no level.
     static LevelCatalogue Load(const std::string& folder);
-    // The catalogue of the game's content folder, loaded on first use.
+    // The catalogue of the current content folder, loaded on first use of that folder.
     static const LevelCatalogue& Get();
 
     const LevelDatabase& database() const { return database_; }
