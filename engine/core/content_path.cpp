@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <mutex>
 
+#include "engine/core/engine.hpp"
+
 namespace engine {
 
 namespace {
@@ -12,9 +14,18 @@ struct Resolved {
     std::string overridden;
     std::string dir;  // empty until resolved
 };
+// Outside any engine, the start-up setting (--content-dir); each engine begins from it and keeps
+// what SetContentDir changes while it runs to itself.
 Resolved& State() {
     static Resolved state;
-    return state;
+    if (!Engine::HasCurrent()) return state;
+    struct PerEngineResolved : Resolved {
+        PerEngineResolved() {
+            std::lock_guard lock(state.mutex);
+            overridden = state.overridden;
+        }
+    };
+    return Engine::Current().Local<PerEngineResolved>();
 }
 
 std::string Resolve(const std::string& overridden) {

@@ -28,6 +28,8 @@ Engine::~Engine() {
     FreeScene(*persistent_);
     persistent_.reset();
     systems_.clear();
+    localsByKey_.clear();
+    while (!locals_.empty()) locals_.pop_back();
     current = previous_;
 }
 

@@ -60,6 +60,22 @@ public:
         return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
     }
 
+    // This engine's own T, for what would otherwise be a function-local static (events, caches,
+    // the random generator): made on first use and destroyed with the engine after its scenes and
+    // systems, so engines alive at once or one after another never share it. Callers that keep
+    // the same type apart name a Key (a class local to the caller; it may stay incomplete).
+    template <class T, class Key = T>
+    T& Local() {
+        const std::type_index key(typeid(LocalKey<T, Key>));
+        if (auto it = localsByKey_.find(key); it != localsByKey_.end())
+            return static_cast<LocalValue<T>*>(it->second)->value;
+        auto made = std::make_unique<LocalValue<T>>();
+        T& value = made->value;
+        localsByKey_.emplace(key, made.get());
+        locals_.push_back(std::move(made));
+        return value;
+    }
+
     // Scenes
     Scene& persistentScene() { return *persistent_; }
     // The scene new objects go to when none is named: the scene being built, else the first loaded one.
@@ -105,6 +121,16 @@ public:
     void AddRoutine(Component* owner, int frames, std::function<void()> action);
 
 private:
+    template <class T, class Key>
+    struct LocalKey {};
+    struct LocalSlot {
+        virtual ~LocalSlot() = default;
+    };
+    template <class T>
+    struct LocalValue final : LocalSlot {
+        T value{};
+    };
+
     struct Routine {
         Ref<Component> owner;
         long dueFrame;  // frameCount at which it runs; -1 once done or cancelled
@@ -150,9 +176,17 @@ private:
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unordered_map<std::type_index, EngineSystem*> systemsByType_;
+    std::vector<std::unique_ptr<LocalSlot>> locals_;  // creation order; destroyed in reverse
+    std::unordered_map<std::type_index, LocalSlot*> localsByKey_;
     double fixedAccumulator_ = 0;
     bool quitRequested_ = false;
     Engine* previous_ = nullptr;
 };
+
+// The current engine's Local<T, Key>(); throws when no engine is running.
+template <class T, class Key = T>
+T& PerEngine() {
+    return Engine::Current().Local<T, Key>();
+}
 
 }  // namespace engine

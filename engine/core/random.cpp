@@ -1,10 +1,15 @@
 #include "engine/core/random.hpp"
 
+#include "engine/core/engine.hpp"
+
 namespace engine {
 
 std::mt19937& Random::Gen() {
-    static std::mt19937 gen(12345u);
-    return gen;
+    // One sequence per engine: a seed or draws in one engine never shift another's.
+    struct Generator {
+        std::mt19937 gen{12345u};
+    };
+    return PerEngine<Generator>().gen;
 }
 void Random::InitState(uint32_t seed) {
     Gen().seed(seed);

@@ -1,5 +1,5 @@
 #pragma once
-// Seeded random numbers, so headless runs repeat exactly.
+// Seeded random numbers, so headless runs repeat exactly. Each engine has its own generator.
 #include <cstdint>
 #include <random>
 

@@ -10,15 +10,23 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/engine.hpp"
+
 namespace engine {
 
 namespace {
 
 constexpr const char* APP_FOLDER = "heartrail";
 
+// Outside any engine, the start-up setting (--data-dir); each engine begins from it and keeps
+// what SetPath changes while it runs to itself.
 std::string& Override() {
     static std::string folder;
-    return folder;
+    if (!Engine::HasCurrent()) return folder;
+    struct PerEngineFolder {
+        std::string path = folder;
+    };
+    return Engine::Current().Local<PerEngineFolder>().path;
 }
 
 // Read on every call, so a changed XDG_DATA_HOME (tests) is seen.

@@ -11,7 +11,8 @@ public:
     // at all): the game then keeps nothing rather than writing into the working directory,
     // which may be the game's own folder.
     static std::string Path();
-    // An empty path restores the platform default.
+    // An empty path restores the platform default. Set with no engine running, it is the start-up
+    // setting every engine begins with; set while an engine runs, it changes that engine's alone.
     static void SetPath(const std::string& folder);
     // The file in the folder, or empty when there is no folder.
     static std::string FilePath(const std::string& fileName);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/engine.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/platform/files.hpp"
 
@@ -9,9 +10,14 @@ namespace engine {
 
 namespace {
 
+// Each engine starts accepting events; the flag outside any engine serves tools and tests.
 bool& Rejecting() {
     static bool reject = false;
-    return reject;
+    if (!Engine::HasCurrent()) return reject;
+    struct Flag {
+        bool reject = false;
+    };
+    return Engine::Current().Local<Flag>().reject;
 }
 
 // The queue is drained by whoever uploads it; a stand-in only ever grows it.

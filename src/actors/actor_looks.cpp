@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/material.hpp"
@@ -16,7 +17,8 @@ engine::Sprite LoadSprite(const std::string& name) {
 }
 
 std::shared_ptr<engine::Material> SpriteMaterial(const std::string& name) {
-    static std::map<std::string, std::shared_ptr<engine::Material>> cache;
+    struct Key;
+    auto& cache = engine::PerEngine<std::map<std::string, std::shared_ptr<engine::Material>>, Key>();
     auto& m = cache[name];
     if (!m) m = std::make_shared<engine::Material>(engine::Shader::Unlit, LoadSprite(name).texture());
     return m;

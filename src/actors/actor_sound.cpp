@@ -1,10 +1,12 @@
 #include "src/actors/actor_sound.hpp"
 
+#include "engine/core/engine.hpp"
+
 namespace game {
 
 engine::Event<ActorSound, bool>& OnActorSound() {
-    static engine::Event<ActorSound, bool> e;
-    return e;
+    struct Key;
+    return engine::PerEngine<engine::Event<ActorSound, bool>, Key>();
 }
 
 void PlayActorSound(ActorSound sound, bool onlyOneInstance) {

@@ -12,6 +12,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/test_harness.hpp"
+#include "engine/platform/data_folder.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/ui/canvas.hpp"
@@ -215,6 +216,7 @@ Picture FrameLevelThumbnail(const Picture& level, const Picture& backdrop) {
 Picture RenderLevelThumbnail(int levelNumber) {
     ScratchDataFolder scratch;
     engine::TestHarness h;
+    engine::DataFolder::SetPath(scratch.path());
     engine::RenderConfig config;
     config.headless = true;
     config.width = CAPTURE_WIDTH;

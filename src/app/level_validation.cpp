@@ -6,6 +6,7 @@
 
 #include "engine/core/object_api.hpp"
 #include "engine/core/test_harness.hpp"
+#include "engine/platform/data_folder.hpp"
 #include "src/app/boot.hpp"
 #include "src/app/scratch_data_folder.hpp"
 #include "src/app/solution_player.hpp"
@@ -16,8 +17,6 @@
 
 namespace game {
 
-namespace {}  // namespace
-
 LevelRunResult RunLevel(int levelNumber, const std::vector<LevelFile::Stroke>& strokes, float timeLimit,
                         const std::function<void(LevelController&)>& onStart) {
     const auto wallStart = std::chrono::steady_clock::now();
@@ -26,6 +25,7 @@ LevelRunResult RunLevel(int levelNumber, const std::vector<LevelFile::Stroke>& s
 
     ScratchDataFolder scratch;
     engine::TestHarness h;
+    engine::DataFolder::SetPath(scratch.path());  // this engine's alone
     RegisterScenes(h.engine());
     if (!BootLevel(h.engine(), levelNumber)) {
         r.outcome = "no such level";

@@ -1,6 +1,7 @@
 #include "src/common/game_settings.hpp"
 
 #include <filesystem>
+#include <map>
 
 #include "engine/core/content_path.hpp"
 #include "engine/core/json.hpp"
@@ -51,8 +52,12 @@ GameSettings GameSettings::Load(const std::string& path) {
 }
 
 const GameSettings& GameSettings::Get() {
-    static const GameSettings settings = Load(engine::ContentPath("settings.json"));
-    return settings;
+    // Never changed once read, so one per content folder serves every engine.
+    static std::map<std::string, const GameSettings> byFolder;
+    auto it = byFolder.find(engine::ContentDir());
+    if (it == byFolder.end())
+        it = byFolder.emplace(engine::ContentDir(), Load(engine::ContentPath("settings.json"))).first;
+    return it->second;
 }
 
 }  // namespace game

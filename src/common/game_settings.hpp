@@ -17,7 +17,7 @@ struct GameSettings {
 
     // Throws engine::ContentError naming the file and field when the file is malformed.
     static GameSettings Load(const std::string& path);
-    // The settings of content/settings.json, loaded on first use.
+    // The settings of the current content folder's settings.json, loaded on first use of that folder.
     static const GameSettings& Get();
 };
 

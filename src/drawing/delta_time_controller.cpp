@@ -1,17 +1,18 @@
 #include "src/drawing/delta_time_controller.hpp"
 
+#include "engine/core/engine.hpp"
 #include "engine/core/time.hpp"
 
 namespace game {
 
 engine::Event<>& DeltaTimeController::OnEnableGameplayDeltaTime() {
-    static engine::Event<> e;
-    return e;
+    struct Key;
+    return engine::PerEngine<engine::Event<>, Key>();
 }
 
 engine::Event<>& DeltaTimeController::OnDisableGameplayDeltaTime() {
-    static engine::Event<> e;
-    return e;
+    struct Key;
+    return engine::PerEngine<engine::Event<>, Key>();
 }
 
 void DeltaTimeController::Update() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics/mesh_collider.hpp"
 #include "engine/render/line_renderer.hpp"
@@ -43,8 +44,10 @@ constexpr RailLook DRAWN_RAIL{0, "rail_texture", "rail_cap", {1.0f, 0.55f, 0.68f
 constexpr RailLook FIXED_RAIL{1, "rail_fixed_texture", "rail_fixed_cap", {0.62f, 0.67f, 0.78f, 1}};
 
 std::shared_ptr<engine::Material> RailMaterial(const RailLook& look, bool withArt) {
-    static std::shared_ptr<engine::Material> shared[2][2];
-    std::shared_ptr<engine::Material>& m = shared[look.index][withArt ? 1 : 0];
+    struct Materials {
+        std::shared_ptr<engine::Material> shared[2][2];
+    };
+    std::shared_ptr<engine::Material>& m = engine::PerEngine<Materials>().shared[look.index][withArt ? 1 : 0];
     if (!m) {
         m = std::make_shared<engine::Material>(engine::Shader::Unlit, TextureOf(look.texture, withArt));
         if (!withArt) m->SetColor("_Color", look.flatColor);

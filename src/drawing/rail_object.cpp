@@ -1,5 +1,6 @@
 #include "src/drawing/rail_object.hpp"
 
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/mesh_collider.hpp"
@@ -25,8 +26,8 @@ bool TestingLines() {
 }  // namespace
 
 engine::Event<>& RailObject::OnLineDrawn() {
-    static engine::Event<> e;
-    return e;
+    struct Key;
+    return engine::PerEngine<engine::Event<>, Key>();
 }
 
 void RailObject::Init(float width_, float dstToNewPoint_, float timeToOut, Draw* drawController_) {

@@ -1,5 +1,6 @@
 #include "src/level/game_controller.hpp"
 
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "src/common/singleton.hpp"
@@ -15,16 +16,16 @@
 namespace game {
 
 engine::Event<>& GameController::OnLevelRestarted() {
-    static engine::Event<> e;
-    return e;
+    struct Key;
+    return engine::PerEngine<engine::Event<>, Key>();
 }
 engine::Event<>& GameController::OnNextLevel() {
-    static engine::Event<> e;
-    return e;
+    struct Key;
+    return engine::PerEngine<engine::Event<>, Key>();
 }
 engine::Event<>& GameController::OnLevelPassed() {
-    static engine::Event<> e;
-    return e;
+    struct Key;
+    return engine::PerEngine<engine::Event<>, Key>();
 }
 
 void GameController::InitGameplay() {

@@ -70,8 +70,12 @@ std::string LevelCatalogue::ThumbnailSpriteName(int levelNumber) {
 }
 
 const LevelCatalogue& LevelCatalogue::Get() {
-    static const LevelCatalogue catalogue = Load(engine::ContentPath("levels"));
-    return catalogue;
+    // Never changed once read, so one per content folder serves every engine.
+    static std::map<std::string, const LevelCatalogue> byFolder;
+    auto it = byFolder.find(engine::ContentDir());
+    if (it == byFolder.end())
+        it = byFolder.emplace(engine::ContentDir(), Load(engine::ContentPath("levels"))).first;
+    return it->second;
 }
 
 }  // namespace game

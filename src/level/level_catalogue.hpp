@@ -20,7 +20,7 @@ public:
     // The sprite a level without a `thumbnail` of its own shows: its picture rendered by
     // heartrail-thumbnails ("thumb_level_07" for level 7).
     static std::string ThumbnailSpriteName(int levelNumber);
-    // The catalogue of the game's content folder, loaded on first use.
+    // The catalogue of the current content folder, loaded on first use of that folder.
     static const LevelCatalogue& Get();
 
     const LevelDatabase& database() const { return database_; }

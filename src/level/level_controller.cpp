@@ -1,5 +1,6 @@
 #include "src/level/level_controller.hpp"
 
+#include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "engine/core/time.hpp"
@@ -24,8 +25,8 @@
 namespace game {
 
 engine::Event<int>& LevelController::OnStarCollected() {
-    static engine::Event<int> e;
-    return e;
+    struct Key;
+    return engine::PerEngine<engine::Event<int>, Key>();
 }
 
 void LevelController::OnEnable() {
@@ -39,8 +40,8 @@ void LevelController::Start() {
 void LevelController::Init(PlayerProgression* progression, GameplayConfig* config) {
     playerProgression = progression;
     gameplayConfig = config;
-    static GameplayConfig defaults;
-    if (!gameplayConfig) gameplayConfig = &defaults;
+    struct DefaultsKey;
+    if (!gameplayConfig) gameplayConfig = &engine::PerEngine<GameplayConfig, DefaultsKey>();
     const GameplayConfig& c = *gameplayConfig;
 
     if (auto* draw = Singleton<Draw>::instance()) {

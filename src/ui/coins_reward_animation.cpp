@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/animation/animator.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/time.hpp"
 
@@ -11,8 +12,8 @@ namespace game {
 
 engine::Event<std::int32_t, std::int32_t, float, std::int32_t>&
 CoinsRewardAnimation::OnPurchaseCoinsPackFinished() {
-    static engine::Event<std::int32_t, std::int32_t, float, std::int32_t> e;
-    return e;
+    struct Key;
+    return engine::PerEngine<engine::Event<std::int32_t, std::int32_t, float, std::int32_t>, Key>();
 }
 
 engine::Vector3 CoinsRewardAnimation::CenterPosition() const {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/test_harness.hpp"
+#include "engine/platform/data_folder.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_tree.hpp"
@@ -38,6 +39,7 @@ protected:
             config.height = 480;
             h.engine().AddSystem(std::make_unique<engine::RenderSystem>(h.engine(), config));
         }
+        engine::DataFolder::SetPath(scratch.path());
         game::RegisterScenes(h.engine());
         EXPECT_TRUE(game::BootLevel(h.engine(), levelNumber));
         LevelController* level = nullptr;
