@@ -90,11 +90,14 @@ std::string Trimmed(const std::string& s) {
 
 }  // namespace
 
-GameObject* GamesServiceScreens::Root(const std::string& name, int order) {
+// The screen's own element is its backdrop, which covers the screen and takes every touch:
+// nothing under it reacts while it is up.
+GameObject* GamesServiceScreens::Root(const std::string& name, int order, Color backdrop) {
     GameObject* go = scene_.CreateGameObject(name);
     go->AddComponent<RectTransform>()->Stretch();
     go->AddComponent<Canvas>()->sortingOrder = order;
     go->AddComponent<GraphicRaycaster>();
+    go->AddComponent<Image>()->color = backdrop;
     return go;
 }
 
@@ -105,11 +108,8 @@ void GamesServiceScreens::ShowSignIn(const std::string& name,
     onCancel_ = std::move(onCancel);
     if (signIn_) return;  // one dialog answers every request made while it is up
     name_ = name;
-    GameObject* root = Root("GamesServiceSignIn", SORTING_ORDER + 10);
+    GameObject* root = Root("GamesServiceSignIn", SORTING_ORDER + 10, SCRIM);
     signIn_.Reset(root);
-    // The scrim takes every touch: nothing under the dialog reacts while it is up.
-    GameObject* scrim = Box(root, "SignInScrim", CENTER, {0, 0}, {0, 0}, SCRIM, true);
-    scrim->GetComponent<RectTransform>()->Stretch();
 
     GameObject* panel = Box(root, "SignInDialog", CENTER, {0, 40}, {900, 720}, PANEL, true);
     Box(panel, "SignInHeader", TOP, {0, -80}, {900, 160}, ACCENT);
@@ -172,10 +172,8 @@ void GamesServiceScreens::HideSignIn() {
 void GamesServiceScreens::ShowLeaderboard(const std::string& title,
                                           const std::vector<LeaderboardEntry>& ranking,
                                           const std::string& player) {
-    GameObject* root = Root("Leaderboard", SORTING_ORDER + static_cast<int>(stack_.size()));
+    GameObject* root = Root("Leaderboard", SORTING_ORDER + static_cast<int>(stack_.size()), BOARD_BACKGROUND);
     stack_.emplace_back(root);
-    GameObject* back = Box(root, "LeaderboardBackground", CENTER, {0, 0}, {0, 0}, BOARD_BACKGROUND, true);
-    back->GetComponent<RectTransform>()->Stretch();
     Box(root, "LeaderboardHeader", TOP, {0, -130}, {1080, 260}, ACCENT);
     Label(root, "LeaderboardTitle", title, 80, TOP, {0, -105}, {760, 120}, ON_DARK, FontStyle::Bold);
     Label(root, "LeaderboardSubtitle", "Leaderboard", 40, TOP, {0, -195}, {760, 60}, ON_DARK);
@@ -211,10 +209,9 @@ void GamesServiceScreens::ShowLeaderboard(const std::string& title,
 
 void GamesServiceScreens::ShowLeaderboardList(const std::vector<BoardSummary>& boards,
                                               std::function<void(const std::string&)> onOpen) {
-    GameObject* root = Root("Leaderboards", SORTING_ORDER + static_cast<int>(stack_.size()));
+    GameObject* root =
+        Root("Leaderboards", SORTING_ORDER + static_cast<int>(stack_.size()), BOARD_BACKGROUND);
     stack_.emplace_back(root);
-    GameObject* back = Box(root, "LeaderboardsBackground", CENTER, {0, 0}, {0, 0}, BOARD_BACKGROUND, true);
-    back->GetComponent<RectTransform>()->Stretch();
     Box(root, "LeaderboardsHeader", TOP, {0, -130}, {1080, 260}, ACCENT);
     Label(root, "LeaderboardsTitle", "Leaderboards", 80, TOP, {0, -130}, {760, 120}, ON_DARK,
           FontStyle::Bold);

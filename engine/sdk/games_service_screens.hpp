@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
 #include "engine/sdk/games_service_store.hpp"
 
@@ -60,7 +61,7 @@ private:
     void HideSignIn();
     void ShowName();
     void Close(GameObject* screen);
-    GameObject* Root(const std::string& name, int order);
+    GameObject* Root(const std::string& name, int order, Color backdrop);
 
     Scene& scene_;
     Ref<GameObject> signIn_;
