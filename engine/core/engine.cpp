@@ -106,9 +106,12 @@ void Engine::ForEachLive(F&& f) {
 }
 
 void Engine::ApplyInput() {
-    input_.pointerDown = input_.pointerUp = input_.backKeyDown = false;
+    input_.pointerDown = input_.pointerUp = input_.backKeyDown = input_.submitKeyDown = false;
+    input_.eraseKeyPresses = 0;
     frameInput_.clear();
     if (inputSource_) inputSource_->Pump(frameInput_);
+    input_.typedText.assign(pendingText_);  // keeps its storage: a steady frame allocates nothing
+    pendingText_.clear();
     frameInput_.insert(frameInput_.end(), pendingInput_.begin(), pendingInput_.end());
     pendingInput_.clear();
     for (const InputEvent& e : frameInput_) {
@@ -127,6 +130,12 @@ void Engine::ApplyInput() {
                 break;
             case InputEvent::Kind::BackKey:
                 input_.backKeyDown = true;
+                break;
+            case InputEvent::Kind::EraseKey:
+                ++input_.eraseKeyPresses;
+                break;
+            case InputEvent::Kind::SubmitKey:
+                input_.submitKeyDown = true;
                 break;
             case InputEvent::Kind::Quit:
                 quitRequested_ = true;

@@ -46,6 +46,8 @@ public:
 
     void SetInputSource(InputSource* source) { inputSource_ = source; }
     void QueueInput(const InputEvent& e) { pendingInput_.push_back(e); }
+    // Text typed on the keyboard (UTF-8), seen by the next frame's input.
+    void QueueText(const std::string& text) { pendingText_ += text; }
 
     template <class T>
     T* AddSystem(std::unique_ptr<T> system) {
@@ -162,6 +164,7 @@ private:
     InputSource* inputSource_ = nullptr;
     std::vector<InputEvent> pendingInput_;
     std::vector<InputEvent> frameInput_;
+    std::string pendingText_;
     SceneCatalogue catalogue_;
     std::unique_ptr<Scene> persistent_;
     std::vector<std::unique_ptr<Scene>> scenes_;

@@ -59,6 +59,15 @@ Vector2 Input::pointerPosition() {
 bool Input::GetBackKeyDown() {
     return I().backKeyDown;
 }
+const std::string& Input::typedText() {
+    return I().typedText;
+}
+int Input::eraseKeyPresses() {
+    return I().eraseKeyPresses;
+}
+bool Input::GetSubmitKeyDown() {
+    return I().submitKeyDown;
+}
 bool Input::multiTouchEnabled() {
     return I().multiTouchEnabled;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The primary pointer (mouse left button or first touch) and the back key, as seen this frame.
 // Events are queued by an input source (SDL) or injected by tests, and applied at the start of a frame.
+#include <string>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -8,7 +9,16 @@
 namespace engine {
 
 struct InputEvent {
-    enum class Kind { PointerDown, PointerUp, PointerMove, BackKey, Quit, ToggleFullscreen } kind;
+    enum class Kind {
+        PointerDown,
+        PointerUp,
+        PointerMove,
+        BackKey,
+        EraseKey,
+        SubmitKey,
+        Quit,
+        ToggleFullscreen
+    } kind;
     Vector2 position;  // screen pixels, origin bottom-left, for pointer events
 };
 
@@ -18,6 +28,10 @@ struct InputState {
     bool pointerHeld = false;
     Vector2 pointerPosition;
     bool backKeyDown = false;
+    // Typing, for text fields: the UTF-8 text entered this frame, Backspace presses, Return.
+    std::string typedText;
+    int eraseKeyPresses = 0;
+    bool submitKeyDown = false;
     bool multiTouchEnabled = true;
 };
 
@@ -35,6 +49,9 @@ public:
     static bool GetPointer();
     static Vector2 pointerPosition();
     static bool GetBackKeyDown();
+    static const std::string& typedText();
+    static int eraseKeyPresses();
+    static bool GetSubmitKeyDown();
     static bool multiTouchEnabled();
     static void SetMultiTouchEnabled(bool value);
 };

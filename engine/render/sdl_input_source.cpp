@@ -22,10 +22,17 @@ void SdlInputSource::Pump(std::vector<InputEvent>& out) {
                 if (e.key.repeat) break;
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
                     out.push_back({InputEvent::Kind::BackKey, {}});
+                } else if (e.key.keysym.sym == SDLK_BACKSPACE) {
+                    out.push_back({InputEvent::Kind::EraseKey, {}});
+                } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
+                    out.push_back({InputEvent::Kind::SubmitKey, {}});
                 } else if (e.key.keysym.sym == SDLK_F11) {
                     window_.ToggleFullscreen();
                     out.push_back({InputEvent::Kind::ToggleFullscreen, {}});
                 }
+                break;
+            case SDL_TEXTINPUT:
+                engine_.QueueText(e.text.text);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:

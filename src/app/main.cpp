@@ -28,6 +28,7 @@
 #include "src/audio/audio_switches.hpp"
 #include "src/audio/game_audio.hpp"
 #include "src/level/level_catalogue.hpp"
+#include "src/scenes/game_assets.hpp"
 
 namespace {
 
@@ -51,6 +52,7 @@ const char* const USAGE =
     "  --input-script FILE  run the steps of a JSON script (clicks, strokes, waits, screenshots)\n"
     "  --ui-tree FILE       write the visible UI elements as JSON at exit\n"
     "  --debug              developer screens (debug: unlock all; tuning sliders) in the top bar\n"
+    "  --offline            ask no internet time server at start-up\n"
     "  --version            print the version\n"
     "  --help               show this help\n";
 
@@ -67,6 +69,7 @@ struct Options {
     std::string inputScript;
     std::string uiTree;
     bool debug = false;
+    bool offline = false;
     bool help = false;
     bool version = false;
 };
@@ -122,6 +125,8 @@ Options Parse(int argc, char** argv) {
             o.uiTree = value();
         else if (a == "--debug")
             o.debug = true;
+        else if (a == "--offline")
+            o.offline = true;
         else
             throw UsageError{"unknown option '" + std::string(a) + "'"};
     }
@@ -213,6 +218,8 @@ int Run(const Options& o) {
             };
         }
     } else {
+        // Only a player's start asks for internet time; --level and the other developer runs don't.
+        if (!o.offline) game::GameAssets::Find()->askInternetTime = true;
         game::BootGame(engine);
     }
 

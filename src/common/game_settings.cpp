@@ -41,13 +41,15 @@ GameSettings GameSettings::Load(const std::string& path) {
     engine::JsonField servers = ntp["servers"];
     for (size_t i = 0; i < servers.size(); ++i) s.ntpServers.push_back(servers[i].String());
     s.ntpPort = ntp.Int("port", 123);
-    s.ntpTimeoutMilliseconds = ntp.Int("timeoutMilliseconds", 1000);
+    s.ntpTimeoutMilliseconds = ntp.Int("timeoutMilliseconds", 500);
     s.adsPublisherId = root["ads"]["publisherId"].String();
     s.interstitialIntervalSeconds = root["ads"].Float("interstitialIntervalSeconds", 120);
     s.starsLeaderboardId = root["leaderboard"]["starsLeaderboardId"].String();
     s.privacyPolicyUrl = PolicyAddress(root["policy"]["privacyPolicyUrl"]);
     s.termsUrl = PolicyAddress(root["policy"]["termsUrl"]);
     if (s.ntpPort <= 0 || s.ntpPort > 65535) ntp["port"].Fail("must be a UDP port number");
+    if (s.ntpTimeoutMilliseconds <= 0 || s.ntpTimeoutMilliseconds > 10000)
+        ntp["timeoutMilliseconds"].Fail("must lie between 1 and 10000");
     return s;
 }
 

@@ -8,7 +8,7 @@ namespace game {
 struct GameSettings {
     std::vector<std::string> ntpServers;
     int ntpPort = 123;
-    int ntpTimeoutMilliseconds = 1000;
+    int ntpTimeoutMilliseconds = 500;  // each of an exchange's lookup, send and receive
     std::string adsPublisherId;
     float interstitialIntervalSeconds = 120;
     std::string starsLeaderboardId;

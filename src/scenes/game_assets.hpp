@@ -22,6 +22,9 @@ public:
     GameplayConfig gameplayConfig;
     PlayerConfigModule playerConfigModule;
     PlayerProgression playerProgression;
+    // The time manager asks the internet time servers of the settings at start-up. Only the
+    // executable's normal start sets it: developer runs and tests stay off the network.
+    bool askInternetTime = false;
 };
 
 }  // namespace game

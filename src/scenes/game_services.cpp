@@ -2,15 +2,21 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/sdk/games_service.hpp"
 #include "engine/ui/event_system.hpp"
+#include "src/common/game_settings.hpp"
 #include "src/common/persistent.hpp"
 #include "src/progression/data_manager.hpp"
 #include "src/scenes/game_assets.hpp"
+#include "src/scenes/services_starter.hpp"
 #include "src/services/analytics_manager.hpp"
+#include "src/services/games_services.hpp"
+#include "src/services/social_manager.hpp"
+#include "src/time/time_manager.hpp"
 
 namespace game {
 
-void CreateGameServices(engine::Scene& scene) {
+void CreateGameServices(engine::Scene& scene, bool afterFirstFrame) {
     GameAssets* assets = GameAssets::Find();
 
     auto* events = scene.CreateGameObject("EventSystem");
@@ -18,18 +24,42 @@ void CreateGameServices(engine::Scene& scene) {
     events->AddComponent<engine::EventSystem>();
 
     // Wired before it wakes: in the persistent scene components wake as they are added, and the
-    // data manager's whole start-up runs in its Awake.
+    // data manager's whole start-up runs in its Awake (so it comes last).
     auto* go = scene.CreateGameObject("DataManager");
     go->SetActive(false);
     go->AddComponent<Persistent>();
     auto* analytics = go->AddComponent<AnalyticsManager>();
+    auto* provider = go->AddComponent<engine::LocalGamesService>();
+    auto* games = go->AddComponent<GamesServices>();
+    auto* social = go->AddComponent<SocialManager>();
+    auto* time = go->AddComponent<TimeManager>();
     auto* data = go->AddComponent<DataManager>();
+    games->gamesService.Reset(provider);
+    games->starsLeaderboardID = GameSettings::Get().starsLeaderboardId;
+    social->gamesServices.Reset(games);
+    time->dataManager.Reset(data);
+    data->timeManager = time;
     if (assets) {
         analytics->playerConfig = &assets->playerConfigModule;
+        games->playerConfigModule = &assets->playerConfigModule;
+        social->playerConfigModule = &assets->playerConfigModule;
         data->playerConfigModule = &assets->playerConfigModule;
         data->modules = {&assets->playerConfigModule, &assets->playerProgression};
+        if (assets->askInternetTime) {
+            const GameSettings& settings = GameSettings::Get();
+            time->ntpServers = settings.ntpServers;
+            time->ntpPort = static_cast<uint16_t>(settings.ntpPort);
+            time->ntpTimeoutMilliseconds = settings.ntpTimeoutMilliseconds;
+        }
     }
-    go->SetActive(true);
+    time->adsModule = data->adsModule;  // the ads module's timer takes all elapsed time
+
+    if (!afterFirstFrame) {
+        go->SetActive(true);
+        return;
+    }
+    auto* starter = scene.CreateGameObject("ServicesStarter")->AddComponent<ServicesStarter>();
+    starter->services.Reset(go);
 }
 
 }  // namespace game

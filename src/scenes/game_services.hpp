@@ -1,13 +1,16 @@
 #pragma once
 // The objects that live for the whole run from the first scene on: the data manager with its
-// modules, analytics, and the UI event system. Built into the splash scene (marked persistent), or
-// straight into the persistent scene when the game starts in a level.
+// modules and the time manager, analytics, the leaderboard layer over the local games service,
+// and the UI event system. Built into the splash scene (marked persistent), or straight into the
+// persistent scene when the game starts in a level.
 namespace engine {
 class Scene;
 }
 
 namespace game {
 
-void CreateGameServices(engine::Scene& scene);
+// With `afterFirstFrame` the data manager's start-up (which blocks while it asks for internet
+// time) waits until one frame has been drawn, so the window shows the splash meanwhile.
+void CreateGameServices(engine::Scene& scene, bool afterFirstFrame = false);
 
 }  // namespace game

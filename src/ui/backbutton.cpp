@@ -1,6 +1,8 @@
 #include "src/ui/backbutton.hpp"
 
 #include "engine/core/input.hpp"
+#include "src/common/singleton.hpp"
+#include "src/services/social_manager.hpp"
 
 namespace game {
 
@@ -16,7 +18,10 @@ void Backbutton::RemoveTopAction() {
 }
 
 void Backbutton::Update() {
-    if (engine::Input::GetBackKeyDown()) ExecuteBackButton();
+    if (!engine::Input::GetBackKeyDown()) return;
+    // The games service's dialog or leaderboard lies over every screen: it closes first.
+    if (auto* social = Singleton<SocialManager>::instance(); social && social->CloseTopmostScreen()) return;
+    ExecuteBackButton();
 }
 
 }  // namespace game

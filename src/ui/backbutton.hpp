@@ -1,7 +1,8 @@
 #pragma once
 // The device back key (Escape) and the on-screen back button undo the last navigation: each
 // navigation pushes the action that undoes it, and a back press pops and runs the top one.
-// The stack is not de-duplicated: every entry to level selection pushes one more return.
+// The stack is not de-duplicated: every entry to level selection pushes one more return. The back
+// key first closes the games service's dialog or leaderboard when one is up.
 #include <functional>
 #include <vector>
 

@@ -23,6 +23,7 @@
 #include "src/level/game_controller.hpp"
 #include "src/level/level_catalogue.hpp"
 #include "src/level/level_controller.hpp"
+#include "src/time/time_manager.hpp"
 
 namespace {
 
@@ -93,6 +94,8 @@ protected:
         game::RegisterScenes(h->engine());
         ASSERT_TRUE(game::BootLevel(h->engine(), levelNumber));
         ASSERT_TRUE(h->RunUntil([] { return Level() != nullptr; }, 600));
+        // Past the time manager's start-up pause, which would undo a time scale set before its end.
+        h->Frames(game::TimeManager::STARTUP_PAUSED_FRAMES);
         draw = game::Singleton<game::Draw>::instance();
         ASSERT_NE(draw, nullptr);
         for (const auto& b : game::LevelCatalogue::Get().FileOf(levelNumber).noDrawZones)

@@ -67,7 +67,7 @@ class Game:
         with open(script, "w") as f:
             json.dump(steps, f)
         self.log = open(os.path.join(work, "game.log"), "w")
-        self.process = subprocess.Popen([binary, "--data-dir", data_dir, "--input-script", script],
+        self.process = subprocess.Popen([binary, "--offline", "--data-dir", data_dir, "--input-script", script],
                                         env=display.env, stdout=self.log, stderr=subprocess.STDOUT)
         self.window = None
         self.next_tree = 0

@@ -220,6 +220,17 @@ TEST_F(LevelFlowTest, WinShowsTheWinScreenThenNextLevelAdvancesAndTheLastEndsOnT
     EXPECT_TRUE(ui->returnedToMenu);
 }
 
+// Records the upload a win asks for, as if signed in.
+class RecordingSocial : public SocialManager {
+public:
+    void UploadScore(int64_t score, const std::string& leaderboardID, std::function<void()>) override {
+        lastScore = score;
+        lastLeaderboardID = leaderboardID;
+    }
+    int64_t lastScore = -1;
+    std::string lastLeaderboardID;
+};
+
 TEST_F(LevelFlowTest, WinRecordsThePassAndUploadsTheTotalIncludingIt) {
     GameState state;
     state.Init();
@@ -228,7 +239,7 @@ TEST_F(LevelFlowTest, WinRecordsThePassAndUploadsTheTotalIncludingIt) {
     progression.SetDefaultData(state);
     progression.OverwriteData();
     gc->playerProgression = &progression;
-    auto* social = h.engine().GetScene(MENU)->CreateGameObject("Social")->AddComponent<SocialManager>();
+    auto* social = h.engine().GetScene(MENU)->CreateGameObject("Social")->AddComponent<RecordingSocial>();
     gc->Restart();  // the reloaded level registers with the progression
     SecondsUntilNewLevel();
     ASSERT_EQ(level()->levelData->levelNumber, 1);

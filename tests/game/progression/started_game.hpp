@@ -53,6 +53,7 @@ public:
         savedGame->adsModuleSG.currentTimerInterstitials = timer;
         log_.push_back("ads.UpdateSavedGame");
     }
+    void AddTime(float) override {}
     void RegisterToOnShowingAd(std::function<void()> onShowingAd) override {
         showingAd = std::move(onShowingAd);
     }

@@ -1,0 +1,75 @@
+#pragma once
+// What the local games service draws over the game: the sign-in dialog (a name field prefilled
+// for the player, "Sign in" and "Cancel"), a leaderboard (rank, name, score, the signed-in player
+// highlighted) and the list of all leaderboards. Built when shown and destroyed when closed, on
+// canvases above every screen of the game.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/core/object.hpp"
+#include "engine/sdk/games_service_store.hpp"
+
+namespace engine {
+
+class GameObject;
+class Scene;
+class Text;
+
+class GamesServiceScreens {
+public:
+    static constexpr int SORTING_ORDER = 500;  // above the game's screens and overlays
+    static constexpr size_t MAX_NAME_CHARACTERS = 20;
+    static constexpr size_t SHOWN_ROWS = 10;
+
+    struct BoardSummary {
+        std::string id;
+        std::string title;
+        bool hasScore = false;
+        int64_t playerScore = 0;
+    };
+
+    // The buttons' listeners point at this object: its owner closes everything before it goes.
+    explicit GamesServiceScreens(Scene& scene) : scene_(scene) {}
+    GamesServiceScreens(const GamesServiceScreens&) = delete;
+    GamesServiceScreens& operator=(const GamesServiceScreens&) = delete;
+
+    // `onConfirm` receives the name (never empty); `onCancel` runs for "Cancel" and Escape.
+    void ShowSignIn(const std::string& name, std::function<void(const std::string&)> onConfirm,
+                    std::function<void()> onCancel);
+    bool signInShown() const { return static_cast<bool>(signIn_); }
+    // Typing into the name field; Return confirms.
+    void Update();
+
+    void ShowLeaderboard(const std::string& title, const std::vector<LeaderboardEntry>& ranking,
+                         const std::string& player);
+    void ShowLeaderboardList(const std::vector<BoardSummary>& boards,
+                             std::function<void(const std::string&)> onOpen);
+    size_t openScreens() const;
+
+    // The dialog is cancelled, else the last screen opened is closed. False when none is open.
+    bool CloseTopmost();
+    void CloseAll();
+
+    const std::string& enteredName() const { return name_; }
+
+private:
+    void Confirm();
+    void Cancel();
+    void HideSignIn();
+    void ShowName();
+    void Close(GameObject* screen);
+    GameObject* Root(const std::string& name, int order, Color backdrop);
+
+    Scene& scene_;
+    Ref<GameObject> signIn_;
+    Ref<Text> nameText_;
+    std::string name_;
+    std::function<void(const std::string&)> onConfirm_;
+    std::function<void()> onCancel_;
+    std::vector<Ref<GameObject>> stack_;  // leaderboard screens, topmost last
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/sdk/games_service_store.hpp"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/data_folder.hpp"
+#include "engine/platform/files.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr size_t MAX_FILE_BYTES = 4u << 20;
+
+std::string StorePath() {
+    return DataFolder::FilePath(GamesServiceStore::FILE_NAME);
+}
+
+}  // namespace
+
+GamesServiceStore GamesServiceStore::Load() {
+    GamesServiceStore store;
+    std::vector<uint8_t> bytes;
+    if (Files::Read(StorePath(), bytes, MAX_FILE_BYTES) != Files::ReadStatus::Ok) return store;
+    const nlohmann::json root = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (!root.is_object()) return store;
+    if (auto p = root.find("player"); p != root.end() && p->is_string()) store.player = p->get<std::string>();
+    auto boards = root.find("leaderboards");
+    if (boards == root.end() || !boards->is_object()) return store;
+    for (const auto& [id, players] : boards->items()) {
+        if (!players.is_object()) continue;
+        for (const auto& [name, score] : players.items())
+            if (score.is_number_integer()) store.scores_[id][name] = score.get<int64_t>();
+    }
+    return store;
+}
+
+bool GamesServiceStore::Save() const {
+    nlohmann::json boards = nlohmann::json::object();
+    for (const auto& [id, players] : scores_) {
+        nlohmann::json entries = nlohmann::json::object();
+        for (const auto& [name, score] : players) entries[name] = score;
+        boards[id] = entries;
+    }
+    const nlohmann::json root = {{"player", player}, {"leaderboards", boards}};
+    return Files::ReplaceAtomically(
+        StorePath(), root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+}
+
+bool GamesServiceStore::Report(const std::string& leaderboardId, const std::string& playerName,
+                               int64_t score) {
+    auto& best = scores_[leaderboardId];
+    auto it = best.find(playerName);
+    if (it == best.end() || it->second < score) best[playerName] = score;
+    return Save();
+}
+
+std::vector<LeaderboardEntry> GamesServiceStore::Ranking(const std::string& leaderboardId) const {
+    std::vector<LeaderboardEntry> out;
+    auto board = scores_.find(leaderboardId);
+    if (board == scores_.end()) return out;
+    for (const auto& [name, score] : board->second) out.push_back({0, name, score});
+    std::stable_sort(out.begin(), out.end(),
+                     [](const LeaderboardEntry& a, const LeaderboardEntry& b) { return a.score > b.score; });
+    for (size_t i = 0; i < out.size(); ++i) out[i].rank = static_cast<int>(i) + 1;
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// What the local games service keeps in the data folder: the player who signed in last (so a
+// later start can sign in without asking) and every player's best score on each leaderboard.
+// The file is replaced atomically on every change, like the save.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct LeaderboardEntry {
+    int rank = 0;  // 1 for the best score; equal scores share no rank (ties go by name)
+    std::string player;
+    int64_t score = 0;
+};
+
+class GamesServiceStore {
+public:
+    static constexpr const char* FILE_NAME = "games_service.json";
+
+    // Reads the file of the data folder; a missing or damaged file reads as empty.
+    static GamesServiceStore Load();
+    // Whether the file now holds this store.
+    bool Save() const;
+
+    std::string player;  // empty: nobody has signed in on this computer
+    // Keeps the better of the old and the new score; returns whether the file was written.
+    bool Report(const std::string& leaderboardId, const std::string& playerName, int64_t score);
+    // Best first.
+    std::vector<LeaderboardEntry> Ranking(const std::string& leaderboardId) const;
+
+private:
+    std::map<std::string, std::map<std::string, int64_t>> scores_;  // leaderboard -> player -> best
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+// The leaderboard in the whole game: the top bar's button signed out and signed in, and the
+// automatic upload after a win, which happens only for a signed-in player.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "e2e/ui_driver.hpp"
+#include "engine/platform/data_folder.hpp"
+#include "engine/sdk/games_service_store.hpp"
+#include "src/app/boot.hpp"
+#include "src/common/game_settings.hpp"
+#include "src/common/singleton.hpp"
+#include "src/level/game_controller.hpp"
+#include "src/level/level_controller.hpp"
+#include "src/scenes/game_assets.hpp"
+
+namespace {
+
+class LeaderboardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir =
+            std::filesystem::temp_directory_path() / ("heartrail_leaderboard_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        engine::DataFolder::SetPath(dir.string());
+        game::RegisterScenes(h.engine());
+        game::BootGame(h.engine());
+        ASSERT_TRUE(uitest::WaitFor(h, "Yes"));
+        ASSERT_TRUE(uitest::Click(h, "Yes"));
+        ASSERT_TRUE(uitest::WaitFor(h, "GoToLevelSelection"));
+        ASSERT_TRUE(uitest::Click(h, "GoToLevelSelection"));
+        ASSERT_TRUE(uitest::WaitFor(h, "OpenPlayGames"));
+    }
+    void TearDown() override {
+        engine::DataFolder::SetPath("");
+        std::filesystem::remove_all(dir);
+    }
+    static std::vector<engine::LeaderboardEntry> Board() {
+        return engine::GamesServiceStore::Load().Ranking(game::GameSettings::Get().starsLeaderboardId);
+    }
+    // Plays `level` to a win with all three stars, and back to the grid.
+    void Win(const std::string& level) {
+        ASSERT_TRUE(uitest::Click(h, level));
+        ASSERT_TRUE(uitest::WaitFor(h, "RestartLevelButton"));
+        game::LevelController* lc = nullptr;
+        ASSERT_TRUE(h.RunUntil([&] {
+            auto* gc = game::Singleton<game::GameController>::instance();
+            lc = gc ? gc->GetCurrentLevelController() : nullptr;
+            return lc != nullptr;
+        }));
+        for (int i = 0; i < 3; ++i) lc->StarCollected();
+        lc->Win();
+        ASSERT_TRUE(uitest::WaitFor(h, "BackToLevelsSelection"));
+        ASSERT_TRUE(uitest::Click(h, "BackToLevelsSelection"));
+        ASSERT_TRUE(uitest::WaitFor(h, "OpenPlayGames"));
+    }
+    bool Config(bool game::PlayerConfigModule::*flag) {
+        return game::GameAssets::Find()->playerConfigModule.*flag;
+    }
+
+    std::filesystem::path dir;
+    engine::TestHarness h;
+};
+
+TEST_F(LeaderboardTest, TheTopBarButtonSignsInOnceThenOpensTheBoard) {
+    Win("Level 1");
+    EXPECT_TRUE(Board().empty()) << "a signed-out win uploads nothing and asks nothing";
+
+    // Signed out: the overlay and the dialog; Escape cancels it and leaves the grid as it was.
+    ASSERT_TRUE(uitest::Click(h, "OpenPlayGames"));
+    ASSERT_TRUE(uitest::WaitFor(h, "SignIn"));
+    EXPECT_FALSE(uitest::Named("MiniLoadingUI").empty()) << "the overlay covers the sign-in";
+    h.BackKey();
+    h.Frames(3);
+    EXPECT_FALSE(uitest::Ready("SignIn"));
+    EXPECT_TRUE(uitest::Named("MiniLoadingUI").empty());
+    EXPECT_TRUE(uitest::Ready("Level 1")) << "the back key closed the dialog, not the grid";
+
+    ASSERT_TRUE(uitest::Click(h, "OpenPlayGames"));
+    ASSERT_TRUE(uitest::WaitFor(h, "SignIn"));
+    ASSERT_TRUE(uitest::Click(h, "SignIn"));
+    ASSERT_TRUE(uitest::WaitFor(h, "Leaderboard"));
+    EXPECT_TRUE(Config(&game::PlayerConfigModule::loggedInPlayGames));
+    ASSERT_EQ(Board().size(), 1u);
+    EXPECT_EQ(Board()[0].score, 3);
+    ASSERT_EQ(uitest::Named("Score1").size(), 1u);
+    EXPECT_EQ(uitest::Named("Score1")[0].text, "\xE2\x98\x85 3");
+    ASSERT_TRUE(uitest::Click(h, "CloseLeaderboard"));
+    h.Frame();
+    EXPECT_FALSE(uitest::Ready("Leaderboard"));
+
+    // Signed in: a win uploads the new total, and the button opens the board without a dialog.
+    Win("Level 2");
+    h.Frames(2);
+    ASSERT_EQ(Board().size(), 1u);
+    EXPECT_EQ(Board()[0].score, 6);
+    ASSERT_TRUE(uitest::Click(h, "OpenPlayGames"));
+    ASSERT_TRUE(uitest::WaitFor(h, "Leaderboard"));
+    EXPECT_FALSE(uitest::Ready("SignIn"));
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+// The leaderboard layer over the local games service: sign-in on demand, deferred actions, the
+// callbacks' rules, uploads and the analytics event each successful one logs.
+#include "src/services/social_manager.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "e2e/ui_driver.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/object_api.hpp"
+#include "engine/core/test_harness.hpp"
+#include "engine/platform/data_folder.hpp"
+#include "engine/sdk/analytics_service.hpp"
+#include "engine/sdk/games_service.hpp"
+#include "engine/sdk/games_service_store.hpp"
+#include "engine/ui/event_system.hpp"
+#include "engine/ui/text.hpp"
+#include "src/progression/player_config_module.hpp"
+#include "src/services/analytics_manager.hpp"
+#include "src/services/games_services.hpp"
+#include "src/ui/backbutton.hpp"
+
+namespace game {
+namespace {
+
+constexpr const char* BOARD = "CgkI7pTm2qUbEAIQAQ";
+
+class SocialManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("heartrail-social-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+        engine::DataFolder::SetPath(dir.string());
+    }
+    void TearDown() override {
+        h.reset();
+        engine::DataFolder::SetPath("");
+        std::filesystem::remove_all(dir);
+    }
+    // The services as the data manager's consent check finds them, with consent given.
+    void Start(bool loggedInBefore = false) {
+        h.reset();
+        h = std::make_unique<engine::TestHarness>();
+        engine::Scene& scene = h->engine().persistentScene();
+        scene.CreateGameObject("EventSystem")->AddComponent<engine::EventSystem>();
+        scene.CreateGameObject("Backbutton")->AddComponent<Backbutton>();
+        auto* go = scene.CreateGameObject("Services");
+        analytics = go->AddComponent<AnalyticsManager>();
+        provider = go->AddComponent<engine::LocalGamesService>();
+        games = go->AddComponent<GamesServices>();
+        social = go->AddComponent<SocialManager>();
+        config.loggedInPlayGames = loggedInBefore;
+        analytics->playerConfig = &config;
+        games->playerConfigModule = &config;
+        games->gamesService.Reset(provider);
+        games->starsLeaderboardID = BOARD;
+        social->playerConfigModule = &config;
+        social->gamesServices.Reset(games);
+        analytics->Init();
+        social->Init();
+    }
+    static int Events(const std::string& name) {
+        std::ifstream in(engine::AnalyticsService::QueuePath());
+        std::string line;
+        int n = 0;
+        while (std::getline(in, line)) n += line.find("\"name\":\"" + name + "\"") != std::string::npos;
+        return n;
+    }
+    void Answer() { h->Frames(2); }
+
+    std::filesystem::path dir;
+    PlayerConfigModule config;
+    std::unique_ptr<engine::TestHarness> h;
+    AnalyticsManager* analytics = nullptr;
+    engine::LocalGamesService* provider = nullptr;
+    GamesServices* games = nullptr;
+    SocialManager* social = nullptr;
+};
+
+TEST_F(SocialManagerTest, SigningInAsksForANamePrefilledSoConfirmingAtOnceWorks) {
+    Start();
+    bool signedIn = false;
+    social->Login([&] { signedIn = true; });
+    h->Frame();
+    ASSERT_TRUE(uitest::Ready("SignIn"));
+    const auto name = uitest::Named("SignInName");
+    ASSERT_EQ(name.size(), 1u);
+    EXPECT_GT(name[0].text.size(), 1u) << "prefilled with the system user's name";
+    ASSERT_TRUE(uitest::Click(*h, "SignIn"));
+    Answer();
+    EXPECT_TRUE(signedIn);
+    EXPECT_TRUE(social->IsSignedIn());
+    EXPECT_FALSE(uitest::Ready("SignIn"));
+    EXPECT_EQ(engine::GamesServiceStore::Load().player, provider->playerName());
+
+    // A later start signs a player who has posted before in silently.
+    Start(/*loggedInBefore=*/true);
+    h->Frame();
+    EXPECT_FALSE(uitest::Ready("SignIn")) << "no dialog at start-up";
+    Answer();
+    EXPECT_TRUE(social->IsSignedIn());
+}
+
+TEST_F(SocialManagerTest, TheAutomaticSignInWithNoStoredPlayerFailsSilently) {
+    Start(/*loggedInBefore=*/true);
+    for (int i = 0; i < 5; ++i) {
+        h->Frame();
+        EXPECT_FALSE(uitest::Ready("SignIn"));
+    }
+    EXPECT_FALSE(social->IsSignedIn());
+}
+
+TEST_F(SocialManagerTest, EverySuccessfulUploadLogsTheEventAndAFailedOneNothing) {
+    Start();
+    social->Login(nullptr);
+    h->Frame();
+    ASSERT_TRUE(uitest::Click(*h, "SignIn"));
+    Answer();
+    int after = 0;
+    social->UploadScore(3, BOARD, [&] { ++after; });
+    Answer();
+    social->UploadScore(5, BOARD, nullptr);  // as after a win: no follow-up
+    Answer();
+    EXPECT_EQ(Events("logged_play_games"), 2);
+    EXPECT_TRUE(config.loggedInPlayGames);
+    EXPECT_EQ(after, 1);
+    provider->script.failReport = true;
+    social->UploadScore(7, BOARD, [&] { ++after; });
+    Answer();
+    EXPECT_EQ(Events("logged_play_games"), 2) << "a failed upload does nothing";
+    EXPECT_EQ(after, 1);
+    const auto ranking = engine::GamesServiceStore::Load().Ranking(BOARD);
+    ASSERT_EQ(ranking.size(), 1u);
+    EXPECT_EQ(ranking[0].score, 5);
+}
+
+TEST_F(SocialManagerTest, UploadsAndLeaderboardsWaitForASuccessfulSignIn) {
+    Start();
+    social->UploadScore(4, BOARD, nullptr);  // signed out: nothing, no dialog
+    h->Frame();
+    EXPECT_FALSE(uitest::Ready("SignIn"));
+
+    // A failed sign-in from ShowLeaderboard keeps the board to open.
+    provider->script.failSignIn = true;
+    social->ShowLeaderboard(BOARD);
+    h->Frame();
+    ASSERT_TRUE(uitest::Click(*h, "SignIn"));
+    Answer();
+    EXPECT_FALSE(social->IsSignedIn());
+    EXPECT_EQ(social->leaderboardIDAfterLogin, BOARD);
+    EXPECT_FALSE(uitest::Ready("Leaderboard"));
+
+    // Cancelling is a failed sign-in too; so is Escape, which closes the dialog before anything else.
+    provider->script.failSignIn = false;
+    social->ShowLeaderboard(BOARD);
+    h->Frame();
+    ASSERT_TRUE(uitest::Click(*h, "CancelSignIn"));
+    Answer();
+    EXPECT_EQ(social->leaderboardIDAfterLogin, BOARD);
+    bool backRan = false;
+    engine::FindObjectOfType<Backbutton>()->AddAction([&] { backRan = true; });
+    social->ShowLeaderboard(BOARD);
+    h->Frame();
+    h->BackKey();
+    Answer();
+    EXPECT_FALSE(backRan);
+    EXPECT_FALSE(uitest::Ready("SignIn"));
+    EXPECT_EQ(social->leaderboardIDAfterLogin, BOARD);
+
+    social->ShowLeaderboard(BOARD);
+    h->Frame();
+    ASSERT_TRUE(uitest::Click(*h, "SignIn"));
+    Answer();
+    EXPECT_TRUE(uitest::Ready("Leaderboard"));
+    EXPECT_EQ(social->leaderboardIDAfterLogin, "");
+    h->BackKey();
+    Answer();
+    EXPECT_FALSE(uitest::Ready("Leaderboard"));
+    EXPECT_FALSE(backRan) << "the leaderboard closed first";
+    h->BackKey();
+    h->Frame();
+    EXPECT_TRUE(backRan);
+}
+
+TEST_F(SocialManagerTest, ASecondSignInReplacesBothCallbacks) {
+    Start();
+    std::vector<std::string> calls;
+    games->SignIn([&] { calls.push_back("success 1"); }, [&] { calls.push_back("finished 1"); });
+    games->SignIn([&] { calls.push_back("success 2"); }, [&] { calls.push_back("finished 2"); });
+    h->Frame();
+    ASSERT_EQ(uitest::Named("SignIn").size(), 1u) << "one dialog";
+    ASSERT_TRUE(uitest::Click(*h, "SignIn"));
+    Answer();
+    EXPECT_EQ(calls, (std::vector<std::string>{"success 2", "finished 2"}));
+    // The finished callback stays remembered, the success one is forgotten.
+    games->LoginCallback(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"success 2", "finished 2", "finished 2"}));
+}
+
+TEST_F(SocialManagerTest, AllLeaderboardsListTheOneBoard) {
+    Start();
+    social->ShowLeaderboards();
+    h->Frame();
+    ASSERT_TRUE(uitest::Click(*h, "SignIn"));
+    Answer();
+    ASSERT_EQ(uitest::Named("LeaderboardEntry").size(), 1u);
+    ASSERT_TRUE(uitest::Click(*h, "LeaderboardEntry"));
+    h->Frame();
+    EXPECT_TRUE(uitest::Ready("Leaderboard"));
+    ASSERT_TRUE(uitest::Click(*h, "CloseLeaderboard"));
+    h->Frame();
+    EXPECT_FALSE(uitest::Ready("Leaderboard"));
+    EXPECT_TRUE(uitest::Ready("Leaderboards"));
+}
+
+}  // namespace
+}  // namespace game
