@@ -124,7 +124,7 @@ void Engine::ApplyInput() {
                 input_.pointerPosition = e.position;
                 break;
             case InputEvent::Kind::BackKey:
-                input_.backKeyDown = true;
+                if (!SystemTookBackKey()) input_.backKeyDown = true;
                 break;
             case InputEvent::Kind::Quit:
                 quitRequested_ = true;
@@ -133,6 +133,12 @@ void Engine::ApplyInput() {
                 break;  // handled by the window
         }
     }
+}
+
+bool Engine::SystemTookBackKey() {
+    for (auto& s : systems_)
+        if (s->TakeBackKey()) return true;
+    return false;
 }
 
 void Engine::RegisterComponent(Component* c) {

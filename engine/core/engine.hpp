@@ -24,6 +24,9 @@ struct EngineConfig {
     int maxFixedStepsPerFrame = 5;
     int screenWidth = 1080;
     int screenHeight = 1920;
+    // Reference pixels along the bottom that something outside the game covers (an advert
+    // banner); the game lays play out above them.
+    int screenBottomInset = 0;
 };
 
 class Engine {
@@ -121,6 +124,7 @@ private:
     };
 
     void ApplyInput();
+    bool SystemTookBackKey();
     void RunPendingStarts();
     void TickRoutines();
     void ProcessDestroyQueue();

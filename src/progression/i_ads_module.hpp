@@ -12,6 +12,9 @@ public:
     virtual void RegisterToOnShowingAd(std::function<void()> onShowingAd) = 0;
     // Starts the mediation service; only after consent.
     virtual void InitAdsServices() = 0;
+    // Seconds that count towards the interstitial interval (the time manager's frame time and the
+    // time spent away).
+    virtual void AddTime(float deltaTime) = 0;
 };
 
 }  // namespace game

@@ -1,11 +1,13 @@
 #pragma once
 // The game's configuration assets, which exist for the whole run: the save-backed modules, the
-// gameplay tuning and the level database. Lives on a persistent object created at boot; scene
-// builders wire references to its members.
+// advert mediation, the gameplay tuning and the level database. Lives on a persistent object created at boot;
+// scene builders wire references to its members.
 #include "engine/core/component.hpp"
 #include "src/level/gameplay_config.hpp"
 #include "src/progression/player_config_module.hpp"
 #include "src/progression/player_progression.hpp"
+#include "src/services/ads_module.hpp"
+#include "src/services/local_provider_mediation.hpp"
 
 namespace game {
 
@@ -22,6 +24,8 @@ public:
     GameplayConfig gameplayConfig;
     PlayerConfigModule playerConfigModule;
     PlayerProgression playerProgression;
+    LocalProviderMediation mediation;
+    AdsModule adsModule;
 };
 
 }  // namespace game

@@ -10,6 +10,8 @@ namespace game {
 
 class SocialManager : public engine::Component {
 public:
+    // Starts the games-service layer; called by the data manager's consent check.
+    virtual void Init() {}
     virtual void UploadScore(int64_t score, const std::string& leaderboardID, std::function<void()> after) {
         lastScore = score;
         lastLeaderboardID = leaderboardID;

@@ -56,6 +56,7 @@ public:
     void RegisterToOnShowingAd(std::function<void()> onShowingAd) override {
         showingAd = std::move(onShowingAd);
     }
+    void AddTime(float) override {}
     void InitAdsServices() override {
         log_.push_back("ads.InitAdsServices");
         saveExistedAtServiceStart = engine::Files::Exists(DataManager::StateFilePath());
