@@ -28,13 +28,17 @@ HouseAdBanner::HouseAdBanner(Scene& scene) {
     Picture(strip, {}, {1, 0.96f, 0.88f, 1}, true);
     Picture(Element(strip, "BannerEdge", TOP, {0, -2}, {1080, 4}), {}, {0.93f, 0.3f, 0.42f, 1});
     picture_.Reset(Picture(Element(strip, "BannerPicture", LEFT, {60, 0}, {96, 72}), {}));
-    Text* headline = Label(strip, "BannerHeadline", {}, 32, LEFT, {500, 16}, {760, 44}, INK);
+    Text* headline = Label(strip, "BannerHeadline", {}, 38, LEFT, {440, 0}, {640, 60}, INK);
     headline->fontStyle = FontStyle::Bold;
     headline->alignment = TextAnchor::MiddleLeft;
+    headline->wrap = false;
     headline_.Reset(headline);
-    Text* body = Label(strip, "BannerBody", {}, 26, LEFT, {500, -20}, {760, 36}, INK);
-    body->alignment = TextAnchor::MiddleLeft;
-    body_.Reset(body);
+    // The call to action, as a pill; the card's longer words do not fit a strip.
+    GameObject* action = Element(strip, "BannerAction", RIGHT, {-250, 0}, {220, 62});
+    Picture(action, {}, {0.36f, 0.74f, 0.3f, 1});
+    Text* label = Label(action, "BannerActionText", {}, 32, {0.5f, 0.5f}, {0, 0}, {220, 62}, Color::white());
+    label->fontStyle = FontStyle::Bold;
+    action_.Reset(label);
     GameObject* tag = Element(strip, "BannerTag", RIGHT, {-70, 0}, {84, 48});
     Picture(tag, {}, {0.98f, 0.8f, 0.3f, 1});
     Label(tag, "BannerTagText", "Ad", 30, {0.5f, 0.5f}, {0, 0}, {84, 48}, INK)->fontStyle = FontStyle::Bold;
@@ -47,7 +51,7 @@ HouseAdBanner::~HouseAdBanner() {
 
 void HouseAdBanner::Show(const HouseAd& ad) {
     if (Text* t = headline_.get()) t->text = ad.headline;
-    if (Text* t = body_.get()) t->text = ad.body;
+    if (Text* t = action_.get()) t->text = ad.action;
     if (Image* p = picture_.get()) {
         p->sprite = ad.picture.empty() ? Sprite() : Sprite::TryLoad(ad.picture);
         p->color = ad.picture.empty() ? Color::clear() : Color::white();

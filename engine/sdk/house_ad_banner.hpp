@@ -28,7 +28,7 @@ public:
 private:
     Ref<GameObject> root_;
     Ref<Text> headline_;
-    Ref<Text> body_;
+    Ref<Text> action_;
     Ref<Image> picture_;
 };
 

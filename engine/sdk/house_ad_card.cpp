@@ -17,7 +17,6 @@ namespace {
 constexpr Vector2 CENTER{0.5f, 0.5f};
 constexpr Vector2 TOP{0.5f, 1};
 constexpr Vector2 BOTTOM{0.5f, 0};
-constexpr Vector2 TOP_LEFT{0, 1};
 constexpr Vector2 TOP_RIGHT{1, 1};
 constexpr Color INK{0.25f, 0.12f, 0.2f, 1};
 constexpr Color BACKDROP{0.05f, 0.03f, 0.08f, 0.88f};
@@ -48,18 +47,18 @@ void HouseAdCard::Build(Scene& scene, const HouseAd& ad) {
 
     GameObject* panel = Element(root, "AdvertCard", CENTER, {0, 0}, {900, 1280});
     Picture(panel, "ui_panel_win");
-    GameObject* tag = Element(panel, "AdvertTag", TOP_LEFT, {110, -80}, {110, 56});
-    Picture(tag, {}, {0.98f, 0.8f, 0.3f, 1});
-    Label(tag, "AdvertTagText", "Ad", 36, CENTER, {0, 0}, {110, 56}, INK)->fontStyle = FontStyle::Bold;
+    // The panel's ribbon says what this is.
+    Label(panel, "AdvertTag", "Advert", 44, TOP, {0, -92}, {520, 70}, Color::white())->fontStyle =
+        FontStyle::Bold;
 
     Label(panel, "AdvertHeadline", ad.headline, 68, TOP, {0, -230}, {760, 190}, INK)->fontStyle =
         FontStyle::Bold;
     if (!ad.picture.empty()) {
-        GameObject* picture = Element(panel, "AdvertPicture", CENTER, {0, 70}, {600, 420});
+        GameObject* picture = Element(panel, "AdvertPicture", CENTER, {0, 90}, {560, 400});
         Picture(picture, ad.picture);
         picture_.Reset(picture->GetComponent<RectTransform>());
     }
-    Label(panel, "AdvertBody", ad.body, 44, CENTER, {0, -270}, {760, 150}, INK);
+    Label(panel, "AdvertBody", ad.body, 44, CENTER, {0, -215}, {760, 150}, INK);
     GameObject* action = Element(panel, "AdvertAction", BOTTOM, {0, 250}, {480, 168});
     Picture(action, "ui_button_wide");
     Label(action, "AdvertActionText", ad.action, 56, CENTER, {0, 4}, {440, 168}, INK)->fontStyle =

@@ -9,6 +9,7 @@
 #include "src/level/game_controller.hpp"
 #include "src/ui/custom_button.hpp"
 #include "src/ui/gameplay_ui.hpp"
+#include "src/ui/hint_button.hpp"
 #include "src/ui/layouts/layouts.hpp"
 #include "src/ui/mini_loading_ui.hpp"
 #include "src/ui/star_ui.hpp"
@@ -56,7 +57,16 @@ GameplayUI* BuildGameplayScreen(engine::Scene& scene, TopBarUI* topBar) {
     auto* screen = root->AddComponent<GameplayUI>();
     screen->graphicRayCaster.Reset(root->GetComponent<engine::GraphicRaycaster>());
     screen->topBarUI.Reset(topBar);
+    // Under the win screen, which hides it anyway.
+    engine::GameObject* holder = ui::Fill(root, "HintHolder");
+    auto* hint = holder->AddComponent<HintButton>();
+    CustomButton* hintButton = ui::Button(
+        holder, "Hint", "ui_button_wide_alt", ui::TOP_LEFT, {150, -300}, {240, 110},
+        [hint] { hint->Watch(); }, "\u25B6 Hint");
+    hint->button.Reset(&hintButton->gameObject());
+    hintButton->gameObject().SetActive(false);
     screen->winScreenUI.Reset(BuildWinScreen(root, screen));
+    hint->winScreen.Reset(&screen->winScreenUI->gameObject());
     return screen;
 }
 
