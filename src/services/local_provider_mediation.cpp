@@ -29,12 +29,13 @@ void LocalProviderMediation::Init() {
     provider_->houseAds = houseAds;
     // Only started once the player accepted the consent screen.
     provider_->SetConsent(true);
-    auto interstitial = [this](const std::string& state, const std::string& tag) {
-        InterstitialListener(state, tag);
-    };
-    provider_->SetListener(Unit::Video, interstitial);
-    provider_->SetListener(Unit::Interstitial, interstitial);
+    for (Unit unit : {Unit::Video, Unit::Interstitial})
+        provider_->SetListener(unit, [this, unit](const std::string& state, const std::string& tag) {
+            Listen(static_cast<int>(unit), state);
+            InterstitialListener(state, tag);
+        });
     provider_->SetListener(Unit::Incentivized, [this](const std::string& state, const std::string& tag) {
+        Listen(static_cast<int>(Unit::Incentivized), state);
         RewardedListener(state, tag);
     });
     provider_->Start(publisherID, 0);
@@ -129,7 +130,16 @@ void LocalProviderMediation::DestroyBanner() {
     if (provider_) provider_->DestroyBanner();
 }
 
+void LocalProviderMediation::Listen(int unit, const std::string& adState) {
+    if (Is(adState, AD_STATE_FETCH_FAILED)) retryIn_[static_cast<size_t>(unit)] = FETCH_RETRY_SECONDS;
+}
+
 void LocalProviderMediation::Tick(float seconds) {
+    for (size_t i = 0; i < retryIn_.size(); ++i) {
+        if (retryIn_[i] < 0 || (retryIn_[i] -= seconds) >= 0) continue;
+        retryIn_[i] = -1;
+        if (provider_) provider_->Fetch(static_cast<Unit>(i));
+    }
     if (interstitialWait_ >= 0 && (interstitialWait_ += seconds) > SHOW_ANSWER_SECONDS) InterstitialClosed();
     if (rewardedWait_ >= 0 && (rewardedWait_ += seconds) > SHOW_ANSWER_SECONDS) {
         viewedRewardedVideoSuccessfully = false;

@@ -5,7 +5,10 @@
 // Beyond what the provider promises: a "failed" after a show request closes it as "hide" does (for
 // the rewarded video: as abandoned), and so does a request that hears nothing for
 // SHOW_ANSWER_SECONDS, so no continuation waits for ever. A rewarded callback belongs to one
-// request only: it is dropped when that request closes or cannot be served.
+// request only: it is dropped when that request closes or cannot be served. A unit whose fetch
+// came back empty asks again after FETCH_RETRY_SECONDS, so a gate that found nothing can later
+// find an advert.
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,7 +36,8 @@ public:
     static constexpr const char* AD_STATE_INCENTIVIZED_RESULT_COMPLETE = "incentivized_result_complete";
     static constexpr const char* AD_STATE_INCENTIVIZED_RESULT_INCOMPLETE = "incentivized_result_incomplete";
 
-    static constexpr float SHOW_ANSWER_SECONDS = 5;  // real seconds
+    static constexpr float SHOW_ANSWER_SECONDS = 5;   // real seconds
+    static constexpr float FETCH_RETRY_SECONDS = 30;  // after a unit's fetch came back empty
 
     LocalProviderMediation() = default;
     ~LocalProviderMediation() override;
@@ -66,8 +70,11 @@ public:
     bool viewedRewardedVideoSuccessfully = false;
 
 private:
-    engine::AdsProvider* provider_ = nullptr;  // the engine's, from Init on
-    float interstitialWait_ = -1;              // seconds a show request has gone unanswered; < 0: none
+    void Listen(int unit, const std::string& adState);
+
+    engine::AdsProvider* provider_ = nullptr;   // the engine's, from Init on
+    std::array<float, 3> retryIn_{-1, -1, -1};  // per provider unit; < 0: no fetch to retry
+    float interstitialWait_ = -1;               // seconds a show request has gone unanswered; < 0: none
     float rewardedWait_ = -1;
     bool interstitialRequested_ = false;  // a show request not closed yet
     bool rewardedRequested_ = false;
