@@ -14,13 +14,16 @@
 #include "engine/sdk/house_ad_card.hpp"
 #include "engine/ui/event_system.hpp"
 #include "game/progression/progression_test_support.hpp"
+#include "src/common/singleton.hpp"
 #include "src/progression/data_manager.hpp"
 #include "src/progression/i_time_manager.hpp"
 #include "src/progression/player_config_module.hpp"
 #include "src/services/ads_manager.hpp"
 #include "src/services/ads_module.hpp"
+#include "src/services/analytics_manager.hpp"
 #include "src/services/local_provider_mediation.hpp"
 #include "src/services/mediation_clock.hpp"
+#include "src/services/social_manager.hpp"
 #include "src/ui/backbutton.hpp"
 #include "src/ui/mini_loading_ui.hpp"
 #include "src/ui/screens_controller.hpp"
@@ -290,6 +293,52 @@ TEST(AdsBanner, TheConsentCheckShowsTheBannerOnceConsentIsGiven) {
     AdsGame g;
     EXPECT_TRUE(g.provider->bannerVisible());
     EXPECT_EQ(engine::Screen::bottomInset(), engine::HouseAdBanner::HEIGHT);
+}
+
+// The consent check starts, in this order, the ads module, the banner, analytics and the leaderboard.
+TEST(AdsConsent, TheConsentCheckStartsTheServicesInOrder) {
+    struct LoggingMediation : game::MediationService {
+        void Init() override { log->push_back("ads"); }
+        void ShowInterstitial(std::function<void()> a) override { a(); }
+        void ShowBanner() override { log->push_back("banner"); }
+        void HideBanner() override {}
+        void DestroyBanner() override {}
+        void ShowVideoRewarded(std::function<void()>) override {}
+        bool IsInterstitialAvailable() override { return false; }
+        bool IsVideoRewardedAvailable() override { return false; }
+        std::vector<std::string>* log = nullptr;
+    };
+    struct LoggingSocial : game::SocialManager {
+        void Init() override {
+            auto* analytics = game::Singleton<game::AnalyticsManager>::instance();
+            log->push_back(analytics && analytics->analyticsController ? "analytics, social" : "social");
+        }
+        std::vector<std::string>* log = nullptr;
+    };
+    std::vector<std::string> log;
+    game::progression_test::TempDataFolder folder;
+    engine::TestHarness h;
+    game::PlayerConfigModule config;
+    LoggingMediation mediation;
+    mediation.log = &log;
+    game::AdsModule module;
+    module.mediationService = &mediation;
+    auto* go = h.engine().persistentScene().CreateGameObject("Services");
+    go->SetActive(false);
+    go->AddComponent<LoggingSocial>()->log = &log;
+    go->AddComponent<game::AnalyticsManager>()->playerConfig = &config;
+    auto* ads = go->AddComponent<game::AdsManager>();
+    ads->adsModule = &module;
+    ads->playerConfig = &config;
+    auto* data = go->AddComponent<game::DataManager>();
+    data->playerConfigModule = &config;
+    data->adsModule = &module;
+    data->modules = {&config, &module};
+    go->SetActive(true);
+    EXPECT_TRUE(log.empty()) << "nothing before consent";
+    config.AcceptCOPPA();
+    data->CheckCOPPAState();
+    EXPECT_EQ(log, (std::vector<std::string>{"ads", "banner", "analytics, social"}));
 }
 
 }  // namespace
