@@ -129,7 +129,7 @@ void Engine::ApplyInput() {
                 input_.pointerPosition = e.position;
                 break;
             case InputEvent::Kind::BackKey:
-                input_.backKeyDown = true;
+                if (!SystemTookBackKey()) input_.backKeyDown = true;
                 break;
             case InputEvent::Kind::EraseKey:
                 ++input_.eraseKeyPresses;
@@ -144,6 +144,12 @@ void Engine::ApplyInput() {
                 break;  // handled by the window
         }
     }
+}
+
+bool Engine::SystemTookBackKey() {
+    for (auto& s : systems_)
+        if (s->TakeBackKey()) return true;
+    return false;
 }
 
 void Engine::RegisterComponent(Component* c) {

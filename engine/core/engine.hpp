@@ -24,6 +24,9 @@ struct EngineConfig {
     int maxFixedStepsPerFrame = 5;
     int screenWidth = 1080;
     int screenHeight = 1920;
+    // Reference pixels along the bottom that something outside the game covers (an advert
+    // banner); the game lays play out above them.
+    int screenBottomInset = 0;
 };
 
 class Engine {
@@ -36,6 +39,8 @@ public:
     // The engine the static facades (Time, Input, SceneManager, ...) talk to. Set by the constructor.
     static Engine& Current();
     static bool HasCurrent();
+    // The engine that was current when this one was made (a nested engine's host), or null.
+    Engine* enclosing() const { return previous_; }
 
     void RunFrame(float realDeltaSeconds);
 
@@ -149,6 +154,7 @@ private:
     };
 
     void ApplyInput();
+    bool SystemTookBackKey();
     void RunPendingStarts();
     void TickRoutines();
     void ProcessDestroyQueue();

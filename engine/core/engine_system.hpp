@@ -14,6 +14,9 @@ public:
     virtual void Render() {}
     virtual void AudioUpdate(float /*unscaledDt*/) {}
     virtual void BeforeDestroy(Object&) {}  // an object is about to be freed
+    // Offered the back key before the game sees it: a system showing something modal (an advert)
+    // answers true and the key never reaches this frame's Input.
+    virtual bool TakeBackKey() { return false; }
 };
 
 }  // namespace engine

@@ -81,6 +81,13 @@ int Screen::width() {
 int Screen::height() {
     return Engine::Current().config().screenHeight;
 }
+int Screen::bottomInset() {
+    return Engine::Current().config().screenBottomInset;
+}
+void Screen::SetBottomInset(int pixels) {
+    EngineConfig& c = Engine::Current().config();
+    c.screenBottomInset = pixels < 0 ? 0 : (pixels > c.screenHeight ? c.screenHeight : pixels);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     return Engine::Current().LoadSceneAsync(buildIndex);

@@ -61,6 +61,9 @@ class Screen {
 public:
     static int width();
     static int height();
+    // Reference pixels along the bottom covered from outside the game (0 when none).
+    static int bottomInset();
+    static void SetBottomInset(int pixels);
 };
 
 }  // namespace engine

@@ -18,15 +18,30 @@ namespace {
 
 constexpr const char* APP_FOLDER = "heartrail";
 
-// Outside any engine, the start-up setting (--data-dir); each engine begins from it and keeps
+// Outside any engine, the start-up setting (--data-dir). Each engine begins from its host's
+// folder (a nested engine, as a tool or a test makes one) or else from that setting, and keeps
 // what SetPath changes while it runs to itself.
-std::string& Override() {
+struct PerEngineFolder {
+    bool set = false;
+    std::string path;
+};
+
+std::string& StartupFolder() {
     static std::string folder;
-    if (!Engine::HasCurrent()) return folder;
-    struct PerEngineFolder {
-        std::string path = folder;
-    };
-    return Engine::Current().Local<PerEngineFolder>().path;
+    return folder;
+}
+
+std::string& FolderOf(Engine& engine) {
+    PerEngineFolder& own = engine.Local<PerEngineFolder>();
+    if (!own.set) {
+        own.path = engine.enclosing() ? FolderOf(*engine.enclosing()) : StartupFolder();
+        own.set = true;
+    }
+    return own.path;
+}
+
+std::string& Override() {
+    return Engine::HasCurrent() ? FolderOf(Engine::Current()) : StartupFolder();
 }
 
 // Read on every call, so a changed XDG_DATA_HOME (tests) is seen.

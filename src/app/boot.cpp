@@ -47,7 +47,7 @@ void RegisterScenes(engine::Engine& engine, BootOptions options) {
 bool BootLevel(engine::Engine& engine, int levelNumber) {
     const LevelDatabase& db = LevelCatalogue::Get().database();
     if (levelNumber < 1 || levelNumber > db.count()) return false;
-    CreateGameServices(engine.persistentScene());
+    CreateGameServices(engine.persistentScene(), {.outsideServices = false});
     if (!engine.GetScene(Index(SceneName::MAIN_MENU)))
         engine.LoadSceneImmediately(Index(SceneName::MAIN_MENU));
     auto* launcher =

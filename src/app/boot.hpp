@@ -16,7 +16,8 @@ struct BootOptions {
 void RegisterScenes(engine::Engine& engine, BootOptions options = {});
 // Normal start: the splash scene.
 void BootGame(engine::Engine& engine);
-// Straight into level N (1-based), skipping the menus. Returns false if there is no such level.
+// Straight into level N (1-based), skipping the menus, with the outside services off (a developer
+// entry point). Returns false if there is no such level.
 bool BootLevel(engine::Engine& engine, int levelNumber);
 
 }  // namespace game

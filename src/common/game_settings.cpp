@@ -31,6 +31,40 @@ std::string PolicyAddress(const engine::JsonField& field) {
     return "file://" + page.string();
 }
 
+bool IsPublisherId(const std::string& id) {
+    if (id.size() != 32) return false;
+    for (char c : id)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
+}
+
+engine::AdsProviderSettings::Failure FailureOf(const engine::JsonField& field) {
+    using Failure = engine::AdsProviderSettings::Failure;
+    const std::string value = field.String();
+    if (value == "none") return Failure::None;
+    if (value == "nothingAvailable") return Failure::NothingAvailable;
+    if (value == "showThenFailed") return Failure::ShowThenFailed;
+    if (value == "neverAnswers") return Failure::NeverAnswers;
+    field.Fail("must be none, nothingAvailable, showThenFailed or neverAnswers");
+    return Failure::None;
+}
+
+engine::AdsProviderSettings ProviderOf(const engine::JsonField& ads) {
+    engine::AdsProviderSettings p;
+    if (!ads.Has("provider")) return p;
+    engine::JsonField provider = ads["provider"];
+    p.fillRate = provider.Float("fillRate", p.fillRate);
+    p.fetchDelaySeconds = provider.Float("fetchDelaySeconds", p.fetchDelaySeconds);
+    p.refetchAfterShow = provider.Bool("refetchAfterShow", p.refetchAfterShow);
+    if (provider.Has("failure")) p.failure = FailureOf(provider["failure"]);
+    const int seed = provider.Int("seed", static_cast<int>(p.seed));
+    if (seed < 0) provider["seed"].Fail("must not be negative");
+    p.seed = static_cast<uint32_t>(seed);
+    if (p.fillRate < 0 || p.fillRate > 1) provider["fillRate"].Fail("must lie in 0..1");
+    if (p.fetchDelaySeconds < 0) provider["fetchDelaySeconds"].Fail("must not be negative");
+    return p;
+}
+
 }  // namespace
 
 GameSettings GameSettings::Load(const std::string& path) {
@@ -42,8 +76,13 @@ GameSettings GameSettings::Load(const std::string& path) {
     for (size_t i = 0; i < servers.size(); ++i) s.ntpServers.push_back(servers[i].String());
     s.ntpPort = ntp.Int("port", 123);
     s.ntpTimeoutMilliseconds = ntp.Int("timeoutMilliseconds", 500);
-    s.adsPublisherId = root["ads"]["publisherId"].String();
-    s.interstitialIntervalSeconds = root["ads"].Float("interstitialIntervalSeconds", 120);
+    engine::JsonField ads = root["ads"];
+    s.adsPublisherId = ads["publisherId"].String();
+    if (!IsPublisherId(s.adsPublisherId))
+        ads["publisherId"].Fail("must be 32 lowercase hexadecimal characters");
+    s.interstitialIntervalSeconds = ads.Float("interstitialIntervalSeconds", 180);
+    if (s.interstitialIntervalSeconds < 0) ads["interstitialIntervalSeconds"].Fail("must not be negative");
+    s.adsProvider = ProviderOf(ads);
     s.starsLeaderboardId = root["leaderboard"]["starsLeaderboardId"].String();
     s.privacyPolicyUrl = PolicyAddress(root["policy"]["privacyPolicyUrl"]);
     s.termsUrl = PolicyAddress(root["policy"]["termsUrl"]);

@@ -3,14 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/sdk/ads_provider_settings.hpp"
+
 namespace game {
 
 struct GameSettings {
     std::vector<std::string> ntpServers;
     int ntpPort = 123;
-    int ntpTimeoutMilliseconds = 500;  // each of an exchange's lookup, send and receive
-    std::string adsPublisherId;
-    float interstitialIntervalSeconds = 120;
+    int ntpTimeoutMilliseconds = 500;         // each of an exchange's lookup, send and receive
+    std::string adsPublisherId;               // 32 lowercase hexadecimal characters
+    float interstitialIntervalSeconds = 180;  // of play, between two interstitials
+    engine::AdsProviderSettings adsProvider;
     std::string starsLeaderboardId;
     std::string privacyPolicyUrl;
     std::string termsUrl;

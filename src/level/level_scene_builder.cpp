@@ -21,6 +21,7 @@
 #include "src/level/level_controller.hpp"
 #include "src/level/level_data.hpp"
 #include "src/level/level_file.hpp"
+#include "src/level/level_view_fit.hpp"
 
 namespace game {
 
@@ -56,6 +57,7 @@ engine::Camera* AddCamera(Scene& scene, const LevelFile& file) {
     bg->transform().localPosition = {file.cameraCenter.x, file.cameraCenter.y, 5};
     float h = 2 * file.cameraSize;
     AddSprite(*bg, file.background, {h * 9 / 16, h, 0}, {}, ORDER_BACKGROUND);
+    go->AddComponent<LevelViewFit>()->background.Reset(bg);
     return cam;
 }
 

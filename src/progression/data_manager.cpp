@@ -15,6 +15,7 @@
 #include "src/progression/module.hpp"
 #include "src/progression/player_config_module.hpp"
 #include "src/progression/save_codec.hpp"
+#include "src/services/ads_manager.hpp"
 #include "src/services/analytics_manager.hpp"
 #include "src/services/social_manager.hpp"
 
@@ -127,10 +128,9 @@ bool DataManager::SetAside(const std::string& path) {
 }
 
 void DataManager::CheckCOPPAState() {
-    if (!playerConfigModule || !playerConfigModule->coppaAccepted) return;
+    if (!outsideServices || !playerConfigModule || !playerConfigModule->coppaAccepted) return;
     if (adsModule) adsModule->InitAdsServices();
-    // The ads facade's banner starts here too, between the ads module and analytics, once it is
-    // part of the game.
+    if (auto* ads = Singleton<AdsManager>::instance()) ads->ShowBanner();
     if (auto* analytics = Singleton<AnalyticsManager>::instance()) analytics->Init();
     if (auto* social = Singleton<SocialManager>::instance()) social->Init();
 }

@@ -33,6 +33,9 @@ public:
     IAdsModule* adsModule = nullptr;
     ITimeManager* timeManager = nullptr;
     std::vector<Module*> modules;  // configuration, progression and ads modules, each once
+    // False in developer runs (a level straight from the command line, replays): the consent
+    // check then starts no outside service, so no advert or sign-in ever covers play.
+    bool outsideServices = true;
 
     std::unique_ptr<GameState> savedGame;
     bool showingAd = false;  // an advert went on screen since the last resume
@@ -58,7 +61,8 @@ public:
     void LoadData();
     bool savingDisabled() const { return savingDisabled_; }
     static std::string UnreadableCopyPath(int number);
-    // Starts the outside services once the player has accepted consent; otherwise does nothing.
+    // Once the player has accepted consent, starts in this order the ads module, the banner,
+    // analytics and the leaderboard layer; otherwise does nothing.
     void CheckCOPPAState();
     void OnShowingAd() { showingAd = true; }
 

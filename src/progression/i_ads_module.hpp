@@ -12,7 +12,8 @@ public:
     virtual void RegisterToOnShowingAd(std::function<void()> onShowingAd) = 0;
     // Starts the mediation service; only after consent.
     virtual void InitAdsServices() = 0;
-    // Real time for the interstitial timer: every frame's scaled time, and the time away on resume.
+    // Seconds that count towards the interstitial interval (the time manager's frame time and the
+    // time spent away).
     virtual void AddTime(float deltaTime) = 0;
 };
 

@@ -32,7 +32,7 @@ void BuildSplashScene(engine::Scene& scene) {
     loader->AddComponent<Persistent>();  // it keeps polling while the first batch unloads this scene
     loader->AddComponent<SceneLoader>();
     scene.CreateGameObject("SplashScreen")->AddComponent<SplashScreen>();
-    CreateGameServices(scene, /*afterFirstFrame=*/true);
+    CreateGameServices(scene, {.afterFirstFrame = true});
 
     auto* cam = scene.CreateGameObject("SplashCamera")->AddComponent<engine::Camera>();
     cam->backgroundColor = {0.55f, 0.78f, 0.95f, 1};

@@ -2,7 +2,9 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "src/common/game_settings.hpp"
 #include "src/level/level_database.hpp"
+#include "src/services/house_ads.hpp"
 
 namespace game {
 
@@ -12,6 +14,16 @@ GameAssets& GameAssets::Create(const LevelDatabase& database) {
     auto* assets = go->AddComponent<GameAssets>();
     assets->levelDatabase = &database;
     assets->playerProgression.levelDatabase = &database;
+
+    const GameSettings& settings = GameSettings::Get();
+    assets->mediation.publisherID = settings.adsPublisherId;
+    assets->mediation.providerSettings = settings.adsProvider;
+    assets->mediation.houseAds = [assets] {
+        return HouseAds(assets->playerProgression, *assets->levelDatabase);
+    };
+    assets->adsModule.mediationService = &assets->mediation;
+    assets->adsModule.currentTimer.timer = settings.interstitialIntervalSeconds;
+    assets->adsModule.currentTimer.timeUnit = TimeUnit::SECONDS;
     return *assets;
 }
 

@@ -9,14 +9,16 @@
 #include "src/progression/data_manager.hpp"
 #include "src/scenes/game_assets.hpp"
 #include "src/scenes/services_starter.hpp"
+#include "src/services/ads_manager.hpp"
 #include "src/services/analytics_manager.hpp"
 #include "src/services/games_services.hpp"
+#include "src/services/mediation_clock.hpp"
 #include "src/services/social_manager.hpp"
 #include "src/time/time_manager.hpp"
 
 namespace game {
 
-void CreateGameServices(engine::Scene& scene, bool afterFirstFrame) {
+void CreateGameServices(engine::Scene& scene, ServicesOptions options) {
     GameAssets* assets = GameAssets::Find();
 
     auto* events = scene.CreateGameObject("EventSystem");
@@ -29,11 +31,18 @@ void CreateGameServices(engine::Scene& scene, bool afterFirstFrame) {
     go->SetActive(false);
     go->AddComponent<Persistent>();
     auto* analytics = go->AddComponent<AnalyticsManager>();
+    if (assets && options.outsideServices) {
+        auto* ads = go->AddComponent<AdsManager>();
+        ads->adsModule = &assets->adsModule;
+        ads->playerConfig = &assets->playerConfigModule;
+        go->AddComponent<MediationClock>()->mediation = &assets->mediation;
+    }
     auto* provider = go->AddComponent<engine::LocalGamesService>();
     auto* games = go->AddComponent<GamesServices>();
     auto* social = go->AddComponent<SocialManager>();
     auto* time = go->AddComponent<TimeManager>();
     auto* data = go->AddComponent<DataManager>();
+    data->outsideServices = options.outsideServices;
     games->gamesService.Reset(provider);
     games->starsLeaderboardID = GameSettings::Get().starsLeaderboardId;
     social->gamesServices.Reset(games);
@@ -44,7 +53,8 @@ void CreateGameServices(engine::Scene& scene, bool afterFirstFrame) {
         games->playerConfigModule = &assets->playerConfigModule;
         social->playerConfigModule = &assets->playerConfigModule;
         data->playerConfigModule = &assets->playerConfigModule;
-        data->modules = {&assets->playerConfigModule, &assets->playerProgression};
+        data->adsModule = &assets->adsModule;
+        data->modules = {&assets->playerConfigModule, &assets->playerProgression, &assets->adsModule};
         if (assets->askInternetTime) {
             const GameSettings& settings = GameSettings::Get();
             time->ntpServers = settings.ntpServers;
@@ -54,7 +64,7 @@ void CreateGameServices(engine::Scene& scene, bool afterFirstFrame) {
     }
     time->adsModule = data->adsModule;  // the ads module's timer takes all elapsed time
 
-    if (!afterFirstFrame) {
+    if (!options.afterFirstFrame) {
         go->SetActive(true);
         return;
     }

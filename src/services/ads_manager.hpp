@@ -1,17 +1,38 @@
 #pragma once
-// Facade of the advertising service. Until adverts are wired up it behaves as with adverts
-// disabled: every continuation runs at once, before the call returns.
+// Facade of advertising for the rest of the game. It honours the player's adsEnabled switch,
+// covers the screens with the mini-loading overlay while an interstitial is about to show, and
+// runs the caller's continuation once: one frame after the advert is over (or after the call when
+// none shows), or at once, before returning, with adverts disabled. Without a module (developer
+// runs) it behaves as with adverts disabled.
 #include <functional>
 
 #include "engine/core/component.hpp"
 
 namespace game {
 
+class AdsModule;
+class PlayerConfigModule;
+
 class AdsManager : public engine::Component {
 public:
-    virtual void ShowInterstitial(std::function<void()> action) {
-        if (action) action();
-    }
+    AdsModule* adsModule = nullptr;              // configured
+    PlayerConfigModule* playerConfig = nullptr;  // configured
+    std::function<void()> actionAfterAd;
+
+    virtual void ShowInterstitial(std::function<void()> actionAfterInterstitial);
+    bool IsInterstitialAvailable();
+    bool IsVideoRewardedAvailable();
+    // The reward runs only if the video is watched to the end.
+    void ShowVideoRewarded(std::function<void()> successfulCallback);
+    void ShowBanner();
+    void HideBanner();
+    void DestroyBanner();
+    void ActionAfterAd();
+
+private:
+    bool AdsEnabled() const;
+
+    bool overlayShown_ = false;
 };
 
 }  // namespace game

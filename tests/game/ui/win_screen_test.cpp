@@ -51,13 +51,14 @@ constexpr float DT = 0.02f;
 struct ScratchFolder {
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("heartrail_winscreen_" + std::to_string(::getpid()));
+    std::string previous = engine::DataFolder::Path();
     ScratchFolder() {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         engine::DataFolder::SetPath(dir.string());
     }
     ~ScratchFolder() {
-        engine::DataFolder::SetPath("");
+        engine::DataFolder::SetPath(previous);
         std::filesystem::remove_all(dir);
     }
 };

@@ -1,0 +1,130 @@
+#pragma once
+// The local advert provider: the mediation SDK the game drives, serving the game's own house
+// adverts. It works as a mobile SDK does: units fetch one advert at a time (taking a moment, and
+// possibly failing), a shown advert covers the whole screen and pauses the application (and game
+// time) until it closes, and every outcome reaches the unit's listener later, at the end of a
+// frame on the main thread, as (state, tag) texts. The banner runs a strip along the bottom and
+// reserves it (Screen::bottomInset) while it shows.
+// Installed on first use; its counts live in STATE_FILE_NAME in the data folder.
+#include <array>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine_system.hpp"
+#include "engine/sdk/ads_provider_settings.hpp"
+#include "engine/sdk/house_ad.hpp"
+
+namespace engine {
+
+class Engine;
+class HouseAdBanner;
+class HouseAdCard;
+
+class AdsProvider : public EngineSystem {
+public:
+    enum class Unit { Interstitial, Video, Incentivized };
+    enum class BannerPosition { Bottom };
+    using Listener = std::function<void(const std::string& state, const std::string& tag)>;
+
+    // The states it reports.
+    static constexpr const char* SHOW = "show";
+    static constexpr const char* HIDE = "hide";
+    static constexpr const char* CLICK = "click";
+    static constexpr const char* FAILED = "failed";
+    static constexpr const char* AVAILABLE = "available";
+    static constexpr const char* FETCH_FAILED = "fetch_failed";
+    static constexpr const char* AUDIO_STARTING = "audio_starting";
+    static constexpr const char* AUDIO_FINISHED = "audio_finisehd";  // the SDK's own spelling
+    static constexpr const char* INCENTIVIZED_COMPLETE = "incentivized_result_complete";
+    static constexpr const char* INCENTIVIZED_INCOMPLETE = "incentivized_result_incomplete";
+
+    static constexpr const char* STATE_FILE_NAME = "ads_provider.json";
+    static constexpr float SHOW_THEN_FAIL_SECONDS = 1;
+    static constexpr float BANNER_REFRESH_SECONDS = 30;
+
+    explicit AdsProvider(Engine& engine);
+    ~AdsProvider() override;
+
+    static AdsProvider& Of(Engine& engine);
+
+    AdsProviderSettings settings;
+    // The adverts to serve, asked for at every show so they are current; cards rotate through them.
+    std::function<std::vector<HouseAd>()> houseAds;
+
+    void SetConsent(bool granted) { consent_ = granted; }
+    bool consentGranted() const { return consent_; }
+    void SetListener(Unit unit, Listener listener);
+    // An empty publisher identifier is refused. Nothing is fetched or shown before a start.
+    bool Start(const std::string& publisherId, int flags);
+    bool started() const { return started_; }
+    void Fetch(Unit unit);
+    bool IsAvailable(Unit unit) const;
+    // Reports "failed" when the unit has nothing or another advert is on screen.
+    void Show(Unit unit);
+    void ShowBanner(BannerPosition position);
+    void HideBanner();
+    void DestroyBanner();
+
+    bool showingAdvert() const { return card_ != nullptr; }
+    bool bannerVisible() const;
+    int impressions(Unit unit) const { return impressions_[Index(unit)]; }
+
+    void EndOfFrame() override;
+    // While a card is up the back key is its own: it closes the card once the card can be closed.
+    bool TakeBackKey() override;
+
+private:
+    enum class Fill { Empty, Fetching, Ready };
+    enum class AppChange { None, Pause, Resume };
+    struct UnitState {
+        Listener listener;
+        Fill fill = Fill::Empty;
+        float fetchLeft = 0;
+    };
+    struct Report {
+        Unit unit;
+        std::string state;
+        AppChange app = AppChange::None;
+    };
+
+    static int Index(Unit unit) { return static_cast<int>(unit); }
+    void Queue(Unit unit, std::string state, AppChange app = AppChange::None);
+    void Deliver();
+    void TickFetches(float seconds);
+    bool DrawFill();
+    void TickCard(float seconds);
+    void CloseCard(bool failed);
+    void TickBanner(float seconds);
+    void UpdateInset();
+    HouseAd NextAd();
+    void LoadState();
+    void SaveState() const;
+
+    Engine& engine_;
+    bool consent_ = false;
+    bool started_ = false;
+    std::array<UnitState, 3> units_;
+    std::deque<Report> reports_;
+    std::minstd_rand random_;
+
+    std::unique_ptr<HouseAdCard> card_;
+    Unit cardUnit_ = Unit::Interstitial;
+    bool cardFresh_ = false;  // shown this frame: its time starts with the next
+    bool closeRequested_ = false;
+    float failIn_ = -1;
+    float savedTimeScale_ = 1;
+
+    std::unique_ptr<HouseAdBanner> banner_;
+    bool bannerWanted_ = false;
+    bool bannerFetching_ = false;
+    float bannerTimer_ = 0;
+
+    std::array<int, 4> impressions_{};  // the three units, then the banner
+    int rotation_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+// One house advert: what the card (and the banner) says and shows. The game writes them in its
+// own art: the provider only lays them out.
+#include <string>
+
+namespace engine {
+
+struct HouseAd {
+    std::string headline;
+    std::string body;
+    std::string picture;  // content sprite name; empty for none
+    std::string action;   // the call to action on the card's button
+};
+
+}  // namespace engine

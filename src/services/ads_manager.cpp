@@ -1,0 +1,70 @@
+#include "src/services/ads_manager.hpp"
+
+#include "src/common/singleton.hpp"
+#include "src/progression/player_config_module.hpp"
+#include "src/services/ads_module.hpp"
+#include "src/ui/screens_controller.hpp"
+
+namespace game {
+
+bool AdsManager::AdsEnabled() const {
+    return adsModule && (!playerConfig || playerConfig->adsEnabled);
+}
+
+void AdsManager::ShowInterstitial(std::function<void()> actionAfterInterstitial) {
+    if (!AdsEnabled()) {
+        if (actionAfterInterstitial) actionAfterInterstitial();
+        return;
+    }
+    if (IsInterstitialAvailable()) {
+        if (auto* screens = Singleton<ScreensController>::instance()) {
+            screens->ShowMiniLoading();
+            overlayShown_ = true;
+        }
+    }
+    actionAfterAd = std::move(actionAfterInterstitial);
+    engine::Ref<AdsManager> self(this);
+    adsModule->ShowInterstitial([self] {
+        if (AdsManager* ads = self.get()) ads->ActionAfterAd();
+    });
+}
+
+void AdsManager::ActionAfterAd() {
+    RunAfterFrames(1, [this] {
+        // Only an overlay this gate put up is taken down: restoring the screens' input otherwise
+        // would bring back whatever state they had before some earlier change.
+        if (overlayShown_) {
+            overlayShown_ = false;
+            if (auto* screens = Singleton<ScreensController>::instance()) screens->HideMiniLoading();
+        }
+        auto action = std::move(actionAfterAd);
+        actionAfterAd = nullptr;
+        if (action) action();
+    });
+}
+
+bool AdsManager::IsInterstitialAvailable() {
+    return adsModule && adsModule->IsInterstitialAvailable();
+}
+
+bool AdsManager::IsVideoRewardedAvailable() {
+    return AdsEnabled() && adsModule->IsVideoRewardedAvailable();
+}
+
+void AdsManager::ShowVideoRewarded(std::function<void()> successfulCallback) {
+    if (AdsEnabled()) adsModule->ShowVideoRewarded(std::move(successfulCallback));
+}
+
+void AdsManager::ShowBanner() {
+    if (AdsEnabled()) adsModule->ShowBanner();
+}
+
+void AdsManager::HideBanner() {
+    if (AdsEnabled()) adsModule->HideBanner();
+}
+
+void AdsManager::DestroyBanner() {
+    if (adsModule) adsModule->DestroyBanner();
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+// The HUD's hint: shown while a rewarded video is available and the attempt has no guide yet.
+// Watching the video to the end shows the level's recorded solution as a ghost for the rest of
+// that attempt; closing it early shows nothing. The reward is tied to the attempt it was asked
+// for, so a video closing after a restart guides nothing.
+#include "engine/core/component.hpp"
+#include "engine/core/object.hpp"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class LevelController;
+class SolutionGhost;
+
+class HintButton : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> button;     // the "Hint" element
+    engine::Ref<engine::GameObject> winScreen;  // no hint over a won level
+
+    void Update() override;
+    void Watch();
+    // The guide for `attempt`, unless it has one.
+    void ShowGuide(LevelController& attempt);
+
+private:
+    LevelController* CurrentAttempt() const;
+
+    engine::Ref<LevelController> guided_;
+    engine::Ref<SolutionGhost> ghost_;
+};
+
+}  // namespace game
