@@ -167,13 +167,44 @@ struct RenderSystem::Impl : GeometrySink {
         if (!window) throw SdlFailure("cannot open the window");
         fullscreen = config.fullscreen;
         SDL_SetWindowMinimumSize(window, 90, 160);
-        // SDL presents a software renderer's window through an OpenGL texture unless told not to,
-        // which on a CPU rasteriser costs more than the drawing: the window's own framebuffer then.
-        if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-            driver && SDL_strcasecmp(driver, "software") == 0)
-            SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+        const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        if (driver && SDL_strcasecmp(driver, "software") == 0) {
+            OpenSoftware();
+            return;
+        }
         renderer = SDL_CreateRenderer(window, -1, 0);
         if (!renderer) throw SdlFailure("cannot create a renderer for the window");
+        // OpenGL drawn by the CPU (Mesa's llvmpipe, softpipe or swrast, where there is no graphics
+        // hardware) spends several cores where SDL's software renderer needs less than one, and
+        // draws the same picture as headless runs. Unless a driver was asked for by name.
+        if (!driver && CpuRasterisedGl()) {
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+            OpenSoftware();
+        }
+    }
+
+    // SDL presents a software renderer's window through an OpenGL texture unless told not to,
+    // which on a CPU rasteriser costs more than the drawing: the window's own framebuffer then.
+    void OpenSoftware() {
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer) throw SdlFailure("cannot create a renderer for the window");
+    }
+
+    bool CpuRasterisedGl() const {
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+            SDL_strncasecmp(info.name, "opengl", 6) != 0)
+            return false;
+        using GetString = const unsigned char* (*)(unsigned int);
+        auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        constexpr unsigned int GL_RENDERER_NAME = 0x1F01;  // GL_RENDERER
+        const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER_NAME)) : nullptr;
+        if (!name) return false;
+        for (const char* cpu : {"llvmpipe", "softpipe", "swrast"})
+            if (SDL_strstr(name, cpu)) return true;
+        return false;
     }
 
     // Buffers at the size of the largest batch, so that no frame grows them: ours, and SDL's
