@@ -8,11 +8,14 @@
 // (steady_allocating_frames 0); event frames allocate a bounded amount (event_allocs_max).
 // Measurement starts with the first frame of the running level and ends 1.5 s after its outcome,
 // before the next level loads.
+//
+// HEARTRAIL_ALLOC_TRACE=1 prints the call stacks of every allocation of a steady frame to stderr.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -111,12 +114,18 @@ Figures Play(int levelNumber, const std::vector<game::LevelFile::Stroke>& soluti
     Census census = Census::Of(h.engine());
     long sounds = audio ? audio->soundsStarted() : 0;
     const int maxFrames = static_cast<int>(TIME_LIMIT / engine::TestHarness::FRAME_STEP);
+    const bool trace = [] {
+        const char* v = std::getenv("HEARTRAIL_ALLOC_TRACE");
+        return v && *v && *v != '0';
+    }();
     int afterOutcome = -1;
     for (int frame = 0; frame < maxFrames && afterOutcome < FRAMES_AFTER_OUTCOME; ++frame) {
         const long before = bench::allocations.load(std::memory_order_relaxed);
+        if (trace) bench::traces.Start();
         const auto start = Clock::now();
         h.Frame();
         const auto end = Clock::now();
+        bench::traces.Stop();
         const long allocs = bench::allocations.load(std::memory_order_relaxed) - before;
 
         f.frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
@@ -135,6 +144,11 @@ Figures Play(int levelNumber, const std::vector<game::LevelFile::Stroke>& soluti
         } else if (allocs > 0) {
             ++f.steadyAllocatingFrames;
             f.steadyAllocations += allocs;
+            if (trace) {
+                std::fprintf(stderr, "== level %d, steady frame %d: %ld allocations\n", levelNumber, frame,
+                             allocs);
+                bench::traces.Print(stderr);
+            }
         }
 
         if (afterOutcome >= 0) {

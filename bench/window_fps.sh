@@ -6,8 +6,8 @@
 #   bench/window_fps.sh [SECONDS] [software|default] [-- extra heartrail arguments]
 #
 # The window is 1080 × 1920 (HEARTRAIL_WINDOW_SIZE); "software" asks SDL for its software
-# renderer (SDL_RENDER_DRIVER=software), "default" leaves SDL its own choice (OpenGL on Mesa
-# here). The first two seconds (start-up, level build) are not measured.
+# renderer (SDL_RENDER_DRIVER=software), "default" leaves the game its own choice (SDL's, unless
+# that is OpenGL drawn by the CPU, as on Xvfb: then software too). The first two seconds (start-up, level build) are not measured.
 set -euo pipefail
 
 SECONDS_TO_RUN=${1:-10}

@@ -81,6 +81,13 @@ float TileOf(float lo, float hi) {
 
 }  // namespace
 
+DrawList::DrawList(GeometrySink* sink) : sink_(sink) {
+    batchVertices_.reserve(BATCH_VERTICES);
+    batchIndices_.reserve(BATCH_INDICES);
+    scratchVertices_.reserve(SCRATCH_VERTICES);
+    scratchIndices_.reserve(3 * SCRATCH_VERTICES);
+}
+
 // Four vertices and two triangles that make up an axis-aligned rectangle of one colour, with uv
 // that follow its edges within one tile: what a sprite or a UI image of a whole picture is.
 bool DrawList::TryRect(const Texture* texture, const DrawVertex* v, const int* idx) {
@@ -209,6 +216,9 @@ void DrawList::AddPiece(const DrawVertex* vertices, int count) {
 }
 
 void DrawList::Emit(const DrawVertex* poly, int count, float tileU, float tileV) {
+    if (batchVertices_.size() + static_cast<size_t>(count) > BATCH_VERTICES ||
+        batchIndices_.size() + 3 * static_cast<size_t>(count) > BATCH_INDICES)
+        Flush();
     const int base = static_cast<int>(batchVertices_.size());
     for (int i = 0; i < count; ++i) {
         DrawVertex v = poly[i];

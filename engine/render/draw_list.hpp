@@ -52,7 +52,14 @@ public:
         double pixels = 0;  // output pixels covered, counting every layer (the sink fills it in)
     };
 
-    explicit DrawList(GeometrySink* sink = nullptr) : sink_(sink) {}
+    // A batch goes out once it holds this many vertices or indices, so that the buffers here, in
+    // the sink and in the backend have a size known from the start and never grow while playing.
+    static constexpr int BATCH_VERTICES = 16384;
+    static constexpr int BATCH_INDICES = 3 * BATCH_VERTICES;
+    // Scratch reserved for renderers: a line of 16384 points fits.
+    static constexpr int SCRATCH_VERTICES = 2 * 16384;
+
+    explicit DrawList(GeometrySink* sink = nullptr);
     void SetSink(GeometrySink* sink) { sink_ = sink; }
 
     // `texture` may be null for flat colour. Indices refer to `vertices`.

@@ -5,7 +5,15 @@
 
 namespace engine {
 
+// Room is made when positions are set, as generously as the caller's own list has, so that
+// drawing never allocates and a caller that reserves ahead keeps every frame free of allocations.
+void LineRenderer::Reserve(size_t count) {
+    positions_.reserve(count);
+    if (!useWorldSpace) world_.reserve(count);
+}
+
 void LineRenderer::SetPositionCount(int count) {
+    Reserve(count > 0 ? static_cast<size_t>(count) : 0);
     positions_.resize(count > 0 ? static_cast<size_t>(count) : 0);
 }
 
@@ -18,6 +26,7 @@ Vector3 LineRenderer::GetPosition(int index) const {
 }
 
 void LineRenderer::SetPositions(const std::vector<Vector3>& positions) {
+    Reserve(positions.capacity());
     positions_.assign(positions.begin(), positions.end());
 }
 
@@ -25,6 +34,7 @@ void LineRenderer::Draw(DrawList& list, const CameraProjection& view) {
     if (positions_.size() < 2) return;
     const Vector3* pts = positions_.data();
     if (!useWorldSpace) {
+        world_.reserve(positions_.capacity());
         world_.clear();
         for (const Vector3& p : positions_) world_.push_back(transform().TransformPoint(p));
         pts = world_.data();

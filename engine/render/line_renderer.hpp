@@ -1,5 +1,6 @@
 #pragma once
 // A ribbon through a list of points, facing the camera.
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -26,7 +27,10 @@ public:
     void SetPositionCount(int count);
     void SetPosition(int index, Vector3 position);  // ignored out of range
     Vector3 GetPosition(int index) const;           // zero out of range
+    // Takes room for as many points as `positions` has room for.
     void SetPositions(const std::vector<Vector3>& positions);
+    // Room for `count` points, for lines that grow while they are shown.
+    void Reserve(size_t count);
     const std::vector<Vector3>& positions() const { return positions_; }
     void SetWidth(float width) { startWidth = endWidth = width; }
 

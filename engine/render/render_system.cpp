@@ -70,11 +70,18 @@ struct RenderSystem::Impl : GeometrySink {
     bool ownsVideo = false;
     bool fullscreen = false;
 
+    // The ways a rectangle is copied: BlitKind, plus SCALED for copies at another size. SDL
+    // rebuilds a surface's blit set-up (allocating) whenever its blending, tint or scaling flags
+    // change, so each way has a surface of its own whose flags never change.
+    static constexpr int SCALED = 8;
+    static constexpr int COPY_KINDS = 16;
+
     // One per texture that is still alive: a texture is uploaded once and kept while it exists,
     // so nothing a running level shows is ever uploaded again.
     struct Upload {
         SDL_Texture* texture;
-        SDL_Surface* pixels;                 // software only: the texture's own pixels, for clipped copies
+        // Software only: surfaces over the texture's own pixels, one per copy kind.
+        SDL_Surface* views[COPY_KINDS];
         std::weak_ptr<const Texture> owner;  // expired: the texture is gone, the upload can go
         bool opaque;
     };
@@ -84,8 +91,15 @@ struct RenderSystem::Impl : GeometrySink {
     std::vector<std::shared_ptr<Texture>> newSprites;
     const std::shared_ptr<Texture> white = Texture::Solid(1, 1, {255, 255, 255, 255});
     double framePixels = 0;
-    SDL_Surface* scratches[8] = {};  // clipped copies are scaled here first; they only grow
-    SDL_Rect clip{0, 0, 0, 0};       // the letterboxed picture, in output pixels
+    SDL_Rect clip{0, 0, 0, 0};  // the letterboxed picture, in output pixels
+    bool drawing = false;       // inside DrawFrame, past its start: the output holds this frame
+
+    // Mirrored and clipped copies are sampled here first (the visible part only, so the size of
+    // the output is enough), then copied with their blending and tint by a view of the copy kind.
+    std::vector<uint32_t> scratch;
+    int scratchW = 0, scratchH = 0;
+    SDL_Surface* scratchViews[COPY_KINDS] = {};
+    const SDL_Surface* scratchFor = nullptr;  // the output surface the views were prepared for
 
     DrawList list{this};
     DrawList::Stats lastStats;
@@ -115,8 +129,8 @@ struct RenderSystem::Impl : GeometrySink {
 
     ~Impl() override {
         for (auto& [id, up] : uploads) Release(up);
-        for (SDL_Surface* sc : scratches)
-            if (sc) SDL_FreeSurface(sc);
+        for (SDL_Surface* v : scratchViews)
+            if (v) SDL_FreeSurface(v);
         uploads.clear();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (target) SDL_FreeSurface(target);
@@ -153,17 +167,60 @@ struct RenderSystem::Impl : GeometrySink {
         if (!window) throw SdlFailure("cannot open the window");
         fullscreen = config.fullscreen;
         SDL_SetWindowMinimumSize(window, 90, 160);
-        // SDL presents a software renderer's window through an OpenGL texture unless told not to,
-        // which on a CPU rasteriser costs more than the drawing: the window's own framebuffer then.
-        if (const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-            driver && SDL_strcasecmp(driver, "software") == 0)
-            SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+        const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        if (driver && SDL_strcasecmp(driver, "software") == 0) {
+            OpenSoftware();
+            return;
+        }
         renderer = SDL_CreateRenderer(window, -1, 0);
+        if (!renderer) throw SdlFailure("cannot create a renderer for the window");
+        // OpenGL drawn by the CPU (Mesa's llvmpipe, softpipe or swrast, where there is no graphics
+        // hardware) spends several cores where SDL's software renderer needs less than one, and
+        // draws the same picture as headless runs. Unless a driver was asked for by name.
+        if (!driver && CpuRasterisedGl()) {
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+            OpenSoftware();
+        }
+    }
+
+    // SDL presents a software renderer's window through an OpenGL texture unless told not to,
+    // which on a CPU rasteriser costs more than the drawing: the window's own framebuffer then.
+    void OpenSoftware() {
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (!renderer) throw SdlFailure("cannot create a renderer for the window");
     }
 
+    bool CpuRasterisedGl() const {
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+            SDL_strncasecmp(info.name, "opengl", 6) != 0)
+            return false;
+        using GetString = const unsigned char* (*)(unsigned int);
+        auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        constexpr unsigned int GL_RENDERER_NAME = 0x1F01;  // GL_RENDERER
+        const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER_NAME)) : nullptr;
+        if (!name) return false;
+        for (const char* cpu : {"llvmpipe", "softpipe", "swrast"})
+            if (SDL_strstr(name, cpu)) return true;
+        return false;
+    }
+
+    // Buffers at the size of the largest batch, so that no frame grows them: ours, and SDL's
+    // queue, by one call of that size with nothing to draw.
+    void Reserve() {
+        sdlVertices.assign(DrawList::BATCH_VERTICES, SDL_Vertex{{-1, -1}, {0, 0, 0, 0}, {0, 0}});
+        std::vector<int> indices(DrawList::BATCH_INDICES, 0);
+        const Upload* up = UploadFor(white.get());
+        SDL_RenderGeometry(renderer, up ? up->texture : nullptr, sdlVertices.data(), DrawList::BATCH_VERTICES,
+                           indices.data(), DrawList::BATCH_INDICES);
+        SDL_RenderFlush(renderer);
+    }
+
     static void Release(Upload& up) {
-        if (up.pixels) SDL_FreeSurface(up.pixels);
+        for (SDL_Surface* v : up.views)
+            if (v) SDL_FreeSurface(v);
         SDL_DestroyTexture(up.texture);
     }
 
@@ -176,30 +233,46 @@ struct RenderSystem::Impl : GeometrySink {
     // and SDL's fast blitters apply; other renderers take the pixels as they are stored.
     Uint32 TextureFormat() const { return software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32; }
 
-    // Uploads are keyed by texture id, mirroring (bit 0 left-right, bit 1 upside down) and use.
-    // SDL's software renderer mirrors a copy through its rotation path, which allocates every
-    // time, so a mirrored picture gets an upload of its own. And it rebuilds a texture's blit
-    // set-up (allocating) whenever its blending or tint flags change, so each combination a
-    // picture is copied with (BlitKind), and its use by triangles, gets its own upload too; most
-    // pictures only ever need one.
-    static constexpr int SCALED = 8;  // copies at another size: SDL flags those differently too
-    static constexpr int TRIANGLES = 16;
-    static uint64_t Key(const Texture& t, int mirror, int use) {
-        return t.id() * 128 + static_cast<uint64_t>(mirror) * 32 + static_cast<uint64_t>(use);
-    }
     static int BlitKind(SDL_BlendMode blend, SDL_Color c) {
         return (blend != SDL_BLENDMODE_NONE ? 1 : 0) | ((c.r & c.g & c.b) != 255 ? 2 : 0) |
                (c.a != 255 ? 4 : 0);
     }
 
-    SDL_Texture* UploadNow(const Texture& t, int mirror, int use) {
-        // Software textures are streaming so that their pixels can be reached for clipped copies
-        // (for the software renderer that costs nothing: a texture is a surface either way).
+    // A surface over `pixels` that keeps the blit flags of `kind`: the colour and alpha set for a
+    // copy stay on the same side of 255 as the ones set here.
+    static SDL_Surface* View(void* pixels, int w, int h, int pitch, int kind) {
+        SDL_Surface* v =
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+        if (!v) return nullptr;
+        SDL_SetSurfaceBlendMode(v, kind & 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        const Uint8 tint = kind & 2 ? 254 : 255;
+        SDL_SetSurfaceColorMod(v, tint, tint, tint);
+        SDL_SetSurfaceAlphaMod(v, kind & 4 ? 254 : 255);
+        return v;
+    }
+
+    // SDL prepares a surface's blit to a destination on its first copy there (allocating); doing
+    // it now, on a corner of the output, keeps that out of the frames that show the picture. Only
+    // between frames: every pixel of the output is drawn again before it is shown.
+    void Prepare(SDL_Surface* view, int kind) {
+        SDL_Surface* out = OutputSurface();
+        if (drawing || !view || !out || out->w < 2 || out->h < 2) return;
+        SDL_SetClipRect(out, nullptr);
+        SDL_Rect from{0, 0, 1, 1}, to{0, 0, kind & SCALED ? 2 : 1, kind & SCALED ? 2 : 1};
+        if (kind & SCALED)
+            SDL_BlitScaled(view, &from, out, &to);
+        else
+            SDL_BlitSurface(view, &from, out, &to);
+    }
+
+    SDL_Texture* UploadNow(const Texture& t) {
+        // Software textures are streaming so that their pixels can be reached for copies (for the
+        // software renderer that costs nothing: a texture is a surface either way).
         SDL_Texture* tex = SDL_CreateTexture(
             renderer, TextureFormat(), software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
             t.width(), t.height());
         if (!tex) return nullptr;
-        SDL_Surface* pixels = nullptr;
+        Upload up{tex, {}, t.weak_from_this(), t.opaque()};
         if (!software) {
             SDL_UpdateTexture(tex, nullptr, t.pixels().data(), t.width() * 4);
         } else {
@@ -211,43 +284,46 @@ struct RenderSystem::Impl : GeometrySink {
             }
             SDL_ConvertPixels(t.width(), t.height(), SDL_PIXELFORMAT_RGBA32, t.pixels().data(), t.width() * 4,
                               TextureFormat(), data, pitch);
-            Mirror(static_cast<uint8_t*>(data), t.width(), t.height(), pitch, mirror);
             SDL_UnlockTexture(tex);
-            pixels =
-                SDL_CreateRGBSurfaceWithFormatFrom(data, t.width(), t.height(), 32, pitch, TextureFormat());
+            for (int kind = 0; kind < COPY_KINDS; ++kind) {
+                up.views[kind] = View(data, t.width(), t.height(), pitch, kind);
+                Prepare(up.views[kind], kind);
+            }
         }
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         // The software rasteriser samples the nearest texel; its rectangle copies must match it.
         SDL_SetTextureScaleMode(tex, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        uploads.emplace(Key(t, mirror, use), Upload{tex, pixels, t.weak_from_this(), t.opaque()});
+        uploads.emplace(t.id(), up);
         return tex;
     }
 
-    static void Mirror(uint8_t* data, int w, int h, int pitch, int mirror) {
-        if (mirror & 1)
-            for (int y = 0; y < h; ++y) {
-                auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * pitch);
-                std::reverse(row, row + w);
-            }
-        if (mirror & 2)
-            for (int y = 0; y < h / 2; ++y)
-                std::swap_ranges(data + static_cast<size_t>(y) * pitch,
-                                 data + static_cast<size_t>(y) * pitch + w * 4,
-                                 data + static_cast<size_t>(h - 1 - y) * pitch);
-    }
-
-    const Upload* UploadFor(const Texture* t, int mirror, int use) {
-        auto it = uploads.find(Key(*t, mirror, use));
+    const Upload* UploadFor(const Texture* t) {
+        auto it = uploads.find(t->id());
         if (it != uploads.end()) return &it->second;
-        if (!UploadNow(*t, mirror, use)) return nullptr;
-        return &uploads.find(Key(*t, mirror, use))->second;
+        if (!UploadNow(*t)) return nullptr;
+        return &uploads.find(t->id())->second;
     }
 
     void Preload(const Texture& t) {
-        // The likeliest first uses: as triangles, and copied untinted at another size.
-        const int copy = (t.opaque() ? 0 : 1) | SCALED;
-        for (int use : {TRIANGLES, copy})
-            if (uploads.find(Key(t, 0, use)) == uploads.end()) UploadNow(t, 0, use);
+        if (uploads.find(t.id()) == uploads.end()) UploadNow(t);
+    }
+
+    // The scratch and its views follow the output surface (a window's is replaced when it resizes).
+    void PrepareScratch() {
+        SDL_Surface* out = OutputSurface();
+        if (!software || !out || out == scratchFor) return;
+        for (SDL_Surface*& v : scratchViews) {
+            if (v) SDL_FreeSurface(v);
+            v = nullptr;
+        }
+        scratchW = out->w;
+        scratchH = out->h;
+        scratch.assign(static_cast<size_t>(scratchW) * static_cast<size_t>(scratchH), 0);
+        for (int kind = 0; kind < COPY_KINDS; ++kind) {
+            scratchViews[kind] = View(scratch.data(), scratchW, scratchH, scratchW * 4, kind);
+            Prepare(scratchViews[kind], kind);
+        }
+        scratchFor = out;
     }
 
     // Pictures loaded since the last frame (a level being built) are uploaded before it draws.
@@ -305,55 +381,66 @@ struct RenderSystem::Impl : GeometrySink {
             texture->opaque() && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
         const bool scaled = src.w != dst.w || src.h != dst.h;
-        const Upload* up = UploadFor(texture, mirror, BlitKind(blend, c) | (scaled ? SCALED : 0));
-        if (!up) return false;
-        if (dst.x >= clip.x && dst.y >= clip.y && dst.x + dst.w <= clip.x + clip.w &&
-            dst.y + dst.h <= clip.y + clip.h) {
-            SDL_SetTextureColorMod(up->texture, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(up->texture, c.a);
-            SDL_SetTextureBlendMode(up->texture, blend);
-            const bool ok = SDL_RenderCopy(renderer, up->texture, &src, &dst) == 0;
-            if (!ok) Refused();
-            return ok;
-        }
-        return ClippedCopy(*up, src, dst, c, blend);
+        const bool inside = dst.x >= clip.x && dst.y >= clip.y && dst.x + dst.w <= clip.x + clip.w &&
+                            dst.y + dst.h <= clip.y + clip.h;
+        const Upload* up = UploadFor(texture);
+        SDL_Surface* out = OutputSurface();
+        if (!up || !up->views[0] || !out) return false;
+        SDL_RenderFlush(renderer);  // what is queued lands first
+        SDL_SetClipRect(out, &clip);
+        if (mirror || !inside)
+            return ScratchCopy(*up, src, mirror, dst, c, BlitKind(blend, c), inside && scaled);
+        // What SDL's own copy does, from a surface that keeps this copy's flags.
+        SDL_Surface* view = up->views[BlitKind(blend, c) | (scaled ? SCALED : 0)];
+        SDL_SetSurfaceColorMod(view, c.r, c.g, c.b);
+        SDL_SetSurfaceAlphaMod(view, c.a);
+        SDL_Rect from = src, to = dst;
+        const bool ok =
+            (scaled ? SDL_BlitScaled(view, &from, out, &to) : SDL_BlitSurface(view, &from, out, &to)) == 0;
+        if (!ok) Refused();
+        return ok;
     }
 
-    // SDL clips a scaled copy by rounding its source to whole texels, which shifts the picture
-    // against its neighbours. Scaling the whole picture into a scratch surface first and clipping
-    // the unscaled copy keeps every pixel where an unclipped copy would put it.
-    bool ClippedCopy(const Upload& up, const SDL_Rect& src, const SDL_Rect& dst, SDL_Color c,
-                     SDL_BlendMode blend) {
-        SDL_Surface* out = OutputSurface();
-        if (!out || !up.pixels) return false;
-        if (static_cast<long>(dst.w) * dst.h > 4L * out->w * out->h) return false;  // triangles then
-        // One scratch per combination of blending and tints: SDL rebuilds (and allocates) a
-        // surface's blit set-up whenever those flags change.
-        SDL_Surface*& scratch = scratches[BlitKind(blend, c)];
-        if (!scratch || scratch->w < dst.w || scratch->h < dst.h) {
-            const int sw = std::max(dst.w, scratch ? scratch->w : 0),
-                      sh = std::max(dst.h, scratch ? scratch->h : 0);
-            if (scratch) SDL_FreeSurface(scratch);
-            scratch = SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_ARGB8888);
-            if (!scratch) return false;
+    // A copy SDL cannot make as it should: mirrored (SDL's software renderer mirrors through its
+    // rotation path, which allocates every time), or clipped (SDL clips a scaled copy by rounding
+    // its source to whole texels, which shifts the picture against its neighbours). The visible
+    // part is sampled into the scratch as SDL samples a scaled copy (texel centres, 16.16 fixed
+    // point, `src` in the mirrored picture's terms), then copied unscaled with blending and tint.
+    // `asScaled`: copied through SDL's scaling blitters at 1:1, which blend as an unclipped scaled
+    // copy does (its unscaled blitters round differently).
+    bool ScratchCopy(const Upload& up, const SDL_Rect& src, int mirror, const SDL_Rect& dst, SDL_Color c,
+                     int kind, bool asScaled) {
+        SDL_Rect seen;
+        if (!SDL_IntersectRect(&dst, &clip, &seen)) return true;
+        if (seen.w > scratchW || seen.h > scratchH) return false;
+        const SDL_Surface* pic = up.views[0];
+        const auto* pixels = static_cast<const uint8_t*>(pic->pixels);
+        const uint32_t incx = (static_cast<uint32_t>(src.w) << 16) / static_cast<uint32_t>(dst.w);
+        const uint32_t incy = (static_cast<uint32_t>(src.h) << 16) / static_cast<uint32_t>(dst.h);
+        for (int y = 0; y < seen.h; ++y) {
+            int row =
+                src.y + static_cast<int>((incy / 2 + static_cast<uint32_t>(seen.y - dst.y + y) * incy) >> 16);
+            if (mirror & 2) row = pic->h - 1 - row;
+            const auto* in =
+                reinterpret_cast<const uint32_t*>(pixels + static_cast<size_t>(row) * pic->pitch);
+            uint32_t* to = scratch.data() + static_cast<size_t>(y) * scratchW;
+            uint32_t pos = incx / 2 + static_cast<uint32_t>(seen.x - dst.x) * incx;
+            if (mirror & 1)
+                for (int x = 0; x < seen.w; ++x, pos += incx)
+                    to[x] = in[pic->w - 1 - (src.x + static_cast<int>(pos >> 16))];
+            else
+                for (int x = 0; x < seen.w; ++x, pos += incx) to[x] = in[src.x + static_cast<int>(pos >> 16)];
         }
-        SDL_RenderFlush(renderer);  // what is queued lands first
-        SDL_Rect whole{0, 0, dst.w, dst.h};
-        SDL_SetClipRect(scratch, &whole);
-        SDL_SetSurfaceBlendMode(up.pixels, SDL_BLENDMODE_NONE);
-        SDL_SetSurfaceColorMod(up.pixels, 255, 255, 255);
-        SDL_SetSurfaceAlphaMod(up.pixels, 255);
-        SDL_Rect from = src;
-        if (src.w == dst.w && src.h == dst.h)
-            SDL_BlitSurface(up.pixels, &from, scratch, &whole);
-        else
-            SDL_BlitScaled(up.pixels, &from, scratch, &whole);
-        SDL_SetSurfaceBlendMode(scratch, blend);
-        SDL_SetSurfaceColorMod(scratch, c.r, c.g, c.b);
-        SDL_SetSurfaceAlphaMod(scratch, c.a);
-        SDL_SetClipRect(out, &clip);
-        SDL_Rect to = dst;
-        return SDL_BlitSurface(scratch, &whole, out, &to) == 0;
+        SDL_Surface* view = scratchViews[kind | (asScaled ? SCALED : 0)];
+        SDL_Surface* out = OutputSurface();
+        if (!view || !out) return false;
+        SDL_SetSurfaceColorMod(view, c.r, c.g, c.b);
+        SDL_SetSurfaceAlphaMod(view, c.a);
+        SDL_Rect from{0, 0, seen.w, seen.h};
+        const bool ok = (asScaled ? SDL_LowerBlitScaled(view, &from, out, &seen)
+                                  : SDL_BlitSurface(view, &from, out, &seen)) == 0;
+        if (!ok) Refused();
+        return ok;
     }
 
     SDL_Surface* OutputSurface() const {
@@ -372,7 +459,7 @@ struct RenderSystem::Impl : GeometrySink {
         // it allocates each time; a white texel tinted by the vertex colours draws the same.
         if (!texture && software) texture = white.get();
         if (texture) {
-            const Upload* up = UploadFor(texture, 0, TRIANGLES);
+            const Upload* up = UploadFor(texture);
             if (!up) return false;
             tex = up->texture;
             SetBlend(tex, up->opaque, v, n);
@@ -396,11 +483,12 @@ struct RenderSystem::Impl : GeometrySink {
             framePixels += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
         }
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);  // flat-colour triangles blend too
-        if (SDL_RenderGeometry(renderer, tex, sdlVertices.data(), n, idx, m) != 0) {
-            Refused();
-            return false;
-        }
-        return true;
+        const bool ok = SDL_RenderGeometry(renderer, tex, sdlVertices.data(), n, idx, m) == 0;
+        if (!ok) Refused();
+        // SDL queues draw calls until it flushes, in a buffer that grows with what is queued:
+        // one call at a time keeps it within one batch, a size reserved up front (Reserve).
+        SDL_RenderFlush(renderer);
+        return ok;
     }
 
     void Gather() {
@@ -442,6 +530,8 @@ struct RenderSystem::Impl : GeometrySink {
     void DrawFrame() {
         ++frame;
         UploadNewSprites();
+        PrepareScratch();
+        drawing = true;
         list.ResetStats();
         framePixels = 0;
         int w, h;
@@ -466,7 +556,10 @@ struct RenderSystem::Impl : GeometrySink {
         } else {
             SDL_RenderClear(renderer);
         }
-        if (!drawable) return;
+        if (!drawable) {
+            drawing = false;
+            return;
+        }
         SDL_RenderSetClipRect(renderer, &clip);
         for (Camera* cam : cameras) {
             if (cam->clearFlags == Camera::ClearFlags::SolidColor) {
@@ -487,6 +580,7 @@ struct RenderSystem::Impl : GeometrySink {
         SDL_RenderSetClipRect(renderer, nullptr);
         lastStats = list.stats();
         lastStats.pixels = framePixels;
+        drawing = false;
         if (frame % 60 == 0) DropDeadTextures();
     }
 
@@ -528,6 +622,7 @@ RenderSystem::RenderSystem(Engine& engine, RenderConfig config)
     SDL_RendererInfo info;
     impl_->software = impl_->config.headless || (SDL_GetRendererInfo(impl_->renderer, &info) == 0 &&
                                                  (info.flags & SDL_RENDERER_SOFTWARE));
+    impl_->Reserve();
     engine.config().screenWidth = REFERENCE_WIDTH;
     engine.config().screenHeight = REFERENCE_HEIGHT;
     if (!impl_->config.headless) {

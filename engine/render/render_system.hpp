@@ -60,7 +60,7 @@ public:
 
     // Of the last frame drawn. rejectedCalls counts draw calls the backend refused; it stays 0.
     const DrawList::Stats& lastFrameStats() const;
-    // Uploads held (a picture may have a few: mirrored, or copied with different tints).
+    // Uploads held: one per texture that has been drawn or preloaded and still exists.
     int uploadedTextureCount() const;
     // Uploads a texture now rather than when it is first drawn. Every picture of the sprite cache
     // is uploaded this way before the first frame that follows its loading; an upload lives as

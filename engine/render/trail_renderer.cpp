@@ -22,6 +22,7 @@ void TrailRenderer::LateUpdate() {
     const Vector3 here = transform().position();
     if (points_.empty() || (here - points_.back().position).Magnitude() >= minVertexDistance)
         points_.push_back({here, now});
+    strip_.reserve(points_.capacity() + 1);  // here rather than in Draw, which should not allocate
 }
 
 void TrailRenderer::Draw(DrawList& list, const CameraProjection& view) {

@@ -306,6 +306,66 @@ TEST(RenderPixels, ClippedAndTriangleDrawnNeighboursMeetWithoutCrackOrStep) {
     }
 }
 
+// A flipped picture is drawn exactly as the picture mirrored in memory and drawn unflipped: at
+// its own size, scaled up and down, hanging off the edge, tinted and translucent. The unflipped,
+// unclipped copies are SDL's own, so this also holds our sampling of the others to SDL's.
+TEST(RenderPixels, FlippedPicturesMatchMirroredOnesPixelForPixel) {
+    struct Case {
+        const char* what;
+        int texW, texH;
+        engine::Vector2 size;
+        engine::Vector3 at;
+    };
+    const Case cases[] = {
+        {"own size", 48, 48, {1, 1}, {0.5f, 0.5f, 0}},
+        {"scaled up", 20, 13, {1.3f, 0.9f}, {0.31f, -0.77f, 0}},
+        {"scaled down", 100, 70, {1.1f, 0.8f}, {-1.13f, 1.9f, 0}},
+        {"off the left edge", 20, 13, {1.3f, 0.9f}, {-2.7f, 0.2f, 0}},
+        {"off the top edge", 48, 48, {1, 1}, {1.0f, 4.8f, 0}},
+    };
+    const Color colors[] = {Color::white(), {1, 0.5f, 0.8f, 1}, {1, 1, 1, 0.6f}};
+    for (const Case& c : cases) {
+        std::vector<uint8_t> px;
+        for (int y = 0; y < c.texH; ++y)
+            for (int x = 0; x < c.texW; ++x)
+                px.insert(px.end(),
+                          {static_cast<uint8_t>(x * 251 / c.texW), static_cast<uint8_t>(y * 241 / c.texH),
+                           static_cast<uint8_t>((x * 7 + y * 13) % 256),
+                           static_cast<uint8_t>(x % 3 == 0 ? 255 : 90 + (y * 11) % 160)});
+        for (int flip = 1; flip <= 3; ++flip) {
+            std::vector<uint8_t> mirrored(px.size());
+            for (int y = 0; y < c.texH; ++y)
+                for (int x = 0; x < c.texW; ++x) {
+                    const int sx = flip & 1 ? c.texW - 1 - x : x, sy = flip & 2 ? c.texH - 1 - y : y;
+                    for (int k = 0; k < 4; ++k)
+                        mirrored[(static_cast<size_t>(y) * c.texW + x) * 4 + k] =
+                            px[(static_cast<size_t>(sy) * c.texW + sx) * 4 + k];
+                }
+            for (const Color& color : colors) {
+                auto draw = [&](const std::vector<uint8_t>& pixels, bool flipped) {
+                    Fixture f;
+                    f.camera->backgroundColor = {0.2f, 0.3f, 0.4f, 1};
+                    auto* r = AddSprite("picture", c.at,
+                                        Sprite(std::make_shared<Texture>("p", c.texW, c.texH, pixels)));
+                    r->size = c.size;
+                    r->color = color;
+                    r->flipX = flipped && (flip & 1);
+                    r->flipY = flipped && (flip & 2);
+                    auto p = f.Frame();
+                    EXPECT_EQ(f.render->lastFrameStats().rects, 1) << c.what;
+                    return p;
+                };
+                const auto flipped = draw(px, true), reference = draw(mirrored, false);
+                int differing = 0;
+                for (size_t i = 0; i < flipped.pixels.size(); ++i)
+                    differing += flipped.pixels[i] == reference.pixels[i] ? 0 : 1;
+                EXPECT_EQ(differing, 0)
+                    << c.what << ", flip " << flip << ", alpha " << color.a << ", green " << color.g;
+            }
+        }
+    }
+}
+
 // Pictures are uploaded when they are loaded, before anything draws them, and stay uploaded while
 // they exist however long they go undrawn; a texture that is gone loses its upload.
 TEST(RenderPixels, PicturesAreUploadedWhenLoadedAndKeptWhileTheyLive) {
