@@ -121,7 +121,22 @@ public:
         int status = 0;
         ::waitpid(pid_, &status, 0);
     }
-    bool started() const { return pid_ > 0 && port_ != 0; }
+    // Started, and answering a client request within `seconds` (a loaded machine, or one running
+    // the sanitizers, may take far longer than the usual few milliseconds to start it).
+    bool started(double seconds = 20) const {
+        if (pid_ <= 0 || port_ == 0) return false;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < deadline) {
+            engine::UdpSocket s;
+            uint8_t request[48] = {0x1B};
+            uint8_t reply[64];
+            if (s.Open() && s.SetTimeouts(100, 100) && s.Connect(LOOPBACK, port_) &&
+                s.Send(request, sizeof request) && s.Receive(reply, sizeof reply) >= 48)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
     uint16_t port() const { return port_; }
     std::string log() const {
         std::ifstream in(dir_ / "chronyd.log");
