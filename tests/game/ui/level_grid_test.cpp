@@ -5,10 +5,10 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/object_api.hpp"
+#include "engine/core/scene_manager.hpp"
 #include "engine/core/test_harness.hpp"
 #include "src/level/level_database.hpp"
 #include "src/progression/player_progression.hpp"
-#include "engine/core/scene_manager.hpp"
 #include "src/ui/levels_grid.hpp"
 #include "src/ui/levels_selection_screen.hpp"
 #include "src/ui/square_level_ui.hpp"
