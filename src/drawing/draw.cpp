@@ -69,6 +69,9 @@ void Draw::OnEnable() {
 }
 
 void Draw::Init(engine::Camera* levelCamera, float timeToLineOut_) {
+    // The preview of the longest stroke fits from the start: a stroke in progress allocates nothing.
+    lineRendererPoints.reserve(DrawUtils::MAX_STROKE_POINTS);
+    if (engine::LineRenderer* lr = validLineLR.get()) lr->Reserve(DrawUtils::MAX_STROKE_POINTS);
     cam.Reset(levelCamera);
     timeToLineOut = timeToLineOut_;
 }

@@ -31,6 +31,8 @@ engine::Event<>& RailObject::OnLineDrawn() {
 }
 
 void RailObject::Init(float width_, float dstToNewPoint_, float timeToOut, Draw* drawController_) {
+    // Room for the longest stroke once (about 120 KB a rail), so drawing never grows the list.
+    points.reserve(DrawUtils::MAX_STROKE_POINTS);
     dstToNewPoint = dstToNewPoint_;
     gameplayLine = true;
     InitializeLine(width_, timeToOut, {}, drawController_);
