@@ -34,6 +34,8 @@ void LevelsSelectionScreen::GoToLevelsSelection() {
 }
 
 void LevelsSelectionScreen::GoToLevel(const LevelData& levelData) {
+    // A second touch while the first level loads (a double click) must not add a second level.
+    if (loading && !loading->isDone) return;
     loading = engine::SceneManager::LoadSceneAsync(levelData.sceneIndex);
     loading->allowSceneActivation = true;
     loaded = loading->completed.Add([this](engine::AsyncOperation& op) { LevelLoaded(op); });

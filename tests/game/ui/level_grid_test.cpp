@@ -91,8 +91,12 @@ TEST(LevelGrid, ALockedSquareShowsItsLockAndStarsButTakesNoTouch) {
     g.h.Frames(3);
     EXPECT_FALSE(engine::SceneManager::IsLoaded(7));
     open->OnClick();
+    open->OnClick();  // a double click
     g.h.Frames(3);
     EXPECT_TRUE(engine::SceneManager::IsLoaded(6));
+    int levelScenes = 0;
+    for (const auto& scene : g.h.engine().loadedScenes()) levelScenes += scene->buildIndex() == 6 ? 1 : 0;
+    EXPECT_EQ(levelScenes, 1) << "a double click loads the level once";
 }
 
 }  // namespace
