@@ -91,6 +91,15 @@ TEST_F(MenuLoopTest, TwoLevelsThroughTheGridLeaveExactlyOneLevelSceneLoaded) {
     ASSERT_TRUE(h.RunUntil([&] { return Level() && Level() != before; }));
     EXPECT_EQ(LevelScenes(), std::vector<int>{7});
 
+    // A player hammering restart still has one level, which then plays.
+    for (int i = 0; i < 6; ++i) {
+        if (uitest::Ready("RestartLevelButton")) Click(h, "RestartLevelButton");
+        h.Frame();
+    }
+    ASSERT_TRUE(h.RunUntil([&] { return Level() != nullptr; }));
+    h.Frames(30);
+    EXPECT_EQ(LevelScenes(), std::vector<int>{7});
+
     ASSERT_TRUE(Click(h, "BackButton"));
     ASSERT_TRUE(WaitFor(h, "Level 3"));
     h.Frames(2);
