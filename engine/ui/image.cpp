@@ -3,6 +3,8 @@
 namespace engine {
 
 void Image::Populate(DrawList& list, const UiMatrix& toScreen, const Rect& local, float alpha) {
+    // A fully transparent image (a hit area) draws nothing; it still takes the pointer.
+    if (DrawColor(alpha).a <= 0) return;
     Rect r = local;
     const Texture* tex = sprite ? sprite.texture().get() : nullptr;
     if (preserveAspect && tex && tex->width() > 0 && tex->height() > 0 && r.width > 0 && r.height > 0) {

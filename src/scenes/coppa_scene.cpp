@@ -26,10 +26,11 @@ constexpr const char* BODY =
 
 PopUp_Coppa* BuildPopUp(engine::GameObject* canvas) {
     engine::GameObject* root = ui::Fill(canvas, "PopUp_Coppa");
-    ui::Picture(root, {}, {0.08f, 0.05f, 0.12f, 0.45f}, true);
+    // Takes the pointer; nothing lies under the pop-up to dim but its own backdrop.
+    ui::Picture(root, {}, {0, 0, 0, 0}, true);
     auto* popup = root->AddComponent<PopUp_Coppa>();
     engine::GameObject* panel = ui::Element(root, "ConsentPanel", ui::CENTER, {0, 0}, {920, 1240});
-    ui::Picture(panel, "ui_panel_plain");  // plain: the text needs the whole panel
+    ui::Picture(panel, "ui_panel_plain_consent");  // drawn at its own size: no scaling per frame
     engine::Text* title = ui::Label(panel, "ConsentTitle", TITLE, 76, ui::TOP, {0, -150}, {800, 120}, INK);
     title->fontStyle = engine::FontStyle::Bold;
     engine::Text* body = ui::Label(panel, "ConsentText", BODY, 40, ui::TOP, {0, -520}, {760, 580}, INK);

@@ -37,7 +37,7 @@ void BuildSplashScene(engine::Scene& scene) {
     auto* cam = scene.CreateGameObject("SplashCamera")->AddComponent<engine::Camera>();
     cam->backgroundColor = {0.55f, 0.78f, 0.95f, 1};
     engine::GameObject* canvas = ui::CanvasRoot(scene, "Splash", 0);
-    ui::Picture(ui::Element(canvas, "SplashLogo", ui::CENTER, {0, 120}, {860, 534}), "ui_logo");
+    ui::Picture(ui::Element(canvas, "SplashLogo", ui::CENTER, {0, 120}, {1000, 620}), "ui_logo");
 }
 
 void BuildZeroStartScene(engine::Scene&) {}
@@ -68,7 +68,7 @@ void BuildLoadingScene(engine::Scene& scene) {
     loading->spBackground.Reset(ui::Picture(canvas, {}, engine::Color::white(), true));
     for (const char* name : LOADING_BACKGROUNDS) loading->backgroundImages.push_back(name);
 
-    ui::Picture(ui::Element(canvas, "LoadingLogo", ui::CENTER, {0, 120}, {860, 534}), "ui_logo");
+    ui::Picture(ui::Element(canvas, "LoadingLogo", ui::CENTER, {0, 120}, {1000, 620}), "ui_logo");
     engine::GameObject* spinner = ui::Element(canvas, "LoadingSpinner", ui::CENTER, {0, -330}, {160, 160});
     ui::Picture(spinner, "ui_spinner");
     spinner->AddComponent<FX_Rotation>()->speed = -240;

@@ -478,6 +478,7 @@ def sprites():
     add("ui_panel_win", win_panel(), "win panel")
     add("ui_panel_plain", plain_panel(960, 1560), "plain tall panel with a title ribbon (tuning screen)")
     add("ui_panel_plain_short", plain_panel(920, 760), "plain short panel with a title ribbon (debug screen)")
+    add("ui_panel_plain_consent", plain_panel(920, 1240), "plain panel with a title ribbon (consent pop-up)")
     add("ui_ribbon", ribbon_sprite(), "title ribbon for panels")
     add("ui_banner_frame", banner_frame(), "banner-advert placeholder frame")
     add("ui_top_bar", top_bar(), "top bar backdrop")
