@@ -239,10 +239,12 @@ struct RenderSystem::Impl : GeometrySink {
     }
 
     // A surface over `pixels` that keeps the blit flags of `kind`: the colour and alpha set for a
-    // copy stay on the same side of 255 as the ones set here.
-    static SDL_Surface* View(void* pixels, int w, int h, int pitch, int kind) {
-        SDL_Surface* v =
-            SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    // copy stay on the same side of 255 as the ones set here. An opaque, untinted picture is seen
+    // without its alpha channel (the same bytes): SDL then fades it with its fast surface-alpha
+    // blitter instead of the per-pixel one, which is most of a full-screen fade's cost.
+    static SDL_Surface* View(void* pixels, int w, int h, int pitch, int kind, bool opaque) {
+        const Uint32 format = opaque && !(kind & 2) ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+        SDL_Surface* v = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, format);
         if (!v) return nullptr;
         SDL_SetSurfaceBlendMode(v, kind & 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         const Uint8 tint = kind & 2 ? 254 : 255;
@@ -286,7 +288,7 @@ struct RenderSystem::Impl : GeometrySink {
                               TextureFormat(), data, pitch);
             SDL_UnlockTexture(tex);
             for (int kind = 0; kind < COPY_KINDS; ++kind) {
-                up.views[kind] = View(data, t.width(), t.height(), pitch, kind);
+                up.views[kind] = View(data, t.width(), t.height(), pitch, kind, up.opaque);
                 Prepare(up.views[kind], kind);
             }
         }
@@ -320,7 +322,7 @@ struct RenderSystem::Impl : GeometrySink {
         scratchH = out->h;
         scratch.assign(static_cast<size_t>(scratchW) * static_cast<size_t>(scratchH), 0);
         for (int kind = 0; kind < COPY_KINDS; ++kind) {
-            scratchViews[kind] = View(scratch.data(), scratchW, scratchH, scratchW * 4, kind);
+            scratchViews[kind] = View(scratch.data(), scratchW, scratchH, scratchW * 4, kind, false);
             Prepare(scratchViews[kind], kind);
         }
         scratchFor = out;
