@@ -15,7 +15,8 @@ TapToStartUI* BuildTapToStartScreen(engine::Scene& scene, GameAssets& assets) {
     screen->graphicRayCaster.Reset(root->GetComponent<engine::GraphicRaycaster>());
     screen->playerProgression = &assets.playerProgression;
 
-    ui::Picture(ui::Element(root, "Logo", ui::TOP, {0, -360}, {860, 430}), "ui_logo");
+    // At the picture's own aspect, above the attract rails.
+    ui::Picture(ui::Element(root, "Logo", ui::TOP, {0, -300}, {780, 484}), "ui_logo");
     ui::Button(root, "GoToCurrentLevel", "ui_button_play_heart", ui::BOTTOM, {0, 620}, {300, 300},
                [screen] { screen->GoToCurrentLevel(); });
     ui::Button(
