@@ -29,6 +29,7 @@
 #include "engine/core/test_harness.hpp"
 #include "engine/render/render_system.hpp"
 #include "src/app/boot.hpp"
+#include "src/app/level_start.hpp"
 #include "src/app/solution_starter.hpp"
 #include "src/audio/game_audio.hpp"
 #include "src/common/singleton.hpp"
@@ -101,14 +102,7 @@ Figures Play(int levelNumber, const std::vector<game::LevelFile::Stroke>& soluti
     if (!game::BootLevel(h.engine(), levelNumber)) return f;
     game::SolutionStarter::Create(h.engine(), solution, levelNumber);
 
-    game::LevelController* level = nullptr;
-    h.RunUntil(
-        [&] {
-            auto* gc = game::Singleton<game::GameController>::instance();
-            level = gc ? gc->GetCurrentLevelController() : nullptr;
-            return level != nullptr;
-        },
-        600);
+    game::LevelController* level = game::RunUntilLevelStarts(h);
     if (!level) return f;
 
     Census census = Census::Of(h.engine());

@@ -65,11 +65,6 @@ bool Ready(const engine::UiElement& e) {
     return !e.takesClicks || e.interactable;
 }
 
-LevelController* CurrentLevel() {
-    auto* gc = Singleton<GameController>::instance();
-    return gc ? gc->GetCurrentLevelController() : nullptr;
-}
-
 }  // namespace
 
 std::vector<ScriptStep> InputScript::Load(const std::string& path) {
@@ -167,7 +162,7 @@ bool InputScript::PlayStrokes(const ScriptStep& step) {
         player.Reset();
         return true;
     }
-    LevelController* level = CurrentLevel();
+    LevelController* level = GameController::CurrentLevel();
     if (!level || !level->levelCamera || !level->levelData) {
         // A level shown this frame registers itself a frame later.
         if (stepTime < WAIT_FOR_LIMIT) return false;

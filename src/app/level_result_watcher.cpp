@@ -57,8 +57,7 @@ LevelResultWatcher* LevelResultWatcher::Create(engine::Engine& engine, int level
 
 void LevelResultWatcher::Update() {
     if (isReady) return;  // only the first attempt counts
-    auto* gc = Singleton<GameController>::instance();
-    LevelController* level = gc ? gc->GetCurrentLevelController() : nullptr;
+    LevelController* level = GameController::CurrentLevel();
     if (!level || !level->levelData || level->levelData->levelNumber != levelNumber) return;
     watched.Reset(level);
     isReady = true;

@@ -17,6 +17,7 @@
 #include "engine/render/renderer.hpp"
 #include "engine/ui/canvas.hpp"
 #include "src/app/boot.hpp"
+#include "src/app/level_start.hpp"
 #include "src/app/scratch_data_folder.hpp"
 #include "src/common/singleton.hpp"
 #include "src/level/game_controller.hpp"
@@ -225,14 +226,7 @@ Picture RenderLevelThumbnail(int levelNumber) {
     RegisterScenes(h.engine());
     if (!BootLevel(h.engine(), levelNumber))
         throw std::runtime_error("there is no level " + std::to_string(levelNumber));
-    LevelController* level = nullptr;
-    h.RunUntil(
-        [&] {
-            auto* gc = Singleton<GameController>::instance();
-            level = gc ? gc->GetCurrentLevelController() : nullptr;
-            return level != nullptr;
-        },
-        600);
+    LevelController* level = RunUntilLevelStarts(h);
     if (!level) throw std::runtime_error("level " + std::to_string(levelNumber) + " did not start");
     h.Frame();  // the first frame of play: characters tinted, pre-drawn rails built
 

@@ -38,7 +38,7 @@ LevelRunResult RunLevel(int levelNumber, const std::vector<LevelFile::Stroke>& s
         return r;
     }
     Singleton<GameController>::instance()->notRestart = true;  // a failure stays visible
-    LevelController* level = Singleton<GameController>::instance()->GetCurrentLevelController();
+    LevelController* level = GameController::CurrentLevel();
     if (onStart) onStart(*level);
     auto* player =
         engine::CreateGameObject("SolutionPlayer", &level->transform())->AddComponent<SolutionPlayer>();

@@ -20,8 +20,7 @@ SolutionStarter* SolutionStarter::Create(engine::Engine& engine, std::vector<Lev
 }
 
 void SolutionStarter::Update() {
-    auto* gc = Singleton<GameController>::instance();
-    LevelController* level = gc ? gc->GetCurrentLevelController() : nullptr;
+    LevelController* level = GameController::CurrentLevel();
     if (!level || served.get() == level) return;
     if (!level->levelData || level->levelData->levelNumber != levelNumber) return;
     served.Reset(level);

@@ -28,6 +28,11 @@ engine::Event<>& GameController::OnLevelPassed() {
     return engine::PerEngine<engine::Event<>, Key>();
 }
 
+LevelController* GameController::CurrentLevel() {
+    GameController* gc = Singleton<GameController>::instance();
+    return gc ? gc->GetCurrentLevelController() : nullptr;
+}
+
 void GameController::InitGameplay() {
     gameObject().SetActive(true);
     if (auto* back = Singleton<Backbutton>::instance()) back->AddAction([this] { BackToLevelsSelection(); });

@@ -25,6 +25,8 @@ public:
     void HideGameplay();
     void LevelLoaded(LevelController* levelController);
     LevelController* GetCurrentLevelController() const { return currentLevelController.get(); }
+    // The level being played in the running engine, or null (no game controller, or no level yet).
+    static LevelController* CurrentLevel();
     void Win();
     void ShowWinScreen();
     void Restart();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "e2e/scratch_folder_test.hpp"
 #include "e2e/ui_driver.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -31,20 +32,8 @@
 
 namespace {
 
-class AdsFlowTest : public ::testing::Test {
+class AdsFlowTest : public e2etest::ScratchFolderTest {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("heartrail_ads_flow_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::DataFolder::SetPath(dir.string());
-    }
-    void TearDown() override {
-        engine::DataFolder::SetPath("");
-        std::filesystem::remove_all(dir);
-    }
     // From a fresh data folder through the consent screen into level 1.
     static void IntoLevelOne(engine::TestHarness& h) {
         game::RegisterScenes(h.engine());
@@ -59,8 +48,6 @@ protected:
         auto* gc = game::Singleton<game::GameController>::instance();
         return gc ? gc->GetCurrentLevelController() : nullptr;
     }
-
-    std::filesystem::path dir;
 };
 
 TEST_F(AdsFlowTest, AfterConsentTheBannerShowsAndTheLevelViewLiesAboveIt) {

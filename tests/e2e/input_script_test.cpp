@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "e2e/scratch_folder_test.hpp"
 #include "engine/core/json.hpp"
 #include "engine/core/test_harness.hpp"
 #include "engine/platform/data_folder.hpp"
@@ -16,20 +17,8 @@
 
 namespace {
 
-class InputScriptTest : public ::testing::Test {
+class InputScriptTest : public e2etest::ScratchFolderTest {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("heartrail_script_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::DataFolder::SetPath((dir / "data").string());
-    }
-    void TearDown() override {
-        engine::DataFolder::SetPath("");
-        std::filesystem::remove_all(dir);
-    }
     std::string Write(const std::string& name, const std::string& text) {
         const auto path = dir / name;
         std::ofstream(path) << text;
@@ -46,7 +35,6 @@ protected:
         return h.RunUntil([&] { return h.engine().quitRequested(); }, maxFrames);
     }
 
-    std::filesystem::path dir;
     engine::TestHarness h;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_tree.hpp"
 #include "src/app/boot.hpp"
+#include "src/app/level_start.hpp"
 #include "src/app/scratch_data_folder.hpp"
 #include "src/common/singleton.hpp"
 #include "src/level/game_controller.hpp"
@@ -42,14 +43,7 @@ protected:
         engine::DataFolder::SetPath(scratch.path());
         game::RegisterScenes(h.engine());
         EXPECT_TRUE(game::BootLevel(h.engine(), levelNumber));
-        LevelController* level = nullptr;
-        h.RunUntil(
-            [&] {
-                auto* gc = game::Singleton<game::GameController>::instance();
-                level = gc ? gc->GetCurrentLevelController() : nullptr;
-                return level != nullptr;
-            },
-            600);
+        LevelController* level = game::RunUntilLevelStarts(h);
         return level;
     }
 

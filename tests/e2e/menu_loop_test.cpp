@@ -42,10 +42,7 @@ protected:
             if (scene->buildIndex() >= 6) out.push_back(scene->buildIndex());
         return out;
     }
-    game::LevelController* Level() {
-        auto* gc = game::Singleton<game::GameController>::instance();
-        return gc ? gc->GetCurrentLevelController() : nullptr;
-    }
+    game::LevelController* Level() { return game::GameController::CurrentLevel(); }
     // Plays the current level's recorded solution through the input queue.
     void PlaySolution() {
         ASSERT_TRUE(h.RunUntil([&] { return Level() != nullptr; }));

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "e2e/scratch_folder_test.hpp"
 #include "e2e/ui_driver.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -31,20 +32,8 @@ constexpr int Index(SceneName s) {
     return static_cast<int>(s);
 }
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public e2etest::ScratchFolderTest {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("heartrail_startup_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::DataFolder::SetPath(dir.string());
-    }
-    void TearDown() override {
-        engine::DataFolder::SetPath("");
-        std::filesystem::remove_all(dir);
-    }
     void Boot() {
         game::RegisterScenes(h.engine());
         game::BootGame(h.engine());
@@ -64,7 +53,6 @@ protected:
                !engine::SceneManager::IsLoaded(Index(SceneName::SPLASH));
     }
 
-    std::filesystem::path dir;
     engine::TestHarness h;
 };
 
