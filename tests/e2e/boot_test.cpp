@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "e2e/scratch_folder_test.hpp"
 #include "engine/core/json.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "engine/core/test_harness.hpp"
@@ -32,19 +33,7 @@
 
 namespace {
 
-class BootTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("heartrail_boot_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        engine::DataFolder::SetPath(dir.string());
-    }
-    void TearDown() override {
-        engine::DataFolder::SetPath("");
-        std::filesystem::remove_all(dir);
-    }
-    std::filesystem::path dir;
-};
+class BootTest : public e2etest::ScratchFolderTest {};
 
 TEST_F(BootTest, StartsInLevelOneRegisteredAndWritesTheFirstSave) {
     engine::TestHarness h;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/scratch_folder_test.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/test_harness.hpp"
 #include "engine/physics/physics.hpp"
@@ -34,18 +35,8 @@ namespace {
 
 using engine::Vector2;
 
-class DeveloperScreensTest : public ::testing::Test {
+class DeveloperScreensTest : public e2etest::ScratchFolderTest {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("heartrail_devscreens_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        engine::DataFolder::SetPath(dir.string());
-    }
-    void TearDown() override {
-        engine::DataFolder::SetPath("");
-        std::filesystem::remove_all(dir);
-    }
-
     // Level 1 ready for its first stroke, with the menu scene behind it.
     void BootLevelOne(bool debug) {
         game::RegisterScenes(h.engine(), {.debug = debug});
@@ -105,7 +96,6 @@ protected:
         return n;
     }
 
-    std::filesystem::path dir;
     engine::TestHarness h;
 };
 
