@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/sdk/ads_provider.hpp"
 #include "engine/sdk/ads_provider_settings.hpp"
 #include "engine/sdk/house_ad.hpp"
 #include "src/services/mediation_service.hpp"
@@ -25,16 +26,19 @@ namespace game {
 
 class LocalProviderMediation : public MediationService {
 public:
-    static constexpr const char* AD_STATE_SHOW = "show";
-    static constexpr const char* AD_STATE_HIDE = "hide";
-    static constexpr const char* AD_STATE_CLICK = "click";
-    static constexpr const char* AD_STATE_FAILED = "failed";
-    static constexpr const char* AD_STATE_AVAILABLE = "available";
-    static constexpr const char* AD_STATE_FETCH_FAILED = "fetch_failed";
-    static constexpr const char* AD_STATE_AUDIO_STARTING = "audio_starting";
-    static constexpr const char* AD_STATE_AUDIO_FINISHED = "audio_finisehd";
-    static constexpr const char* AD_STATE_INCENTIVIZED_RESULT_COMPLETE = "incentivized_result_complete";
-    static constexpr const char* AD_STATE_INCENTIVIZED_RESULT_INCOMPLETE = "incentivized_result_incomplete";
+    // The listener's states, as the provider reports them (one set of texts for both sides).
+    static constexpr const char* AD_STATE_SHOW = engine::AdsProvider::SHOW;
+    static constexpr const char* AD_STATE_HIDE = engine::AdsProvider::HIDE;
+    static constexpr const char* AD_STATE_CLICK = engine::AdsProvider::CLICK;
+    static constexpr const char* AD_STATE_FAILED = engine::AdsProvider::FAILED;
+    static constexpr const char* AD_STATE_AVAILABLE = engine::AdsProvider::AVAILABLE;
+    static constexpr const char* AD_STATE_FETCH_FAILED = engine::AdsProvider::FETCH_FAILED;
+    static constexpr const char* AD_STATE_AUDIO_STARTING = engine::AdsProvider::AUDIO_STARTING;
+    static constexpr const char* AD_STATE_AUDIO_FINISHED = engine::AdsProvider::AUDIO_FINISHED;
+    static constexpr const char* AD_STATE_INCENTIVIZED_RESULT_COMPLETE =
+        engine::AdsProvider::INCENTIVIZED_COMPLETE;
+    static constexpr const char* AD_STATE_INCENTIVIZED_RESULT_INCOMPLETE =
+        engine::AdsProvider::INCENTIVIZED_INCOMPLETE;
 
     static constexpr float SHOW_ANSWER_SECONDS = 5;   // real seconds
     static constexpr float FETCH_RETRY_SECONDS = 30;  // after a unit's fetch came back empty
