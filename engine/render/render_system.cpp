@@ -329,13 +329,21 @@ struct RenderSystem::Impl : GeometrySink {
     }
 
     // Pictures loaded since the last frame (a level being built) are uploaded before it draws.
+    // One still being rasterised waits for a later frame, unless a frame draws it first.
     void UploadNewSprites() {
-        if (Sprite::LoadedCount() == spritesSeen) return;
-        newSprites.clear();
-        Sprite::LoadedSince(spritesSeen, newSprites);
-        spritesSeen += newSprites.size();
-        for (const auto& t : newSprites) Preload(*t);
-        newSprites.clear();
+        if (Sprite::LoadedCount() != spritesSeen) {
+            const size_t before = newSprites.size();
+            Sprite::LoadedSince(spritesSeen, newSprites);
+            spritesSeen += newSprites.size() - before;
+        }
+        size_t kept = 0;
+        for (auto& t : newSprites) {
+            if (t->ready())
+                Preload(*t);
+            else
+                newSprites[kept++] = std::move(t);
+        }
+        newSprites.resize(kept);
     }
 
     // Opaque pictures drawn untinted replace what lies under them: no blending needed.

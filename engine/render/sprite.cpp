@@ -49,13 +49,19 @@ Sprite Sprite::Load(const std::string& name) {
     const std::string base = folder + "/sprites/" + name;
     std::string path = base + ".svg";
     if (!std::filesystem::exists(path) && std::filesystem::exists(base + ".png")) path = base + ".png";
-    Sprite s(Texture::Load(path), DEFAULT_PIXELS_PER_UNIT, {0.5f, 0.5f}, name);
+    Sprite s(Texture::LoadInBackground(path), DEFAULT_PIXELS_PER_UNIT, {0.5f, 0.5f}, name);
     if (dir == cache.byFolder.end())
         dir = cache.byFolder.emplace(folder, std::unordered_map<std::string, Sprite>{}).first;
     dir->second.emplace(name, s);
     cache.loaded.push_back(s.texture());
     cache.loadedCount.store(cache.loaded.size(), std::memory_order_release);
     return s;
+}
+
+void Sprite::FinishLoading() {
+    auto& cache = Cache();
+    std::lock_guard lock(cache.mutex);
+    for (const auto& t : cache.loaded) t->WaitUntilReady();
 }
 
 size_t Sprite::LoadedCount() {

@@ -19,13 +19,18 @@ public:
     Sprite(std::shared_ptr<Texture> texture, float pixelsPerUnit = DEFAULT_PIXELS_PER_UNIT,
            Vector2 pivot = {0.5f, 0.5f}, std::string name = {});
 
-    // content/sprites/<name>.svg (or .png), rasterised on first use and cached for the whole run
-    // (pictures never change once loaded). Throws ContentError naming the file when it is missing
-    // or unreadable. Asking again for a loaded picture is a hash lookup: no allocation, no system
+    // content/sprites/<name>.svg (or .png), rasterised from first use (an SVG on a worker thread:
+    // its pixels are waited for when first read) and cached for the whole run (pictures never
+    // change once loaded). Throws ContentError naming the file when it is missing or cannot be
+    // sized. Asking again for a loaded picture is a hash lookup: no allocation, no system
     // call. Levels load what they show while they are built, never while they run.
     static Sprite Load(const std::string& name);
     // Like Load, but an empty sprite (and one message on stderr) instead of an exception.
     static Sprite TryLoad(const std::string& name);
+
+    // Waits until every picture asked for so far is rasterised: a level calls it once built, so
+    // that all it shows is uploaded before its first frame and nothing arrives while it runs.
+    static void FinishLoading();
 
     // Pictures loaded so far, in load order: renderers upload the ones they have not seen yet
     // (`from` is how many they saw last time) as soon as they are loaded.

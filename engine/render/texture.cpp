@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "engine/core/json.hpp"
 
@@ -22,13 +24,21 @@ bool EndsWith(const std::string& s, const char* suffix) {
 }  // namespace
 
 Texture::Texture(std::string name, int width, int height, std::vector<uint8_t> rgba)
-    : name_(std::move(name)), width_(width), height_(height), rgba_(std::move(rgba)), id_(nextTextureId++) {
-    rgba_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
-    for (size_t i = 3; i < rgba_.size() && opaque_; i += 4) opaque_ = rgba_[i] == 255;
+    : name_(std::move(name)), width_(width), height_(height), id_(nextTextureId++) {
+    Fill(std::move(rgba));
 }
 
-std::shared_ptr<Texture> Texture::Load(const std::string& path) {
-    if (!std::filesystem::is_regular_file(path)) throw ContentError(path + ": image file not found");
+Texture::Texture(Pending, std::string name, int width, int height)
+    : name_(std::move(name)), width_(width), height_(height), id_(nextTextureId++) {}
+
+namespace {
+struct Decoded {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+// Reads a PNG, or rasterises an SVG at its own size. Throws ContentError naming the file.
+Decoded Decode(const std::string& path) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) throw ContentError(path + ": cannot open (" + SDL_GetError() + ")");
     SDL_Surface* loaded = EndsWith(path, ".svg") ? IMG_LoadTyped_RW(rw, 1, "SVG") : IMG_Load_RW(rw, 1);
@@ -40,16 +50,89 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
         SDL_FreeSurface(rgba);
         throw ContentError(path + ": image has no pixels");
     }
-    std::vector<uint8_t> bytes(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
+    Decoded out{rgba->w, rgba->h, std::vector<uint8_t>(static_cast<size_t>(rgba->w) * rgba->h * 4)};
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(bytes.data() + static_cast<size_t>(y) * rgba->w * 4,
+        std::memcpy(out.rgba.data() + static_cast<size_t>(y) * rgba->w * 4,
                     static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
                     static_cast<size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
-    auto tex = std::make_shared<Texture>(std::filesystem::path(path).stem().string(), rgba->w, rgba->h,
-                                         std::move(bytes));
     SDL_FreeSurface(rgba);
+    return out;
+}
+
+// The value of `name="123"` (or "123px") inside `tag`; 0 when it is absent or not whole pixels.
+int WholePixels(const std::string& tag, const char* name) {
+    const std::string key = std::string(" ") + name + "=\"";
+    const size_t at = tag.find(key);
+    if (at == std::string::npos) return 0;
+    size_t i = at + key.size();
+    int value = 0;
+    for (; i < tag.size() && tag[i] >= '0' && tag[i] <= '9' && value < 100000; ++i)
+        value = value * 10 + (tag[i] - '0');
+    if (tag.compare(i, 2, "px") == 0) i += 2;
+    return i < tag.size() && tag[i] == '"' ? value : 0;
+}
+
+// The size an SVG rasterises at, read from its root element without parsing the drawing: only a
+// root that gives width and height in whole pixels qualifies (the rasteriser renders those as
+// they stand). {0, 0} otherwise.
+std::pair<int, int> StatedSvgSize(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return {0, 0};
+    char head[2048];
+    const size_t n = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    const std::string text(head, n);
+    const size_t open = text.find("<svg");
+    if (open == std::string::npos) return {0, 0};
+    const size_t close = text.find('>', open);
+    if (close == std::string::npos) return {0, 0};
+    std::string tag = text.substr(open, close - open);
+    for (char& c : tag)
+        if (c == '\n' || c == '\t' || c == '\r') c = ' ';
+    return {WholePixels(tag, "width"), WholePixels(tag, "height")};
+}
+
+std::string Stem(const std::string& path) {
+    return std::filesystem::path(path).stem().string();
+}
+}  // namespace
+
+void Texture::Fill(std::vector<uint8_t> rgba) {
+    rgba_ = std::move(rgba);
+    rgba_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
+    opaque_ = true;
+    for (size_t i = 3; i < rgba_.size() && opaque_; i += 4) opaque_ = rgba_[i] == 255;
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    if (!std::filesystem::is_regular_file(path)) throw ContentError(path + ": image file not found");
+    Decoded d = Decode(path);
+    return std::make_shared<Texture>(Stem(path), d.width, d.height, std::move(d.rgba));
+}
+
+std::shared_ptr<Texture> Texture::LoadInBackground(const std::string& path) {
+    if (!EndsWith(path, ".svg")) return Load(path);
+    if (!std::filesystem::is_regular_file(path)) throw ContentError(path + ": image file not found");
+    const auto [w, h] = StatedSvgSize(path);
+    if (w <= 0 || h <= 0) return Load(path);
+    std::shared_ptr<Texture> tex(new Texture(Pending{}, Stem(path), w, h));
+    std::weak_ptr<Texture> weak = tex;
+    tex->pending_ = BackgroundJob::Start([weak, path] {
+        auto t = weak.lock();
+        if (!t) return;
+        try {
+            Decoded d = Decode(path);
+            if (d.width != t->width_ || d.height != t->height_)
+                throw ContentError(path + ": rasterised at " + std::to_string(d.width) + " x " +
+                                   std::to_string(d.height) + ", not at the size its root states");
+            t->Fill(std::move(d.rgba));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "heartrail: %s\n", e.what());
+            t->Fill({});
+        }
+    });
     return tex;
 }
 
@@ -85,6 +168,7 @@ bool SavePng(const std::string& path, int width, int height, const std::vector<C
 }
 
 Color32 Texture::GetPixel(int x, int y) const {
+    WaitUntilReady();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
     const uint8_t* p = rgba_.data() + (static_cast<size_t>(y) * width_ + x) * 4;
     return {p[0], p[1], p[2], p[3]};

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/background_job.hpp"
 #include "engine/core/math.hpp"
 
 namespace engine {
@@ -22,25 +23,45 @@ public:
 
     // Reads a PNG, or rasterises an SVG at its own size. Throws ContentError naming the file.
     static std::shared_ptr<Texture> Load(const std::string& path);
+    // Like Load, but an SVG whose root states its size in whole pixels is rasterised on a worker
+    // thread: the texture knows its size at once, and reading its pixels waits for them. A missing
+    // file still throws here; a picture that fails later is reported on stderr and stays clear.
+    static std::shared_ptr<Texture> LoadInBackground(const std::string& path);
     static std::shared_ptr<Texture> Solid(int width, int height, Color32 color);
 
     const std::string& name() const { return name_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::vector<uint8_t>& pixels() const { return rgba_; }
+    const std::vector<uint8_t>& pixels() const {
+        WaitUntilReady();
+        return rgba_;
+    }
     Color32 GetPixel(int x, int y) const;  // top-left origin; transparent outside
     // Every pixel fully opaque: drawn untinted, it may replace what lies under it without blending.
-    bool opaque() const { return opaque_; }
+    bool opaque() const {
+        WaitUntilReady();
+        return opaque_;
+    }
+    // False while a worker is still rasterising it.
+    bool ready() const { return !pending_ || pending_->done(); }
+    void WaitUntilReady() const {
+        if (pending_) pending_->Wait();
+    }
     // Unique for the whole run, never reused: the renderer's upload cache is keyed by it.
     uint64_t id() const { return id_; }
 
 private:
+    struct Pending {};
+    Texture(Pending, std::string name, int width, int height);
+    void Fill(std::vector<uint8_t> rgba);
+
     std::string name_;
     int width_;
     int height_;
     std::vector<uint8_t> rgba_;
     uint64_t id_;
     bool opaque_ = true;
+    std::shared_ptr<BackgroundJob> pending_;  // set once, before anyone else sees the texture
 };
 
 // Writes `pixels` (width × height, rows from the top) as an RGBA PNG. The same pixels always give

@@ -1,8 +1,11 @@
 #include "src/audio/game_audio.hpp"
 
+#include <array>
+
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/background_job.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "src/audio/audio_controller.hpp"
@@ -58,10 +61,21 @@ GameMixer GameMixer::Create(engine::AudioMixer& mixer) {
 }
 
 std::shared_ptr<AudioDatabase> CreateGameSoundDatabase(const GameMixer& mixer, int sampleRate) {
+    // Each recipe is a pure function of the rate: they are synthesised side by side.
+    constexpr size_t COUNT = std::size(SOUNDS);
+    std::array<recipes::RenderedSound, COUNT> rendered;
+    std::array<std::shared_ptr<engine::BackgroundJob>, COUNT> jobs;
+    for (size_t i = 0; i < COUNT; ++i)
+        jobs[i] = engine::BackgroundJob::Start(
+            [&rendered, i, sampleRate] { rendered[i] = SOUNDS[i].recipe(static_cast<float>(sampleRate)); });
+    // From the back: this thread takes what the workers have not reached yet.
+    for (size_t i = COUNT; i-- > 0;) jobs[i]->Wait();
+
     auto database = std::make_shared<AudioDatabase>();
-    database->audioEffects.reserve(std::size(SOUNDS));
-    for (const SoundEntry& entry : SOUNDS) {
-        recipes::RenderedSound sound = entry.recipe(static_cast<float>(sampleRate));
+    database->audioEffects.reserve(COUNT);
+    for (size_t i = 0; i < COUNT; ++i) {
+        const SoundEntry& entry = SOUNDS[i];
+        recipes::RenderedSound& sound = rendered[i];
         AudioFX fx;
         fx.fxType = entry.type;
         fx.clip = std::make_shared<engine::AudioClip>(entry.name, sound.channels, sampleRate,

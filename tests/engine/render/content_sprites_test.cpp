@@ -1,4 +1,5 @@
-// Every picture the game ships rasterises: a broken SVG is caught here, not by a player.
+// Every picture the game ships rasterises, and the same on a worker thread as on the frame's:
+// a broken SVG, or one whose root misstates its size, is caught here, not by a player.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +19,10 @@ TEST(ContentSprites, EverySvgLoadsWithAPicture) {
         ASSERT_TRUE(sprite) << name;
         EXPECT_GT(sprite.texture()->width(), 0) << name;
         EXPECT_GT(sprite.sizeInUnits().y, 0) << name;
+        const auto direct = engine::Texture::Load(entry.path().string());
+        EXPECT_EQ(direct->width(), sprite.texture()->width()) << name;
+        EXPECT_EQ(direct->height(), sprite.texture()->height()) << name;
+        EXPECT_TRUE(direct->pixels() == sprite.texture()->pixels()) << name;
         ++count;
     }
     EXPECT_GT(count, 0) << "no sprites found in " << engine::ContentPath("sprites");

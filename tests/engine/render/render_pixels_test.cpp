@@ -65,6 +65,21 @@ TEST(RenderPixels, MissingSpriteIsAContentErrorNamingTheFile) {
     EXPECT_FALSE(Sprite::TryLoad("no_such_picture"));
 }
 
+// A root that states its size in whole pixels is rasterised on a worker; any other is read on
+// the spot. Either way the sprite is the picture Texture::Load gives.
+TEST(RenderPixels, SpritesLoadTheSameInTheBackgroundAndOnTheSpot) {
+    ContentDirGuard dir;
+    for (const char* name : {"red_square", "unsized"}) {
+        const Sprite s = Sprite::Load(name);
+        const auto direct =
+            Texture::Load(std::string(HEARTRAIL_TEST_FIXTURES) + "/render/sprites/" + name + ".svg");
+        EXPECT_EQ(s.texture()->width(), direct->width()) << name;
+        EXPECT_EQ(s.texture()->height(), direct->height()) << name;
+        EXPECT_TRUE(s.texture()->pixels() == direct->pixels()) << name;
+        EXPECT_TRUE(s.texture()->ready()) << name;
+    }
+}
+
 TEST(RenderPixels, SpriteFlipTintAndSizeApply) {
     ContentDirGuard dir;
     Fixture f;
@@ -373,7 +388,8 @@ TEST(RenderPixels, PicturesAreUploadedWhenLoadedAndKeptWhileTheyLive) {
     Fixture f;
     const Sprite red = Sprite::Load("red_square");
     const Sprite twoTone = Sprite::Load("two_tone");
-    f.harness.Frame();  // nothing draws them
+    Sprite::FinishLoading();
+    f.harness.Frame();  // nothing draws them: uploaded once rasterised
     EXPECT_GE(f.render->uploadedTextureCount(), static_cast<int>(Sprite::LoadedCount()));
     const int before = f.render->uploadedTextureCount();
     auto passing = Texture::Solid(4, 4, {1, 2, 3, 255});
