@@ -17,6 +17,9 @@ Engine::Engine(EngineConfig config) : config_(config) {
     current = this;
     persistent_ = std::make_unique<Scene>(Scene::PERSISTENT_INDEX, "DontDestroyOnLoad");
     persistent_->Activate();
+    // Room for a busy frame's input from the start: input never grows a queue while playing.
+    pendingInput_.reserve(INPUT_QUEUE_RESERVE);
+    frameInput_.reserve(INPUT_QUEUE_RESERVE);
 }
 
 Engine::~Engine() {
@@ -161,8 +164,9 @@ void Engine::QueueStart(Component* c) {
 }
 
 void Engine::RunPendingStarts() {
+    // Two lists that trade places keep their storage: activating pooled objects allocates nothing.
     while (!pendingStarts_.empty()) {
-        std::vector<Ref<Component>> batch;
+        std::vector<Ref<Component>>& batch = startBatch_;
         batch.swap(pendingStarts_);
         for (auto& r : batch) {
             Component* c = r.get();
@@ -171,6 +175,7 @@ void Engine::RunPendingStarts() {
                 c->Start();
             }
         }
+        batch.clear();
     }
 }
 

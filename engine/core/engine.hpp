@@ -168,6 +168,7 @@ private:
     TimeState time_;
     InputState input_;
     InputSource* inputSource_ = nullptr;
+    static constexpr size_t INPUT_QUEUE_RESERVE = 256;
     std::vector<InputEvent> pendingInput_;
     std::vector<InputEvent> frameInput_;
     std::string pendingText_;
@@ -181,6 +182,7 @@ private:
     std::vector<Component*> components_;  // creation order; nulls are compacted at the end of a frame
     bool componentsDirty_ = false;
     std::vector<Ref<Component>> pendingStarts_;
+    std::vector<Ref<Component>> startBatch_;  // the starts being run
     std::vector<Routine> routines_;
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;

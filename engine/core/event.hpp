@@ -3,6 +3,9 @@
 // when it becomes inactive. Raising allocates nothing; a subscriber removed during a raise is not called,
 // and one added during a raise waits for the next. Each slot lives in its own allocation, so a callback
 // that subscribes (growing the list) or unsubscribes while it runs never moves or frees itself.
+// Slots of dropped subscribers are kept and handed to later ones (appended, so the calling order
+// stays the order of subscription): subscribing again and again, as a body does each time it
+// lands on a rail, allocates nothing once the event has seen as many subscribers at once.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -41,9 +44,31 @@ public:
     using Callback = std::function<void(Args...)>;
 
     [[nodiscard]] Connection Add(Callback cb) {
-        auto live = std::make_shared<bool>(true);
-        slots_.push_back(std::make_unique<Slot>(Slot{std::move(cb), live}));
-        return Connection(live);
+        if (raising_ == 0) Compact();  // dropped subscribers leave before the list grows
+        std::unique_ptr<Slot> slot;
+        if (!spare_.empty()) {
+            slot = std::move(spare_.back());
+            spare_.pop_back();
+            slot->cb = std::move(cb);
+        } else {
+            slot = std::make_unique<Slot>(Slot{std::move(cb), nullptr});
+        }
+        // The flag is reused unless a stale Connection still holds it (it must stay false).
+        if (slot->live && slot->live.use_count() == 1)
+            *slot->live = true;
+        else
+            slot->live = std::make_shared<bool>(true);
+        Connection connection(slot->live);
+        slots_.push_back(std::move(slot));
+        return connection;
+    }
+
+    // Makes `count` slots ready for subscribers to come.
+    void Reserve(size_t count) {
+        slots_.reserve(slots_.size() + count);
+        spare_.reserve(spare_.size() + count);
+        while (spare_.size() < count)
+            spare_.push_back(std::make_unique<Slot>(Slot{nullptr, std::make_shared<bool>(false)}));
     }
 
     void Raise(Args... args) {
@@ -64,7 +89,7 @@ public:
     }
     void Clear() {
         for (auto& s : slots_) *s->live = false;
-        if (raising_ == 0) slots_.clear();
+        if (raising_ == 0) Compact();
     }
 
 private:
@@ -73,9 +98,20 @@ private:
         std::shared_ptr<bool> live;
     };
     void Compact() {
-        std::erase_if(slots_, [](const std::unique_ptr<Slot>& s) { return !*s->live; });
+        size_t kept = 0;
+        for (size_t i = 0; i < slots_.size(); ++i) {
+            if (*slots_[i]->live) {
+                if (kept != i) slots_[kept] = std::move(slots_[i]);
+                ++kept;
+            } else {
+                slots_[i]->cb = nullptr;  // what it captured goes now
+                spare_.push_back(std::move(slots_[i]));
+            }
+        }
+        slots_.resize(kept);
     }
     std::vector<std::unique_ptr<Slot>> slots_;
+    std::vector<std::unique_ptr<Slot>> spare_;
     int raising_ = 0;
 };
 

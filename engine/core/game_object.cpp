@@ -1,6 +1,7 @@
 #include "engine/core/game_object.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
@@ -30,9 +31,19 @@ void GameObject::RefreshActiveInHierarchy() {
         activeInHierarchy_ = want;
         ApplyActivation(want);
     }
-    // Children copy: callbacks may reparent.
-    auto children = transform_.children();
-    for (auto* child : children) child->gameObject().RefreshActiveInHierarchy();
+    // Callbacks may reparent, so the children are copied first: on the stack when they are few
+    // (switching a rail or a screen on and off then allocates nothing).
+    const std::vector<Transform*>& now = transform_.children();
+    constexpr size_t ON_STACK = 32;
+    if (now.size() <= ON_STACK) {
+        std::array<Transform*, ON_STACK> children;
+        const size_t count = now.size();
+        std::copy(now.begin(), now.end(), children.begin());
+        for (size_t i = 0; i < count; ++i) children[i]->gameObject().RefreshActiveInHierarchy();
+    } else {
+        const std::vector<Transform*> children = now;
+        for (auto* child : children) child->gameObject().RefreshActiveInHierarchy();
+    }
 }
 
 void GameObject::ApplyActivation(bool nowActive) {

@@ -20,10 +20,10 @@ void BoxCollider::SetOffset(Vector2 value) {
 
 void BoxCollider::BuildPieces(const Affine2& toBody, ShapePieces& out) const {
     const float hx = std::fabs(size_.x) * 0.5f, hy = std::fabs(size_.y) * 0.5f;
-    const std::vector<Vector2> corners = {
-        toBody.Apply(offset_ + Vector2{-hx, -hy}), toBody.Apply(offset_ + Vector2{hx, -hy}),
-        toBody.Apply(offset_ + Vector2{hx, hy}), toBody.Apply(offset_ + Vector2{-hx, hy})};
-    physics_geometry::AddConvexHull(corners, out);
+    physics_geometry::AddConvexQuad(
+        {toBody.Apply(offset_ + Vector2{-hx, -hy}), toBody.Apply(offset_ + Vector2{hx, -hy}),
+         toBody.Apply(offset_ + Vector2{hx, hy}), toBody.Apply(offset_ + Vector2{-hx, hy})},
+        out);
 }
 
 }  // namespace engine

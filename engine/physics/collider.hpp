@@ -18,6 +18,10 @@ class Rigidbody;
 
 class Collider : public Component {
 public:
+    // Room for its fixtures from the start: one first switched on while a level plays (a thrown
+    // paper plane) is built without allocating.
+    Collider() { link_.fixtures.reserve(4); }
+
     // A trigger is a sensor: it reports OnTriggerEnter/Exit and pushes nothing.
     bool isTrigger() const { return isTrigger_; }
     void SetIsTrigger(bool value);
@@ -51,6 +55,15 @@ private:
         float bodyAngleDegrees = 0;
         int builtLayer = 0;
         unsigned long builtAtStep = 0;  // the world's step count when the fixtures were made
+
+        // Back to unlinked, keeping the fixture list's storage: a collider switched off and on
+        // again while a level plays allocates nothing.
+        void Reset() {
+            std::vector<b2Fixture*> keep = std::move(fixtures);
+            keep.clear();
+            *this = {};
+            fixtures = std::move(keep);
+        }
     };
     Link link_;
     bool isTrigger_ = false;

@@ -28,6 +28,11 @@ ContactTracker::Pair* ContactTracker::Find(const Collider* a, const Collider* b)
     return nullptr;
 }
 
+void ContactTracker::Reserve(size_t pairs, size_t pieces) {
+    pairs_.reserve(pairs);
+    while (pairs_.size() < pairs) pairs_.emplace_back().touching.reserve(pieces);
+}
+
 ContactTracker::Pair& ContactTracker::Acquire(Collider* a, Collider* b) {
     auto it = std::find_if(pairs_.begin(), pairs_.end(), [](const Pair& p) { return !p.live; });
     Pair& p = it != pairs_.end() ? *it : pairs_.emplace_back();

@@ -47,6 +47,9 @@ public:
     // The collider's fixtures are about to be destroyed (it stays in the world): drop what refers to them.
     void ForgetPieces(const Collider* collider);
     void Clear() { pairs_.clear(); }
+    // Makes room for `pairs` pairs of up to `pieces` touching pieces each, so that contacts
+    // beginning while a level plays find a free slot instead of growing the list.
+    void Reserve(size_t pairs, size_t pieces);
 
     // Appends this step's events (in a stable order) and starts the next step. Allocation-free once
     // the buffers have grown to the scene's number of pairs.

@@ -1,5 +1,8 @@
 #include "engine/physics/physics_world.hpp"
 
+#include <box2d/b2_block_allocator.h>
+#include <box2d/b2_contact.h>
+#include <box2d/b2_contact_manager.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -137,7 +140,35 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
         // Bodies never sleep: a sleeping body would miss a static collider teleported onto it.
         world.SetAllowSleeping(false);
         events.reserve(64);
+        tracker.Reserve(CONTACT_PAIRS_RESERVE, 8);
+        pieces.Reserve(64);
+        GrowSimulationPools();
     }
+
+    // Box2D grows its pools (pair and move buffers, tree nodes, contact blocks) the first time a
+    // scene needs more; growing them once here keeps that out of the frames of play. Fixtures of
+    // one body that all overlap fill the pair buffer and make no contacts.
+    void GrowSimulationPools() {
+        b2BodyDef def;
+        b2Body* body = world.CreateBody(&def);
+        b2CircleShape circle;
+        circle.m_radius = 1;
+        for (int i = 0; i < OVERLAPPING_FIXTURES; ++i) body->CreateFixture(&circle, 0);
+        // Non-const by nature: the world only hands it out as const.
+        const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
+        world.DestroyBody(body);
+        b2BlockAllocator* blocks = world.GetContactManager().m_allocator;
+        std::array<void*, CONTACT_PAIRS_RESERVE> held{};
+        for (const int32 size :
+             {static_cast<int32>(sizeof(b2Contact)), static_cast<int32>(sizeof(b2Fixture)),
+              static_cast<int32>(sizeof(b2PolygonShape)), static_cast<int32>(sizeof(b2ChainShape)),
+              static_cast<int32>(sizeof(b2Body))}) {
+            for (void*& p : held) p = blocks->Allocate(size);
+            for (void* p : held) blocks->Free(p, size);
+        }
+    }
+    static constexpr size_t CONTACT_PAIRS_RESERVE = 256;
+    static constexpr int OVERLAPPING_FIXTURES = 48;
     ~Impl() override {
         for (Collider* c : colliders) c->link_ = {};
         for (Rigidbody* rb : bodies) rb->link_ = {};
@@ -414,6 +445,10 @@ void PhysicsWorld::AfterFixedStep() {
     events.clear();
 }
 
+void PhysicsWorld::EndOfFrame() {
+    impl_->Flush();
+}
+
 void PhysicsWorld::BeforeDestroy(Object& object) {
     if (auto* c = dynamic_cast<Collider*>(&object))
         Unregister(*c);
@@ -507,7 +542,7 @@ void PhysicsWorld::Flush() {
 
 void PhysicsWorld::Register(Collider& collider) {
     if (collider.link_.world) return;
-    collider.link_ = {};
+    collider.link_.Reset();
     collider.link_.world = this;
     collider.link_.dirty = true;
     impl_->colliders.push_back(&collider);
@@ -519,7 +554,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     impl_->tracker.Forget(&collider);
     impl_->DestroyFixtures(collider);
     std::erase(impl_->colliders, &collider);
-    collider.link_ = {};
+    collider.link_.Reset();
 }
 
 void PhysicsWorld::MarkDirty(Collider& collider) {

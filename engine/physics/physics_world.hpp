@@ -2,7 +2,9 @@
 // The physics system of one engine: owns the simulation, keeps colliders and rigidbodies in step
 // with their components, and delivers contacts after each step.
 //
-// Step order (FixedStep): shapes added or changed since the last step are built; bodies whose
+// Shapes added or changed during a frame are built at its end (EndOfFrame), so the frame that
+// creates or changes them pays for it, not a later one that merely steps.
+// Step order (FixedStep): shapes added or changed since then are built; bodies whose
 // transform was moved by game code are teleported; pending forces are applied; the simulation
 // advances by the fixed step; dynamic bodies write their pose back to their transforms.
 // AfterFixedStep then delivers OnCollisionEnter/Stay/Exit and OnTriggerEnter/Exit, counted per
@@ -40,6 +42,7 @@ public:
 
     void FixedStep(float dt) override;
     void AfterFixedStep() override;
+    void EndOfFrame() override;
     void BeforeDestroy(Object& object) override;
 
     Vector3 gravity() const;

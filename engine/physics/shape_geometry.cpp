@@ -204,6 +204,14 @@ void AddConvexHull(const std::vector<Vector2>& points, ShapePieces& out) {
     AddConvexFan(ConvexHull(points), out);
 }
 
+void AddConvexQuad(std::array<Vector2, 4> corners, ShapePieces& out) {
+    if (Cross(corners[0], corners[1], corners[2]) < 0) std::reverse(corners.begin(), corners.end());
+    const size_t before = out.polygons.size();
+    AddConvexPiece(corners.data(), 4, out);
+    if (out.polygons.size() == before)  // degenerate or nearly so: whatever its hull makes of it
+        AddConvexHull(std::vector<Vector2>(corners.begin(), corners.end()), out);
+}
+
 void AddPolygon(const std::vector<Vector2>& points, ShapePieces& out) {
     std::vector<Vector2> poly = CleanClosed(points);
     DropFlatCorners(poly);
@@ -267,6 +275,13 @@ std::vector<Vector2>& ShapePieces::NewLoop() {
     spareLoops_.pop_back();
     loops.back().clear();
     return loops.back();
+}
+
+void ShapePieces::Reserve(size_t count) {
+    circles.reserve(count);
+    polygons.reserve(count);
+    loops.reserve(count);
+    spareLoops_.reserve(count);
 }
 
 void ShapePieces::DropLastLoop() {

@@ -71,6 +71,8 @@ struct ShapePieces {
     // Appends an empty loop, reusing storage of loops cleared earlier.
     std::vector<Vector2>& NewLoop();
     void DropLastLoop();
+    // Room for this many pieces of each kind before any list grows.
+    void Reserve(size_t count);
 
 private:
     std::vector<std::vector<Vector2>> spareLoops_;
@@ -84,6 +86,9 @@ void AddCircle(Vector2 center, float radius, ShapePieces& out);
 // Adds the convex hull of `points` as one polygon (split into a fan when the hull has more than
 // MAX_POLYGON_VERTICES corners). Nothing is added when the hull is degenerate.
 void AddConvexHull(const std::vector<Vector2>& points, ShapePieces& out);
+// The same for the four corners of a mapped rectangle, in order around it either way; a clearly
+// convex one is added without allocating (boxes are switched on while levels play).
+void AddConvexQuad(std::array<Vector2, 4> corners, ShapePieces& out);
 
 // Adds a simple polygon of any vertex count and either winding as convex pieces (ear clipping).
 // A self-crossing outline falls back to the convex hull of what ear clipping could not use.

@@ -36,6 +36,9 @@ public:
     // have it drawn as triangles after all.
     virtual bool TakesRects() const { return false; }
     virtual bool SubmitRect(const Texture* /*texture*/, const RectQuad& /*quad*/) { return false; }
+    // A picture drawn fully transparent this frame (about to fade in): made ready now, so that
+    // the frames that show it do not pay for it.
+    virtual void Prepare(const Texture* /*texture*/) {}
 };
 
 class DrawList {
@@ -69,6 +72,10 @@ public:
     void AddQuad(const Texture* texture, const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
                  const DrawVertex& d);
     void Flush();
+    // Draws nothing; see GeometrySink::Prepare. Null is ignored.
+    void Prepare(const Texture* texture) {
+        if (texture && sink_) sink_->Prepare(texture);
+    }
 
     // Textured triangles wider or taller than this (positions' units) are cut into pieces no
     // larger; 0 keeps them whole. The software renderer needs it: its fixed-point texture

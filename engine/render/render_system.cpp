@@ -254,17 +254,28 @@ struct RenderSystem::Impl : GeometrySink {
     }
 
     // SDL prepares a surface's blit to a destination on its first copy there (allocating); doing
-    // it now, on a corner of the output, keeps that out of the frames that show the picture. Only
-    // between frames: every pixel of the output is drawn again before it is shown.
+    // it now, on a corner of the output, keeps that out of the frames that show the picture. The
+    // corner's pixels are put back, so this may run in the middle of a frame.
     void Prepare(SDL_Surface* view, int kind) {
         SDL_Surface* out = OutputSurface();
-        if (drawing || !view || !out || out->w < 2 || out->h < 2) return;
+        if (!view || !out || out->w < 2 || out->h < 2 || out->format->BytesPerPixel != 4 || SDL_MUSTLOCK(out))
+            return;
+        Uint32* row0 = static_cast<Uint32*>(out->pixels);
+        Uint32* row1 = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + out->pitch);
+        const Uint32 kept[4] = {row0[0], row0[1], row1[0], row1[1]};
+        SDL_Rect clipBefore;
+        SDL_GetClipRect(out, &clipBefore);
         SDL_SetClipRect(out, nullptr);
         SDL_Rect from{0, 0, 1, 1}, to{0, 0, kind & SCALED ? 2 : 1, kind & SCALED ? 2 : 1};
         if (kind & SCALED)
             SDL_BlitScaled(view, &from, out, &to);
         else
             SDL_BlitSurface(view, &from, out, &to);
+        SDL_SetClipRect(out, &clipBefore);
+        row0[0] = kept[0];
+        row0[1] = kept[1];
+        row1[0] = kept[2];
+        row1[1] = kept[3];
     }
 
     SDL_Texture* UploadNow(const Texture& t) {
@@ -355,6 +366,10 @@ struct RenderSystem::Impl : GeometrySink {
 
     // Whole, unrotated pictures on whole output pixels: SDL's rectangle copy draws them exactly and
     // several times faster than its triangles (which also stretch a picture by one texel).
+    void Prepare(const Texture* texture) override {
+        if (texture->ready()) Preload(*texture);  // one still rasterising is not waited for
+    }
+
     bool TakesRects() const override { return software; }
     bool SubmitRect(const Texture* texture, const RectQuad& q) override {
         const float refH = static_cast<float>(REFERENCE_HEIGHT);

@@ -28,7 +28,7 @@ bool Canvas::isShown() const {
 void Canvas::DrawOverlay(DrawList& list) {
     if (!isRootCanvas()) return;
     ForEachGraphic([&](Graphic& g, const Rect& local, const UiMatrix& toScreen, float alpha, bool) {
-        if (alpha > 0) g.Populate(list, toScreen, local, alpha);
+        g.Populate(list, toScreen, local, alpha);  // at 0 too: a graphic readies what it will show
     });
 }
 

@@ -3,10 +3,14 @@
 namespace engine {
 
 void Image::Populate(DrawList& list, const UiMatrix& toScreen, const Rect& local, float alpha) {
-    // A fully transparent image (a hit area) draws nothing; it still takes the pointer.
-    if (DrawColor(alpha).a <= 0) return;
-    Rect r = local;
     const Texture* tex = sprite ? sprite.texture().get() : nullptr;
+    // A fully transparent image (a hit area, or one about to fade in) draws nothing; it still
+    // takes the pointer, and its picture is made ready for the frames that show it.
+    if (DrawColor(alpha).a <= 0) {
+        list.Prepare(tex);
+        return;
+    }
+    Rect r = local;
     if (preserveAspect && tex && tex->width() > 0 && tex->height() > 0 && r.width > 0 && r.height > 0) {
         const float aspect = static_cast<float>(tex->width()) / tex->height();
         if (r.width / r.height > aspect) {

@@ -18,22 +18,29 @@ Vector2 Text::renderedSize() const {
                     : Vector2{};
 }
 
+void Text::Rasterise(int width) {
+    if (text == renderedText_ && fontSize == renderedSize_ && fontStyle == renderedStyle_ &&
+        width == renderedWidth_ && alignment == renderedAlignment_)
+        return;
+    const int col = Column(alignment);
+    picture_ = TextRasterizer::Render(text, fontSize, fontStyle, width > 0 ? width : 0,
+                                      col == 0   ? TextAlign::Left
+                                      : col == 1 ? TextAlign::Center
+                                                 : TextAlign::Right);
+    renderedText_ = text;
+    renderedSize_ = fontSize;
+    renderedStyle_ = fontStyle;
+    renderedWidth_ = width;
+    renderedAlignment_ = alignment;
+}
+
 void Text::Populate(DrawList& list, const UiMatrix& toScreen, const Rect& local, float alpha) {
-    const int width = wrap ? static_cast<int>(std::floor(local.width)) : 0;
-    if (text != renderedText_ || fontSize != renderedSize_ || fontStyle != renderedStyle_ ||
-        width != renderedWidth_ || alignment != renderedAlignment_) {
-        const int col = Column(alignment);
-        picture_ = TextRasterizer::Render(text, fontSize, fontStyle, width > 0 ? width : 0,
-                                          col == 0   ? TextAlign::Left
-                                          : col == 1 ? TextAlign::Center
-                                                     : TextAlign::Right);
-        renderedText_ = text;
-        renderedSize_ = fontSize;
-        renderedStyle_ = fontStyle;
-        renderedWidth_ = width;
-        renderedAlignment_ = alignment;
-    }
+    Rasterise(wrap ? static_cast<int>(std::floor(local.width)) : 0);
     if (!picture_) return;
+    if (DrawColor(alpha).a <= 0) {
+        list.Prepare(picture_.get());
+        return;
+    }
     const float w = static_cast<float>(picture_->width()), h = static_cast<float>(picture_->height());
     const int col = Column(alignment), row = Row(alignment);
     const float x = col == 0   ? local.x

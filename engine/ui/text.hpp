@@ -1,6 +1,8 @@
 #pragma once
 // A label in DejaVu Sans. The string is rasterised when it (or its size, style, width or
-// alignment) changes, and drawn tinted by the colour; nothing is rasterised in a steady frame.
+// alignment) changes, even while fully transparent (a label set just before it fades in costs
+// nothing in the frames that show it), and drawn tinted by the colour; nothing is rasterised in a
+// steady frame.
 #include <memory>
 #include <string>
 
@@ -36,6 +38,8 @@ public:
     Vector2 renderedSize() const;
 
 private:
+    void Rasterise(int width);
+
     std::shared_ptr<Texture> picture_;
     std::string renderedText_;
     int renderedSize_ = 0;

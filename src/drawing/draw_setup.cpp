@@ -14,6 +14,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "src/common/constants.hpp"
 #include "src/drawing/draw.hpp"
+#include "src/drawing/draw_utils.hpp"
 #include "src/drawing/rail_object.hpp"
 
 namespace game {
@@ -85,9 +86,15 @@ RailObject* CreateRail(engine::Scene& scene, const char* name, const RailLook& l
     auto* go = scene.CreateGameObject(name);
     go->tag = Constants::RAIL_TAG;
     auto* rail = go->AddComponent<RailObject>();
+    // Room for the longest stroke (about 120 KB a rail) while the level is built, so that neither
+    // starting a stroke nor drawing it allocates.
+    rail->points.reserve(DrawUtils::MAX_STROKE_POINTS);
+    rail->mesh = std::make_shared<engine::Mesh>();
+    rail->OnLineDisabled.Reserve(2);  // the hearts riding it subscribe each time they land
     rail->meshFilter.Reset(go->AddComponent<engine::MeshFilter>());
     auto* renderer = go->AddComponent<engine::MeshRenderer>();
     renderer->sharedMaterial = RailMaterial(look, withArt);
+    renderer->material();  // its own copy now: the rail tints it while it fades
     renderer->sortingOrder = RAIL_SORTING_ORDER;
     rail->meshRenderer.Reset(renderer);
     rail->meshCollider.Reset(go->AddComponent<engine::MeshCollider>());
@@ -114,6 +121,7 @@ Draw* CreateDrawController(engine::Scene& scene, const DrawSetup& setup) {
     auto* preview =
         CreateLine(scene, go->transform(), "PreviewLine", "preview_line", animated, setup.withArt);
     preview->sharedMaterial->SetTextureScrollSpeed(animated, PREVIEW_SCROLL);
+    preview->material();  // its own copy now: the preview rescales its texture every frame
     draw->validLineLR.Reset(preview);
     auto* blocked = CreateLine(scene, go->transform(), "BlockedLine", "line_blocked",
                                engine::Material::PropertyToID("_MainTex"), setup.withArt);
@@ -125,6 +133,7 @@ Draw* CreateDrawController(engine::Scene& scene, const DrawSetup& setup) {
             CreateRailObject(scene, ("Rail_" + std::to_string(i)).c_str(), setup.width, setup.withArt);
         draw->railsObjects.push_back(rail);
     }
+    draw->activatedRails.reserve(draw->railsObjects.size());
     return draw;
 }
 

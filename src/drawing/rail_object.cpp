@@ -31,8 +31,6 @@ engine::Event<>& RailObject::OnLineDrawn() {
 }
 
 void RailObject::Init(float width_, float dstToNewPoint_, float timeToOut, Draw* drawController_) {
-    // Room for the longest stroke once (about 120 KB a rail), so drawing never grows the list.
-    points.reserve(DrawUtils::MAX_STROKE_POINTS);
     dstToNewPoint = dstToNewPoint_;
     gameplayLine = true;
     InitializeLine(width_, timeToOut, {}, drawController_);
@@ -53,7 +51,11 @@ void RailObject::InitializeLine(float width_, float timeToOut, const std::vector
     // The record keeps its own copy: clearing this rail never empties the designer's shape.
     points.assign(points_.begin(), points_.end());
     width = width_;
-    mesh = std::make_shared<engine::Mesh>();
+    // A pooled rail keeps its mesh (and the mesh its storage) from one stroke to the next.
+    if (mesh)
+        mesh->Clear();
+    else
+        mesh = std::make_shared<engine::Mesh>();
     if (auto* filter = meshFilter.get()) filter->mesh = mesh;
     SetColliderEnabled(true);
     lineTouched = false;

@@ -76,7 +76,7 @@ TEST_F(AdsFlowTest, TheHintGuidesOnlyAfterAWatchedVideoAndOnlyForItsAttempt) {
         engine::TestHarness h;
         IntoLevelOne(h);
         ASSERT_TRUE(uitest::WaitFor(h, "Hint"));
-        game::LevelController* attempt = Level();
+        const engine::Ref<game::LevelController> attempt(Level());  // null once that attempt is gone
         ASSERT_TRUE(uitest::Click(h, "Hint"));
         ASSERT_TRUE(uitest::WaitFor(h, "CloseAd"));
         h.Seconds(watch ? engine::HouseAdCard::VIDEO_SECONDS + 0.1f : 1.0f);
@@ -97,7 +97,7 @@ TEST_F(AdsFlowTest, TheHintGuidesOnlyAfterAWatchedVideoAndOnlyForItsAttempt) {
         EXPECT_FALSE(uitest::Ready("Hint")) << "this attempt has its guide";
         // A restart is a new attempt: the guide goes with the old one and the hint comes back.
         ASSERT_TRUE(uitest::Click(h, "RestartLevelButton"));
-        ASSERT_TRUE(h.RunUntil([&] { return Level() && Level() != attempt; }, 120));
+        ASSERT_TRUE(h.RunUntil([&] { return !attempt && Level(); }, 120));
         h.Frames(2);
         EXPECT_EQ(h.engine().FindObjectOfType<game::SolutionGhost>(), nullptr);
         EXPECT_TRUE(uitest::WaitFor(h, "Hint"));

@@ -148,7 +148,7 @@ TEST_F(DeveloperScreensTest, OpeningTheTuningScreenEndsTheStrokeAndClosingItDraw
 TEST_F(DeveloperScreensTest, TunedValuesReachPlayOnlyWhenTheLevelRestarts) {
     BootLevelOne(true);
     const game::GameplayConfig before = Config();
-    game::LevelController* first = Level();
+    const engine::Ref<game::LevelController> first(Level());  // null once that level is gone
 
     Click("OpenBalancingScreen");
     h.Frame();
@@ -177,7 +177,7 @@ TEST_F(DeveloperScreensTest, TunedValuesReachPlayOnlyWhenTheLevelRestarts) {
     EXPECT_FLOAT_EQ(Draw()->timeToLineOut, before.timeToLineOut);
 
     Click("Apply");
-    ASSERT_TRUE(h.RunUntil([first] { return Level() && Level() != first && Level()->goodHeart; }, 120));
+    ASSERT_TRUE(h.RunUntil([&first] { return !first && Level() && Level()->goodHeart; }, 120));
     h.Frame();
     EXPECT_TRUE(Visible("Apply").empty()) << "Apply closes the screen";
     EXPECT_FLOAT_EQ(engine::Physics::gravity().y, -Config().gravity);

@@ -83,9 +83,9 @@ TEST_F(MenuLoopTest, TwoLevelsThroughTheGridLeaveExactlyOneLevelSceneLoaded) {
 
     // The top bar's restart is the way out of a stuck level: the same level, once.
     ASSERT_TRUE(WaitFor(h, "RestartLevelButton"));
-    game::LevelController* before = Level();
+    const engine::Ref<game::LevelController> before(Level());  // null once that level is gone
     ASSERT_TRUE(Click(h, "RestartLevelButton"));
-    ASSERT_TRUE(h.RunUntil([&] { return Level() && Level() != before; }));
+    ASSERT_TRUE(h.RunUntil([&] { return !before && Level(); }));
     EXPECT_EQ(LevelScenes(), std::vector<int>{7});
 
     // A player hammering restart still has one level, which then plays.

@@ -174,6 +174,32 @@ TEST(EventTest, SelfUnsubscribeAndOwnerGoneDuringRaise) {
     EXPECT_EQ(ev.subscriberCount(), 1u);
 }
 
+// A body landing on rail after rail subscribes again each time: dropped slots are reused, yet
+// the calling order stays the order of subscription and an old connection never comes back.
+TEST(EventTest, ReusedSlotsKeepSubscriptionOrderAndOldConnectionsStayDropped) {
+    Event<> ev;
+    ev.Reserve(2);
+    std::vector<char> calls;
+    Connection a = ev.Add([&] { calls.push_back('a'); });
+    Connection b = ev.Add([&] { calls.push_back('b'); });
+    a.Disconnect();
+    Connection c = ev.Add([&] { calls.push_back('c'); });  // takes a's old slot
+    ev.Raise();
+    EXPECT_EQ(calls, (std::vector<char>{'b', 'c'}));
+    EXPECT_FALSE(a.connected());
+
+    ev.Clear();  // every flag falls while b and c still hold theirs
+    EXPECT_FALSE(b.connected());
+    EXPECT_FALSE(c.connected());
+    calls.clear();
+    Connection d = ev.Add([&] { calls.push_back('d'); });
+    ev.Raise();
+    EXPECT_EQ(calls, (std::vector<char>{'d'}));
+    EXPECT_FALSE(b.connected()) << "a reused slot must not revive a connection still held";
+    EXPECT_TRUE(d.connected());
+    EXPECT_EQ(ev.subscriberCount(), 1u);
+}
+
 TEST(EventTest, ConnectionsKeptWhileActiveDropOnDisable) {
     TestHarness h;
     Event<> ev;

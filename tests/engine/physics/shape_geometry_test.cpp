@@ -362,6 +362,37 @@ TEST(ConvexHull, DropsInteriorCollinearAndNearDuplicatePoints) {
     EXPECT_TRUE(geo::ConvexHull({{0, 0}, {1, 1}, {2, 2}}).empty());
 }
 
+// A box's corners go in either way round (a mirror turns them); a clear box is one piece, the
+// same four corners the hull gives, and a box flattened to a line gives what its hull gives.
+TEST(AddConvexQuad, GivesWhatTheHullGivesForBoxesTurnedMirroredOrFlat) {
+    using engine::physics_geometry::AddConvexHull;
+    using engine::physics_geometry::AddConvexQuad;
+    using engine::physics_geometry::ShapePieces;
+    const std::array<std::array<Vector2, 4>, 4> boxes = {{
+        {{{0, 0}, {2, 0}, {2, 1}, {0, 1}}},                  // counter-clockwise
+        {{{0, 0}, {0, 1}, {2, 1}, {2, 0}}},                  // mirrored: clockwise
+        {{{1, 0}, {2, 1}, {1, 2}, {0, 1}}},                  // turned 45 degrees
+        {{{0, 0}, {2, 0}, {2, 0.000001f}, {0, 0.000001f}}},  // flat
+    }};
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        ShapePieces quad, hull;
+        AddConvexQuad(boxes[i], quad);
+        AddConvexHull(std::vector<Vector2>(boxes[i].begin(), boxes[i].end()), hull);
+        ASSERT_EQ(quad.polygons.size(), hull.polygons.size()) << "box " << i;
+        EXPECT_EQ(quad.polygons.size(), i < 3 ? 1u : 0u) << "box " << i;
+        for (size_t k = 0; k < quad.polygons.size(); ++k) {
+            ASSERT_EQ(quad.polygons[k].count, 4) << "box " << i;
+            for (int v = 0; v < 4; ++v) {
+                const Vector2 corner = quad.polygons[k].vertices[static_cast<size_t>(v)];
+                EXPECT_NE(std::find(hull.polygons[k].vertices.begin(), hull.polygons[k].vertices.begin() + 4,
+                                    corner),
+                          hull.polygons[k].vertices.begin() + 4)
+                    << "box " << i;
+            }
+        }
+    }
+}
+
 TEST(Affine2, MaxScaleIsTheLargestStretch) {
     EXPECT_NEAR((geo::Affine2{2, 0, 0, 3, 0, 0}).MaxScale(), 3, 1e-5f);
     EXPECT_NEAR((geo::Affine2::Rotation(0.7f) * geo::Affine2{-4, 0, 0, 1, 0, 0}).MaxScale(), 4, 1e-4f);

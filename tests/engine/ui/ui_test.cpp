@@ -247,6 +247,25 @@ TEST_F(UiTest, ImagesAndTextDrawOverTheWorldWithGroupAlpha) {
     EXPECT_TRUE(Near(p.at(85, 240), 0, 0, 0));
 }
 
+// A label set while its panel is still transparent (about to fade in) is rasterised and
+// uploaded then, so the frames that fade it in do no work for it; it shows nothing meanwhile.
+TEST_F(UiTest, TransparentLabelsAreMadeReadyWithoutShowing) {
+    auto* panel = Element("panel", canvasObject, {0, 0}, {1080, 1920});
+    auto* group = panel->AddComponent<engine::CanvasGroup>();
+    group->alpha = 0;
+    auto* text = Element("label", panel, {0, 0}, {600, 200})->AddComponent<engine::Text>();
+    text->text = "Only one friend waits";
+    f.harness.Frame();
+    EXPECT_GT(text->renderedSize().x, 100) << "rasterised while transparent";
+    const int uploaded = f.render->uploadedTextureCount();
+    const auto p = f.Frame();
+    for (int y = 200; y < 280; ++y)
+        for (int x = 60; x < 210; ++x) ASSERT_TRUE(Near(p.at(x, y), 0, 0, 0)) << x << "," << y;
+    group->alpha = 1;
+    f.harness.Frame();
+    EXPECT_EQ(f.render->uploadedTextureCount(), uploaded) << "shown with the picture made while hidden";
+}
+
 TEST_F(UiTest, FilledImageShowsItsFraction) {
     auto* go = Element("bar", canvasObject, {0, 0}, {400, 100});  // reference x 340..740
     auto* img = go->AddComponent<engine::Image>();
