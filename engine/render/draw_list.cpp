@@ -131,10 +131,8 @@ bool DrawList::TryRect(const Texture* texture, const DrawVertex* v, const int* i
     const float a1 = area(idx[0], idx[1], idx[2]), a2 = area(idx[3], idx[4], idx[5]);
     const float whole = (x1 - x0) * (y1 - y0);
     if (a1 <= 0 || a2 <= 0 || std::fabs(a1 + a2 - whole) > whole * 1e-4f) return false;
-    if (texture) {
-        for (float t : {q.u0, q.u1, q.v0, q.v1})
-            if (!(t >= 0.0f && t <= 1.0f)) return false;
-    }
+    for (float t : {q.u0, q.u1, q.v0, q.v1})
+        if (!std::isfinite(t)) return false;
     Flush();
     if (!sink_->SubmitRect(texture, q)) return false;
     ++stats_.drawCalls;

@@ -17,8 +17,8 @@ struct DrawVertex {
 };
 
 // An axis-aligned quad of one colour whose uv follow its edges: x0 < x1 and y0 < y1 in
-// positions' units (y up); u0, u1 are the u at x0 and x1, v0, v1 the v at y0 and y1, all within
-// 0..1.
+// positions' units (y up); u0, u1 are the u at x0 and x1, v0, v1 the v at y0 and y1, in any range
+// (the picture repeats beyond 0..1, as tiled triangles do).
 struct RectQuad {
     float x0, y0, x1, y1;
     float u0, v0, u1, v1;
