@@ -2,6 +2,10 @@
 
 #include <cstddef>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -28,13 +32,82 @@ inline uint32_t Over(uint32_t sa, uint32_t sr, uint32_t sg, uint32_t sb, uint32_
                 sg + Div255(k * ((d >> 8) & 0xFF)), sb + Div255(k * (d & 0xFF)));
 }
 
+#if defined(__SSE2__)
+// Four pixels at a time, in 16-bit lanes, with the very arithmetic of the scalar code: x / 255 is
+// the high half of x × 0x8081 shifted by 7, exact for every product of two bytes.
+inline __m128i Div255x8(__m128i x) {
+    return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+
+// Each pixel's alpha in all four of its lanes.
+inline __m128i SpreadAlpha(__m128i px16) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// Two pixels (16-bit lanes, already tinted and faded) over two destination pixels.
+inline __m128i Over2(__m128i s, __m128i d) {
+    const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i sa = SpreadAlpha(s);
+    // Colours premultiplied; the alpha lane is multiplied by 255, which keeps it.
+    const __m128i pre =
+        Div255x8(_mm_mullo_epi16(s, _mm_or_si128(_mm_andnot_si128(alphaLane, sa), alphaLane)));
+    const __m128i k = _mm_sub_epi16(_mm_set1_epi16(255), sa);
+    return _mm_add_epi16(pre, Div255x8(_mm_mullo_epi16(d, k)));
+}
+
+// Four source pixels tinted and faded by `paint` (16-bit lanes b, g, r, a per pixel), then blended
+// over the four pixels at `out` or stored.
+template <bool MODULATE, bool BLEND>
+inline void Put4(uint32_t* out, __m128i src, __m128i paint) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i lo = _mm_unpacklo_epi8(src, zero), hi = _mm_unpackhi_epi8(src, zero);
+    if (MODULATE) {
+        lo = Div255x8(_mm_mullo_epi16(lo, paint));
+        hi = Div255x8(_mm_mullo_epi16(hi, paint));
+    }
+    if (BLEND) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+        lo = Over2(lo, _mm_unpacklo_epi8(d, zero));
+        hi = Over2(hi, _mm_unpackhi_epi8(d, zero));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(lo, hi));
+}
+
+inline __m128i PaintLanes(const PixelPaint& p) {
+    return _mm_set_epi16(p.a, p.r, p.g, p.b, p.a, p.r, p.g, p.b);
+}
+#endif
+
 template <bool TINT, bool FADE, bool BLEND>
 void CopyRows(const PixelTarget& target, const PixelRect& rect, const PixelPicture& picture, const int* rows,
               const int* columns, const PixelPaint& p) {
     for (int y = 0; y < rect.h; ++y) {
         const uint32_t* in = picture.pixels + static_cast<ptrdiff_t>(rows[y]) * picture.pitch;
         uint32_t* out = target.pixels + static_cast<ptrdiff_t>(rect.y + y) * target.pitch + rect.x;
-        for (int x = 0; x < rect.w; ++x) {
+        int x = 0;
+#if defined(__SSE2__)
+        const __m128i paint = PaintLanes(p);
+        for (; x + 4 <= rect.w; x += 4) {
+            const __m128i s =
+                _mm_set_epi32(static_cast<int>(in[columns[x + 3]]), static_cast<int>(in[columns[x + 2]]),
+                              static_cast<int>(in[columns[x + 1]]), static_cast<int>(in[columns[x]]));
+            if (!TINT && !FADE) {
+                // Untinted and unfaded: four clear texels leave the output alone, four opaque
+                // ones (or any, unblended) are stored as they are.
+                const int clear =
+                    _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), _mm_setzero_si128()));
+                if (BLEND && clear == 0xFFFF) continue;
+                const int solid =
+                    _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), _mm_set1_epi32(255)));
+                if (!BLEND || solid == 0xFFFF) {
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), s);
+                    continue;
+                }
+            }
+            Put4<TINT || FADE, BLEND>(out + x, s, paint);
+        }
+#endif
+        for (; x < rect.w; ++x) {
             const uint32_t s = in[columns[x]];
             uint32_t sa = s >> 24;
             if (!TINT && !FADE) {
@@ -83,9 +156,17 @@ void FillPixels(const PixelTarget& target, const PixelRect& rect, const PixelPai
         blue[v] = pb + kept;
         alpha[v] = (a + kept) << 24;
     }
+#if defined(__SSE2__)
+    const __m128i colour = _mm_set1_epi32(static_cast<int>(Pack(a, p.r, p.g, p.b)));
+    const __m128i none = _mm_set1_epi16(255);
+#endif
     for (int y = 0; y < rect.h; ++y) {
         uint32_t* out = target.pixels + static_cast<ptrdiff_t>(rect.y + y) * target.pitch + rect.x;
-        for (int x = 0; x < rect.w; ++x) {
+        int x = 0;
+#if defined(__SSE2__)
+        for (; x + 4 <= rect.w; x += 4) Put4<false, true>(out + x, colour, none);
+#endif
+        for (; x < rect.w; ++x) {
             const uint32_t d = out[x];
             out[x] = alpha[d >> 24] | red[(d >> 16) & 0xFF] | green[(d >> 8) & 0xFF] | blue[d & 0xFF];
         }
