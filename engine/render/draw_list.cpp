@@ -7,8 +7,8 @@ namespace engine {
 
 namespace {
 
-// A convex piece of a triangle while it is being cut along grid lines: cutting by one band of
-// each of the four grids (screen x, screen y, u, v) adds at most two corners each.
+// A convex piece of a triangle while it is being cut along tile lines: cutting by one band of
+// each grid (u, v) adds at most two corners each.
 constexpr int MAX_POLY = 16;
 struct Poly {
     DrawVertex v[MAX_POLY];
@@ -173,15 +173,6 @@ void DrawList::AddTriangle(const DrawVertex& a, const DrawVertex& b, const DrawV
         float lo, hi;
         Range(tri, axis, lo, hi);
         if (!std::isfinite(lo) || !std::isfinite(hi)) return;
-    }
-    float x0, x1, y0, y1;
-    Range(tri, X, x0, x1);
-    Range(tri, Y, y0, y1);
-    if (batchTexture_ && maxExtent_ > 0 && (x1 - x0 > maxExtent_ || y1 - y0 > maxExtent_)) {
-        Slice(tri, X, maxExtent_, [&](const Poly& column) {
-            Slice(column, Y, maxExtent_, [&](const Poly& cell) { AddPiece(cell.v, cell.n); });
-        });
-        return;
     }
     AddPiece(tri.v, tri.n);
 }

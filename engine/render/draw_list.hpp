@@ -70,12 +70,6 @@ public:
                  const DrawVertex& d);
     void Flush();
 
-    // Textured triangles wider or taller than this (positions' units) are cut into pieces no
-    // larger; 0 keeps them whole. The software renderer needs it: its fixed-point texture
-    // interpolation goes wrong across large triangles with large textures. Flat-colour triangles
-    // interpolate nothing that can go wrong and stay whole.
-    void SetMaxTriangleExtent(float extent) { maxExtent_ = extent; }
-
     // Scratch space for renderers building geometry; contents are theirs until their next call here.
     std::vector<DrawVertex>& scratchVertices() { return scratchVertices_; }
     std::vector<int>& scratchIndices() { return scratchIndices_; }
@@ -90,7 +84,6 @@ private:
     void Emit(const DrawVertex* poly, int count, float tileU, float tileV);
 
     GeometrySink* sink_;
-    float maxExtent_ = 0;
     const Texture* batchTexture_ = nullptr;
     std::vector<DrawVertex> batchVertices_;
     std::vector<int> batchIndices_;

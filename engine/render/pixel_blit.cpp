@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "engine/render/pixel_math.hpp"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -9,28 +11,6 @@
 namespace engine {
 
 namespace {
-
-// x / 255 for x up to 255 × 255 + 255, as SDL divides (the compiler's own division by a constant
-// is the same, this just says so where it matters).
-inline uint32_t Div255(uint32_t x) {
-    return (x * 0x8081u) >> 23;
-}
-
-inline uint32_t Pack(uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
-    return (a << 24) | (r << 16) | (g << 8) | b;
-}
-
-// Source over destination, both straight alpha, `s` already tinted: SDL's blend.
-inline uint32_t Over(uint32_t sa, uint32_t sr, uint32_t sg, uint32_t sb, uint32_t d) {
-    if (sa < 255) {
-        sr = Div255(sr * sa);
-        sg = Div255(sg * sa);
-        sb = Div255(sb * sa);
-    }
-    const uint32_t k = 255 - sa;
-    return Pack(sa + Div255(k * (d >> 24)), sr + Div255(k * ((d >> 16) & 0xFF)),
-                sg + Div255(k * ((d >> 8) & 0xFF)), sb + Div255(k * (d & 0xFF)));
-}
 
 #if defined(__SSE2__)
 // Four pixels at a time, in 16-bit lanes, with the very arithmetic of the scalar code: x / 255 is
@@ -107,27 +87,8 @@ void CopyRows(const PixelTarget& target, const PixelRect& rect, const PixelPictu
             Put4<TINT || FADE, BLEND>(out + x, s, paint);
         }
 #endif
-        for (; x < rect.w; ++x) {
-            const uint32_t s = in[columns[x]];
-            uint32_t sa = s >> 24;
-            if (!TINT && !FADE) {
-                // Untinted and unfaded: the extremes need no arithmetic at all.
-                if (!BLEND || sa == 255) {
-                    out[x] = s;
-                    continue;
-                }
-                if (sa == 0) continue;
-            }
-            if (FADE) sa = Div255(sa * p.a);
-            if (BLEND && sa == 0) continue;
-            uint32_t sr = (s >> 16) & 0xFF, sg = (s >> 8) & 0xFF, sb = s & 0xFF;
-            if (TINT) {
-                sr = Div255(sr * p.r);
-                sg = Div255(sg * p.g);
-                sb = Div255(sb * p.b);
-            }
-            out[x] = BLEND ? Over(sa, sr, sg, sb, out[x]) : Pack(sa, sr, sg, sb);
-        }
+        for (; x < rect.w; ++x)
+            out[x] = Paint < TINT || FADE, BLEND > (in[columns[x]], p.r, p.g, p.b, p.a, out[x]);
     }
 }
 

@@ -19,23 +19,11 @@
 #include "engine/render/screen_overlay.hpp"
 #include "engine/render/sdl_input_source.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/render/triangle_raster.hpp"
 
 namespace engine {
 
 namespace {
-
-// Output pixels. SDL 2.26's software renderer maps texels wrongly across triangles much larger
-// than this (a screen-sized picture on two triangles shows shifted strips), so larger ones are cut.
-constexpr float SOFTWARE_MAX_TRIANGLE_PIXELS = 128.0f;
-
-// SDL 2.26 turns pairs of software-rendered triangles that form an axis-aligned rectangle into a
-// rectangle copy whose edges are truncated to whole pixels, which opens one-pixel cracks between
-// neighbouring pieces and shifts small textures. A sub-pixel nudge that depends only on the
-// vertex itself (so shared vertices stay shared) keeps such pairs triangles.
-float Nudge(float along, float across) {
-    const float f = across * 0.61803398875f;
-    return along + (f - std::floor(f)) * (1.0f / 256.0f);
-}
 
 // A rectangle edge on the output grid. SDL's software rasteriser puts triangle corners on whole
 // pixels by truncation, so a copy whose edges are truncated the same way covers exactly the pixels
@@ -377,10 +365,8 @@ struct RenderSystem::Impl : GeometrySink {
     }
 
     bool Submit(const Texture* texture, const DrawVertex* v, int n, const int* idx, int m) override {
+        if (software) return Raster(texture, v, n, idx, m);
         SDL_Texture* tex = nullptr;
-        // SDL's software renderer fills a blended flat-colour triangle through a temporary picture
-        // it allocates each time; a white texel tinted by the vertex colours draws the same.
-        if (!texture && software) texture = white.get();
         if (texture) {
             const Upload* up = UploadFor(texture);
             if (!up) return false;
@@ -393,8 +379,8 @@ struct RenderSystem::Impl : GeometrySink {
             SDL_Vertex& s = sdlVertices[static_cast<size_t>(i)];
             const float x = vp.x + v[i].position.x * vp.scale;
             const float y = vp.y + (refH - v[i].position.y) * vp.scale;
-            s.position.x = software ? Nudge(x, y) : x;
-            s.position.y = software ? Nudge(y, x) : y;
+            s.position.x = x;
+            s.position.y = y;
             s.color = {ToByte(v[i].color.r), ToByte(v[i].color.g), ToByte(v[i].color.b),
                        ToByte(v[i].color.a)};
             s.tex_coord.x = v[i].uv.x;
@@ -412,6 +398,38 @@ struct RenderSystem::Impl : GeometrySink {
         // one call at a time keeps it within one batch, a size reserved up front (Reserve).
         SDL_RenderFlush(renderer);
         return ok;
+    }
+
+    // The software output's triangles, drawn here (triangle_raster.hpp).
+    bool Raster(const Texture* texture, const DrawVertex* v, int n, const int* idx, int m) {
+        PixelTarget out;
+        const Upload* up = UploadFor(texture ? texture : white.get());
+        if (!up || !up->picture.pixels || !OutputPixels(out)) return false;
+        SDL_RenderFlush(renderer);  // what is queued lands first
+        bool solid = up->opaque;
+        for (int i = 0; i < n && solid; ++i) solid = v[i].color.a >= 1.0f;
+        const float refH = static_cast<float>(REFERENCE_HEIGHT);
+        auto corner = [&](int i) {
+            const DrawVertex& d = v[i];
+            return RasterVertex{vp.x + d.position.x * vp.scale,
+                                vp.y + (refH - d.position.y) * vp.scale,
+                                d.uv.x,
+                                d.uv.y,
+                                ToByte(d.color.r),
+                                ToByte(d.color.g),
+                                ToByte(d.color.b),
+                                ToByte(d.color.a)};
+        };
+        const PixelRect within{clip.x, clip.y, clip.w, clip.h};
+        for (int i = 0; i + 2 < m; i += 3) {
+            if (idx[i] < 0 || idx[i + 1] < 0 || idx[i + 2] < 0 || idx[i] >= n || idx[i + 1] >= n ||
+                idx[i + 2] >= n)
+                continue;
+            const RasterVertex a = corner(idx[i]), b = corner(idx[i + 1]), c = corner(idx[i + 2]);
+            framePixels += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
+            RasterTriangle(out, within, up->picture, a, b, c, !solid);
+        }
+        return true;
     }
 
     void Gather() {
@@ -459,7 +477,6 @@ struct RenderSystem::Impl : GeometrySink {
         int w, h;
         OutputSize(w, h);
         vp = Letterbox(w, h, REFERENCE_WIDTH, REFERENCE_HEIGHT);
-        list.SetMaxTriangleExtent(software && vp.scale > 0 ? SOFTWARE_MAX_TRIANGLE_PIXELS / vp.scale : 0.0f);
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);

@@ -1,0 +1,181 @@
+#include "engine/render/triangle_raster.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "engine/render/pixel_math.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr int64_t SUB = 256;                 // corner positions in 1/256 pixel
+constexpr int64_t LIMIT = int64_t{1} << 26;  // ±262144 pixels: every product below fits 64 bits
+
+int64_t Snap(float v) {
+    const double s = std::round(static_cast<double>(v) * SUB);
+    return static_cast<int64_t>(std::clamp(s, static_cast<double>(-LIMIT), static_cast<double>(LIMIT)));
+}
+
+int64_t FloorDiv(int64_t n, int64_t d) {  // d > 0
+    return n >= 0 ? n / d : -((-n + d - 1) / d);
+}
+
+// E(x, y) = a x + b y + c is positive inside (points in 1/256 pixel). Points on a right or bottom
+// edge count as inside (c carries the difference), so a point on an edge two triangles share is
+// inside exactly one of them, whose edge function is the other's negated.
+struct Edge {
+    int64_t a, b, c;
+    Edge(int64_t x0, int64_t y0, int64_t x1, int64_t y1) : a(y0 - y1), b(x1 - x0), c(-(a * x0 + b * y0)) {
+        if (a < 0 || (a == 0 && b < 0)) c += 1;
+    }
+    int64_t At(int64_t x, int64_t y) const { return a * x + b * y + c; }
+    // Narrows [lo, hi] to the pixels of row `sy` (their corner's y) whose corner x = (px + 1) × SUB
+    // is inside.
+    void Clip(int64_t sy, int64_t& lo, int64_t& hi) const {
+        const int64_t step = a * SUB, atZero = a * SUB + b * sy + c;  // E at px = 0
+        if (step > 0)
+            lo = std::max(lo, FloorDiv(-atZero, step) + 1);
+        else if (step < 0)
+            hi = std::min(hi, FloorDiv(atZero - 1, -step));
+        else if (atZero <= 0)
+            hi = lo - 1;
+    }
+};
+
+// An attribute as a plane over the output: value at (x, y) = at + dx (x − x0) + dy (y − y0).
+struct Plane {
+    double at, dx, dy;
+};
+
+struct Setup {
+    double x0, y0, det;
+    double ex1, ey1, ex2, ey2;
+    Plane Of(double f0, double f1, double f2) const {
+        const double d1 = f1 - f0, d2 = f2 - f0;
+        return {f0, (d1 * ey2 - d2 * ey1) / det, (d2 * ex1 - d1 * ex2) / det};
+    }
+    float At(const Plane& p, double x, double y) const {
+        return static_cast<float>(p.at + p.dx * (x - x0) + p.dy * (y - y0));
+    }
+};
+
+inline int Texel(float t, int size) {
+    const int i = static_cast<int>(t);
+    return i < 0 ? 0 : (i >= size ? size - 1 : i);
+}
+
+inline uint32_t Byte(float v) {
+    return v <= 0.0f ? 0u : (v >= 255.0f ? 255u : static_cast<uint32_t>(v + 0.5f));
+}
+
+struct Spans {
+    const PixelTarget& target;
+    const PixelPicture& picture;
+    const Setup& setup;
+    Plane u, v, r, g, b, a;
+    uint32_t cr, cg, cb, ca;  // the one colour, when the corners agree
+};
+
+template <bool MODULATE, bool BLEND, bool VARYING>
+void Span(const Spans& s, int py, int x0, int x1) {
+    const double cx = x0 + 0.5, cy = py + 0.5;
+    float u = s.setup.At(s.u, cx, cy), v = s.setup.At(s.v, cx, cy);
+    const float du = static_cast<float>(s.u.dx), dv = static_cast<float>(s.v.dx);
+    float r = 0, g = 0, b = 0, a = 0;
+    if (VARYING) {
+        r = s.setup.At(s.r, cx, cy);
+        g = s.setup.At(s.g, cx, cy);
+        b = s.setup.At(s.b, cx, cy);
+        a = s.setup.At(s.a, cx, cy);
+    }
+    const float dr = static_cast<float>(s.r.dx), dg = static_cast<float>(s.g.dx),
+                db = static_cast<float>(s.b.dx), da = static_cast<float>(s.a.dx);
+    uint32_t* out = s.target.pixels + static_cast<ptrdiff_t>(py) * s.target.pitch;
+    const PixelPicture& pic = s.picture;
+    for (int x = x0; x <= x1; ++x) {
+        const uint32_t texel =
+            pic.pixels[static_cast<ptrdiff_t>(Texel(v, pic.height)) * pic.pitch + Texel(u, pic.width)];
+        if (VARYING) {
+            out[x] = Paint<true, BLEND>(texel, Byte(r), Byte(g), Byte(b), Byte(a), out[x]);
+            r += dr;
+            g += dg;
+            b += db;
+            a += da;
+        } else {
+            out[x] = Paint<MODULATE, BLEND>(texel, s.cr, s.cg, s.cb, s.ca, out[x]);
+        }
+        u += du;
+        v += dv;
+    }
+}
+
+using SpanFn = void (*)(const Spans&, int, int, int);
+
+SpanFn PickSpan(bool modulate, bool blend, bool varying) {
+    if (varying) return blend ? Span<true, true, true> : Span<true, false, true>;
+    if (modulate) return blend ? Span<true, true, false> : Span<true, false, false>;
+    return blend ? Span<false, true, false> : Span<false, false, false>;
+}
+
+}  // namespace
+
+void RasterTriangle(const PixelTarget& target, const PixelRect& clip, const PixelPicture& picture,
+                    const RasterVertex& a, const RasterVertex& b0, const RasterVertex& c0, bool blend) {
+    if (clip.w <= 0 || clip.h <= 0 || !picture.pixels || picture.width <= 0 || picture.height <= 0) return;
+    for (const RasterVertex* p : {&a, &b0, &c0})
+        if (!std::isfinite(p->x) || !std::isfinite(p->y) || !std::isfinite(p->u) || !std::isfinite(p->v))
+            return;
+    const RasterVertex* b = &b0;
+    const RasterVertex* c = &c0;
+    int64_t ax = Snap(a.x), ay = Snap(a.y), bx = Snap(b->x), by = Snap(b->y), cx = Snap(c->x),
+            cy = Snap(c->y);
+    // y runs down, so a positive area here is clockwise on screen; either winding is drawn.
+    int64_t area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+    if (area == 0) return;
+    if (area < 0) {
+        std::swap(b, c);
+        std::swap(bx, cx);
+        std::swap(by, cy);
+    }
+    const Edge e0(ax, ay, bx, by), e1(bx, by, cx, cy), e2(cx, cy, ax, ay);
+
+    // Rows whose corner (py + 1) × SUB lies within the triangle's height, within the clip.
+    const int64_t minY = std::min({ay, by, cy}), maxY = std::max({ay, by, cy});
+    const int64_t firstRow = std::max<int64_t>(clip.y, FloorDiv(minY + SUB - 1, SUB) - 1);
+    const int64_t lastRow = std::min<int64_t>(clip.y + clip.h - 1, FloorDiv(maxY, SUB) - 1);
+    if (firstRow > lastRow) return;
+
+    Setup setup{a.x, a.y, 0, b->x - a.x, b->y - a.y, c->x - a.x, c->y - a.y};
+    setup.det = setup.ex1 * setup.ey2 - setup.ex2 * setup.ey1;
+    if (setup.det == 0) return;
+    const double w = picture.width, h = picture.height;
+    Spans s{target,
+            picture,
+            setup,
+            setup.Of(a.u * w, b->u * w, c->u * w),
+            setup.Of(a.v * h, b->v * h, c->v * h),
+            setup.Of(a.r, b->r, c->r),
+            setup.Of(a.g, b->g, c->g),
+            setup.Of(a.b, b->b, c->b),
+            setup.Of(a.a, b->a, c->a),
+            a.r,
+            a.g,
+            a.b,
+            a.a};
+    const bool varying = a.r != b->r || a.r != c->r || a.g != b->g || a.g != c->g || a.b != b->b ||
+                         a.b != c->b || a.a != b->a || a.a != c->a;
+    const bool modulate = (a.r & a.g & a.b & a.a) != 255;
+    const SpanFn span = PickSpan(modulate, blend, varying);
+    for (int64_t py = firstRow; py <= lastRow; ++py) {
+        const int64_t sy = (py + 1) * SUB;
+        int64_t lo = clip.x, hi = clip.x + clip.w - 1;
+        e0.Clip(sy, lo, hi);
+        e1.Clip(sy, lo, hi);
+        e2.Clip(sy, lo, hi);
+        if (lo <= hi) span(s, static_cast<int>(py), static_cast<int>(lo), static_cast<int>(hi));
+    }
+}
+
+}  // namespace engine
