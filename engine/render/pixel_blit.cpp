@@ -1,6 +1,7 @@
 #include "engine/render/pixel_blit.hpp"
 
 #include <cstddef>
+#include <cstring>
 
 #include "engine/render/pixel_math.hpp"
 
@@ -61,17 +62,33 @@ inline __m128i PaintLanes(const PixelPaint& p) {
 template <bool TINT, bool FADE, bool BLEND>
 void CopyRows(const PixelTarget& target, const PixelRect& rect, const PixelPicture& picture, const int* rows,
               const int* columns, const PixelPaint& p) {
+    constexpr bool MODULATE = TINT || FADE;
+    // An unscaled, unmirrored copy reads its rows as they are stored.
+    bool contiguous = true;
+    for (int x = 1; x < rect.w && contiguous; ++x) contiguous = columns[x] == columns[x - 1] + 1;
+    const size_t rowBytes = static_cast<size_t>(rect.w) * sizeof(uint32_t);
     for (int y = 0; y < rect.h; ++y) {
         const uint32_t* in = picture.pixels + static_cast<ptrdiff_t>(rows[y]) * picture.pitch;
         uint32_t* out = target.pixels + static_cast<ptrdiff_t>(rect.y + y) * target.pitch + rect.x;
+        if (!BLEND && y > 0 && rows[y] == rows[y - 1]) {
+            // Stored, not blended: a row that samples the row above's texels repeats its pixels.
+            std::memcpy(out, out - target.pitch, rowBytes);
+            continue;
+        }
+        if (!BLEND && !MODULATE && contiguous) {
+            std::memcpy(out, in + columns[0], rowBytes);
+            continue;
+        }
         int x = 0;
 #if defined(__SSE2__)
         const __m128i paint = PaintLanes(p);
         for (; x + 4 <= rect.w; x += 4) {
-            const __m128i s =
-                _mm_set_epi32(static_cast<int>(in[columns[x + 3]]), static_cast<int>(in[columns[x + 2]]),
-                              static_cast<int>(in[columns[x + 1]]), static_cast<int>(in[columns[x]]));
-            if (!TINT && !FADE) {
+            const __m128i s = contiguous ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + columns[x]))
+                                         : _mm_set_epi32(static_cast<int>(in[columns[x + 3]]),
+                                                         static_cast<int>(in[columns[x + 2]]),
+                                                         static_cast<int>(in[columns[x + 1]]),
+                                                         static_cast<int>(in[columns[x]]));
+            if (!MODULATE) {
                 // Untinted and unfaded: four clear texels leave the output alone, four opaque
                 // ones (or any, unblended) are stored as they are.
                 const int clear =
@@ -84,11 +101,10 @@ void CopyRows(const PixelTarget& target, const PixelRect& rect, const PixelPictu
                     continue;
                 }
             }
-            Put4<TINT || FADE, BLEND>(out + x, s, paint);
+            Put4<MODULATE, BLEND>(out + x, s, paint);
         }
 #endif
-        for (; x < rect.w; ++x)
-            out[x] = Paint < TINT || FADE, BLEND > (in[columns[x]], p.r, p.g, p.b, p.a, out[x]);
+        for (; x < rect.w; ++x) out[x] = Paint<MODULATE, BLEND>(in[columns[x]], p.r, p.g, p.b, p.a, out[x]);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -77,6 +78,9 @@ struct RenderSystem::Impl : GeometrySink {
 
     // The picture rows and columns a rectangle copy samples, one per output row and column.
     std::vector<int> copyRows, copyColumns;
+    // A software camera's clear waits for its first draw: a picture that replaces every pixel
+    // of the output (a level's backdrop) makes it unnecessary.
+    std::optional<PixelPaint> pendingClear;
 
     DrawList list{this};
     DrawList::Stats lastStats;
@@ -299,18 +303,27 @@ struct RenderSystem::Impl : GeometrySink {
         PixelPaint paint{ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b), ToByte(q.color.a), true};
         SDL_RenderFlush(renderer);  // what is queued lands first
         framePixels += static_cast<double>(seen.w) * seen.h;
+        const Upload* up = texture ? UploadFor(texture) : nullptr;
+        if (texture && (!up || !up->picture.pixels)) return false;
+        paint.blend = paint.a != 255 || (up && !up->opaque);
+        ClearIfPending(!paint.blend && SDL_RectEquals(&seen, &clip));
         if (!texture) {
-            paint.blend = paint.a != 255;
             FillPixels(out, rect, paint);
             return true;
         }
-        const Upload* up = UploadFor(texture);
-        if (!up || !up->picture.pixels) return false;
-        paint.blend = !(up->opaque && paint.a == 255);
         MapAxis(copyColumns.data(), seen.x - dst.x, seen.w, dst.w, q.u0, q.u1, texture->width(), left, right);
         MapAxis(copyRows.data(), seen.y - dst.y, seen.h, dst.h, q.v1, q.v0, texture->height(), top, bottom);
         CopyPixels(out, rect, up->picture, copyRows.data(), copyColumns.data(), paint);
         return true;
+    }
+
+    // Makes the pending clear, unless the draw about to be made stores every pixel of the output.
+    void ClearIfPending(bool replacedWhole) {
+        if (!pendingClear) return;
+        PixelTarget out;
+        if (!replacedWhole && OutputPixels(out))
+            FillPixels(out, {clip.x, clip.y, clip.w, clip.h}, *pendingClear);
+        pendingClear.reset();
     }
 
     // The texels that `count` output pixels from `first` on sample, along one axis of a
@@ -406,6 +419,7 @@ struct RenderSystem::Impl : GeometrySink {
         const Upload* up = UploadFor(texture ? texture : white.get());
         if (!up || !up->picture.pixels || !OutputPixels(out)) return false;
         SDL_RenderFlush(renderer);  // what is queued lands first
+        ClearIfPending(false);
         bool solid = up->opaque;
         for (int i = 0; i < n && solid; ++i) solid = v[i].color.a >= 1.0f;
         const float refH = static_cast<float>(REFERENCE_HEIGHT);
@@ -500,7 +514,12 @@ struct RenderSystem::Impl : GeometrySink {
         }
         SDL_RenderSetClipRect(renderer, &clip);
         for (Camera* cam : cameras) {
-            if (cam->clearFlags == Camera::ClearFlags::SolidColor) {
+            PixelTarget px;
+            if (cam->clearFlags == Camera::ClearFlags::SolidColor && software && OutputPixels(px)) {
+                const Color bg = cam->backgroundColor;
+                pendingClear = PixelPaint{ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255, false};
+                framePixels += static_cast<double>(clip.w) * clip.h;
+            } else if (cam->clearFlags == Camera::ClearFlags::SolidColor) {
                 const Color bg = cam->backgroundColor;
                 SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawColor(renderer, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
@@ -513,6 +532,7 @@ struct RenderSystem::Impl : GeometrySink {
                     it.renderer->Draw(list, view);
             list.Flush();
             DrawOverlays(cam);
+            ClearIfPending(false);
         }
         DrawOverlays(nullptr);
         SDL_RenderSetClipRect(renderer, nullptr);

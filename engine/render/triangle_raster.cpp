@@ -27,20 +27,46 @@ int64_t FloorDiv(int64_t n, int64_t d) {  // d > 0
 // inside exactly one of them, whose edge function is the other's negated.
 struct Edge {
     int64_t a, b, c;
-    Edge(int64_t x0, int64_t y0, int64_t x1, int64_t y1) : a(y0 - y1), b(x1 - x0), c(-(a * x0 + b * y0)) {
+    double across;  // −1 / (a × SUB): how far along a row E = 0 lies, per unit of E
+    Edge(int64_t x0, int64_t y0, int64_t x1, int64_t y1)
+        : a(y0 - y1),
+          b(x1 - x0),
+          c(-(a * x0 + b * y0)),
+          across(a != 0 ? -1.0 / static_cast<double>(a * SUB) : 0) {
         if (a < 0 || (a == 0 && b < 0)) c += 1;
     }
-    int64_t At(int64_t x, int64_t y) const { return a * x + b * y + c; }
     // Narrows [lo, hi] to the pixels of row `sy` (their corner's y) whose corner x = (px + 1) × SUB
-    // is inside.
+    // is inside. The bound is estimated in floating point and settled with exact integers.
     void Clip(int64_t sy, int64_t& lo, int64_t& hi) const {
         const int64_t step = a * SUB, atZero = a * SUB + b * sy + c;  // E at px = 0
-        if (step > 0)
-            lo = std::max(lo, FloorDiv(-atZero, step) + 1);
-        else if (step < 0)
-            hi = std::min(hi, FloorDiv(atZero - 1, -step));
-        else if (atZero <= 0)
-            hi = lo - 1;
+        auto inside = [&](int64_t px) { return step * px + atZero > 0; };
+        if (step == 0) {
+            if (atZero <= 0) hi = lo - 1;
+            return;
+        }
+        const double edge = static_cast<double>(atZero) * across;
+        // A pixel's margin either side keeps the estimate's rounding out of the quick answers.
+        if (step > 0) {  // inside from the first px past `edge` on
+            if (edge < static_cast<double>(lo) - 1) return;
+            if (edge > static_cast<double>(hi) + 1) {
+                hi = lo - 1;
+                return;
+            }
+            int64_t first = static_cast<int64_t>(std::floor(edge)) + 1;
+            while (inside(first - 1)) --first;
+            while (!inside(first)) ++first;
+            lo = std::max(lo, first);
+        } else {  // inside up to the last px before `edge`
+            if (edge > static_cast<double>(hi) + 1) return;
+            if (edge < static_cast<double>(lo) - 1) {
+                hi = lo - 1;
+                return;
+            }
+            int64_t last = static_cast<int64_t>(std::ceil(edge)) - 1;
+            while (inside(last + 1)) ++last;
+            while (!inside(last)) --last;
+            hi = std::min(hi, last);
+        }
     }
 };
 
@@ -50,11 +76,11 @@ struct Plane {
 };
 
 struct Setup {
-    double x0, y0, det;
+    double x0, y0, inv;  // 1 / the determinant
     double ex1, ey1, ex2, ey2;
     Plane Of(double f0, double f1, double f2) const {
         const double d1 = f1 - f0, d2 = f2 - f0;
-        return {f0, (d1 * ey2 - d2 * ey1) / det, (d2 * ex1 - d1 * ex2) / det};
+        return {f0, (d1 * ey2 - d2 * ey1) * inv, (d2 * ex1 - d1 * ex2) * inv};
     }
     float At(const Plane& p, double x, double y) const {
         return static_cast<float>(p.at + p.dx * (x - x0) + p.dy * (y - y0));
@@ -148,8 +174,9 @@ void RasterTriangle(const PixelTarget& target, const PixelRect& clip, const Pixe
     if (firstRow > lastRow) return;
 
     Setup setup{a.x, a.y, 0, b->x - a.x, b->y - a.y, c->x - a.x, c->y - a.y};
-    setup.det = setup.ex1 * setup.ey2 - setup.ex2 * setup.ey1;
-    if (setup.det == 0) return;
+    const double det = setup.ex1 * setup.ey2 - setup.ex2 * setup.ey1;
+    if (det == 0) return;
+    setup.inv = 1.0 / det;
     const double w = picture.width, h = picture.height;
     Spans s{target,
             picture,

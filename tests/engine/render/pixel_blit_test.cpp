@@ -51,7 +51,8 @@ struct Case {
 class PixelBlit : public ::testing::TestWithParam<Case> {};
 
 // Odd sizes and an offset rect, so that runs of four and the pixels after them both count;
-// mirrored columns and repeated rows, as scaled and flipped copies sample them.
+// scaled mirrored columns with repeated rows (as scaled and flipped copies sample them), and one
+// unscaled run of texels.
 TEST_P(PixelBlit, CopiesAndFillsGiveSdlsArithmeticForEveryPixel) {
     const PixelPaint paint = GetParam().paint;
     std::mt19937 rng(7);
@@ -59,28 +60,32 @@ TEST_P(PixelBlit, CopiesAndFillsGiveSdlsArithmeticForEveryPixel) {
     std::vector<uint32_t> picture(PW * PH), before(W * H);
     for (auto& px : picture) px = RandomPixel(rng);
     for (auto& px : before) px = RandomPixel(rng);
-    const PixelRect rect{3, 2, 19, 6};
-    std::vector<int> rows(rect.h), columns(rect.w);
-    for (int y = 0; y < rect.h; ++y) rows[y] = (y * PH) / rect.h;
-    for (int x = 0; x < rect.w; ++x) columns[x] = PW - 1 - (x * PW) / rect.w;
+    for (const bool scaled : {true, false}) {
+        const PixelRect rect{3, 2, scaled ? 19 : PW - 2, 6};
+        std::vector<int> rows(rect.h), columns(rect.w);
+        for (int y = 0; y < rect.h; ++y) rows[y] = (y * PH) / rect.h;
+        for (int x = 0; x < rect.w; ++x) columns[x] = scaled ? PW - 1 - (x * PW) / rect.w : x + 2;
 
-    std::vector<uint32_t> out = before;
-    CopyPixels({out.data(), W, W, H}, rect, {picture.data(), PW, PW, PH}, rows.data(), columns.data(), paint);
-    std::vector<uint32_t> filled = before;
-    FillPixels({filled.data(), W, W, H}, rect, paint);
-    const uint32_t colour = (static_cast<uint32_t>(paint.a) << 24) | 0xFFFFFFu;  // the paint's own colour
-    PixelPaint fill = paint;
-    fill.a = 255;
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            const bool inside = x >= rect.x && x < rect.x + rect.w && y >= rect.y && y < rect.y + rect.h;
-            const uint32_t d = before[y * W + x];
-            const uint32_t copied =
-                inside ? Reference(picture[rows[y - rect.y] * PW + columns[x - rect.x]], d, paint) : d;
-            ASSERT_EQ(out[y * W + x], copied) << "copy at " << x << ", " << y;
-            const uint32_t painted = inside ? Reference(colour, d, fill) : d;
-            ASSERT_EQ(filled[y * W + x], painted) << "fill at " << x << ", " << y;
-        }
+        std::vector<uint32_t> out = before;
+        CopyPixels({out.data(), W, W, H}, rect, {picture.data(), PW, PW, PH}, rows.data(), columns.data(),
+                   paint);
+        std::vector<uint32_t> filled = before;
+        FillPixels({filled.data(), W, W, H}, rect, paint);
+        const uint32_t colour = (static_cast<uint32_t>(paint.a) << 24) | 0xFFFFFFu;  // the paint's own colour
+        PixelPaint fill = paint;
+        fill.a = 255;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const bool inside = x >= rect.x && x < rect.x + rect.w && y >= rect.y && y < rect.y + rect.h;
+                const uint32_t d = before[y * W + x];
+                const uint32_t copied =
+                    inside ? Reference(picture[rows[y - rect.y] * PW + columns[x - rect.x]], d, paint) : d;
+                ASSERT_EQ(out[y * W + x], copied)
+                    << "copy at " << x << ", " << y << (scaled ? " scaled" : "");
+                const uint32_t painted = inside ? Reference(colour, d, fill) : d;
+                ASSERT_EQ(filled[y * W + x], painted) << "fill at " << x << ", " << y;
+            }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Paints, PixelBlit,
