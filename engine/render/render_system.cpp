@@ -86,6 +86,7 @@ struct RenderSystem::Impl : GeometrySink {
     DrawList::Stats lastStats;
     Viewport vp;
     std::vector<SDL_Vertex> sdlVertices;
+    std::vector<RasterVertex> rasterVertices;
     bool reportedRejection = false;
     bool software = false;
 
@@ -190,6 +191,7 @@ struct RenderSystem::Impl : GeometrySink {
     // queue, by one call of that size with nothing to draw.
     void Reserve() {
         sdlVertices.assign(DrawList::BATCH_VERTICES, SDL_Vertex{{-1, -1}, {0, 0, 0, 0}, {0, 0}});
+        rasterVertices.reserve(DrawList::BATCH_VERTICES);
         std::vector<int> indices(DrawList::BATCH_INDICES, 0);
         const Upload* up = UploadFor(white.get());
         SDL_RenderGeometry(renderer, up ? up->texture : nullptr, sdlVertices.data(), DrawList::BATCH_VERTICES,
@@ -423,23 +425,26 @@ struct RenderSystem::Impl : GeometrySink {
         bool solid = up->opaque;
         for (int i = 0; i < n && solid; ++i) solid = v[i].color.a >= 1.0f;
         const float refH = static_cast<float>(REFERENCE_HEIGHT);
-        auto corner = [&](int i) {
+        rasterVertices.resize(static_cast<size_t>(n));  // within its reserve: batches are bounded
+        for (int i = 0; i < n; ++i) {
             const DrawVertex& d = v[i];
-            return RasterVertex{vp.x + d.position.x * vp.scale,
-                                vp.y + (refH - d.position.y) * vp.scale,
-                                d.uv.x,
-                                d.uv.y,
-                                ToByte(d.color.r),
-                                ToByte(d.color.g),
-                                ToByte(d.color.b),
-                                ToByte(d.color.a)};
-        };
+            rasterVertices[static_cast<size_t>(i)] = {vp.x + d.position.x * vp.scale,
+                                                      vp.y + (refH - d.position.y) * vp.scale,
+                                                      d.uv.x,
+                                                      d.uv.y,
+                                                      ToByte(d.color.r),
+                                                      ToByte(d.color.g),
+                                                      ToByte(d.color.b),
+                                                      ToByte(d.color.a)};
+        }
         const PixelRect within{clip.x, clip.y, clip.w, clip.h};
         for (int i = 0; i + 2 < m; i += 3) {
             if (idx[i] < 0 || idx[i + 1] < 0 || idx[i + 2] < 0 || idx[i] >= n || idx[i + 1] >= n ||
                 idx[i + 2] >= n)
                 continue;
-            const RasterVertex a = corner(idx[i]), b = corner(idx[i + 1]), c = corner(idx[i + 2]);
+            const RasterVertex &a = rasterVertices[static_cast<size_t>(idx[i])],
+                               &b = rasterVertices[static_cast<size_t>(idx[i + 1])],
+                               &c = rasterVertices[static_cast<size_t>(idx[i + 2])];
             framePixels += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
             RasterTriangle(out, within, up->picture, a, b, c, !solid);
         }
@@ -579,6 +584,9 @@ RenderSystem::RenderSystem(Engine& engine, RenderConfig config)
     SDL_RendererInfo info;
     impl_->software = impl_->config.headless || (SDL_GetRendererInfo(impl_->renderer, &info) == 0 &&
                                                  (info.flags & SDL_RENDERER_SOFTWARE));
+    // A framebuffer of another layout (a 16-bit display) is left to SDL's own drawing.
+    PixelTarget px;
+    if (impl_->software && !impl_->OutputPixels(px)) impl_->software = false;
     impl_->Reserve();
     engine.config().screenWidth = REFERENCE_WIDTH;
     engine.config().screenHeight = REFERENCE_HEIGHT;

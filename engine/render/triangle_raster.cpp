@@ -14,8 +14,9 @@ constexpr int64_t SUB = 256;                 // corner positions in 1/256 pixel
 constexpr int64_t LIMIT = int64_t{1} << 26;  // ±262144 pixels: every product below fits 64 bits
 
 int64_t Snap(float v) {
-    const double s = std::round(static_cast<double>(v) * SUB);
-    return static_cast<int64_t>(std::clamp(s, static_cast<double>(-LIMIT), static_cast<double>(LIMIT)));
+    const double s =
+        std::clamp(static_cast<double>(v) * SUB, static_cast<double>(-LIMIT), static_cast<double>(LIMIT));
+    return static_cast<int64_t>(s + (s >= 0 ? 0.5 : -0.5));  // NaN never reaches here
 }
 
 int64_t FloorDiv(int64_t n, int64_t d) {  // d > 0
@@ -27,47 +28,60 @@ int64_t FloorDiv(int64_t n, int64_t d) {  // d > 0
 // inside exactly one of them, whose edge function is the other's negated.
 struct Edge {
     int64_t a, b, c;
-    double across;  // −1 / (a × SUB): how far along a row E = 0 lies, per unit of E
-    Edge(int64_t x0, int64_t y0, int64_t x1, int64_t y1)
-        : a(y0 - y1),
-          b(x1 - x0),
-          c(-(a * x0 + b * y0)),
-          across(a != 0 ? -1.0 / static_cast<double>(a * SUB) : 0) {
+    Edge(int64_t x0, int64_t y0, int64_t x1, int64_t y1) : a(y0 - y1), b(x1 - x0), c(-(a * x0 + b * y0)) {
         if (a < 0 || (a == 0 && b < 0)) c += 1;
     }
-    // Narrows [lo, hi] to the pixels of row `sy` (their corner's y) whose corner x = (px + 1) × SUB
-    // is inside. The bound is estimated in floating point and settled with exact integers.
-    void Clip(int64_t sy, int64_t& lo, int64_t& hi) const {
-        const int64_t step = a * SUB, atZero = a * SUB + b * sy + c;  // E at px = 0
-        auto inside = [&](int64_t px) { return step * px + atZero > 0; };
+};
+
+// The pixels of a row that an edge keeps inside, walked down the rows with exact integers: on row
+// py the pixel corners x = (px + 1) × SUB inside are px ≥ bound (edges with the inside to their
+// right), px ≤ bound (inside to their left), or all or none (horizontal edges). The division
+// that finds the bound is made once; each row then moves it by a quotient and a remainder.
+class EdgeWalk {
+public:
+    EdgeWalk(const Edge& e, int64_t sy) {
+        const int64_t step = e.a * SUB, atZero = e.a * SUB + e.b * sy + e.c;  // E at px = 0
+        perRow_ = e.b * SUB;
         if (step == 0) {
-            if (atZero <= 0) hi = lo - 1;
+            side_ = 0;
+            bound_ = atZero;
             return;
         }
-        const double edge = static_cast<double>(atZero) * across;
-        // A pixel's margin either side keeps the estimate's rounding out of the quick answers.
-        if (step > 0) {  // inside from the first px past `edge` on
-            if (edge < static_cast<double>(lo) - 1) return;
-            if (edge > static_cast<double>(hi) + 1) {
-                hi = lo - 1;
-                return;
-            }
-            int64_t first = static_cast<int64_t>(std::floor(edge)) + 1;
-            while (inside(first - 1)) --first;
-            while (!inside(first)) ++first;
-            lo = std::max(lo, first);
-        } else {  // inside up to the last px before `edge`
-            if (edge > static_cast<double>(hi) + 1) return;
-            if (edge < static_cast<double>(lo) - 1) {
-                hi = lo - 1;
-                return;
-            }
-            int64_t last = static_cast<int64_t>(std::ceil(edge)) - 1;
-            while (inside(last + 1)) ++last;
-            while (!inside(last)) --last;
-            hi = std::min(hi, last);
+        side_ = step > 0 ? 1 : -1;
+        divisor_ = step > 0 ? step : -step;
+        // Inside when px > −atZero / step (step > 0), or px < atZero / −step.
+        const int64_t n = step > 0 ? -atZero : atZero - 1;
+        bound_ = FloorDiv(n, divisor_);
+        rem_ = n - bound_ * divisor_;
+        const int64_t move = step > 0 ? -perRow_ : perRow_;
+        rowQuot_ = FloorDiv(move, divisor_);
+        rowRem_ = move - rowQuot_ * divisor_;
+        if (step > 0) ++bound_;  // the first pixel past the edge
+    }
+    void Narrow(int64_t& lo, int64_t& hi) const {
+        if (side_ > 0)
+            lo = std::max(lo, bound_);
+        else if (side_ < 0)
+            hi = std::min(hi, bound_);
+        else if (bound_ <= 0)
+            hi = lo - 1;
+    }
+    void NextRow() {
+        if (side_ == 0) {
+            bound_ += perRow_;
+            return;
+        }
+        bound_ += rowQuot_;
+        rem_ += rowRem_;
+        if (rem_ >= divisor_) {
+            rem_ -= divisor_;
+            ++bound_;
         }
     }
+
+private:
+    int side_;
+    int64_t bound_, rem_ = 0, divisor_ = 1, rowQuot_ = 0, rowRem_ = 0, perRow_;
 };
 
 // An attribute as a plane over the output: value at (x, y) = at + dx (x − x0) + dy (y − y0).
@@ -177,31 +191,36 @@ void RasterTriangle(const PixelTarget& target, const PixelRect& clip, const Pixe
     const double det = setup.ex1 * setup.ey2 - setup.ex2 * setup.ey1;
     if (det == 0) return;
     setup.inv = 1.0 / det;
+    const bool varying = a.r != b->r || a.r != c->r || a.g != b->g || a.g != c->g || a.b != b->b ||
+                         a.b != c->b || a.a != b->a || a.a != c->a;
+    const bool modulate = (a.r & a.g & a.b & a.a) != 255;
     const double w = picture.width, h = picture.height;
+    const Plane none{0, 0, 0};
     Spans s{target,
             picture,
             setup,
             setup.Of(a.u * w, b->u * w, c->u * w),
             setup.Of(a.v * h, b->v * h, c->v * h),
-            setup.Of(a.r, b->r, c->r),
-            setup.Of(a.g, b->g, c->g),
-            setup.Of(a.b, b->b, c->b),
-            setup.Of(a.a, b->a, c->a),
+            varying ? setup.Of(a.r, b->r, c->r) : none,
+            varying ? setup.Of(a.g, b->g, c->g) : none,
+            varying ? setup.Of(a.b, b->b, c->b) : none,
+            varying ? setup.Of(a.a, b->a, c->a) : none,
             a.r,
             a.g,
             a.b,
             a.a};
-    const bool varying = a.r != b->r || a.r != c->r || a.g != b->g || a.g != c->g || a.b != b->b ||
-                         a.b != c->b || a.a != b->a || a.a != c->a;
-    const bool modulate = (a.r & a.g & a.b & a.a) != 255;
     const SpanFn span = PickSpan(modulate, blend, varying);
+    const int64_t sy = (firstRow + 1) * SUB;
+    EdgeWalk w0(e0, sy), w1(e1, sy), w2(e2, sy);
     for (int64_t py = firstRow; py <= lastRow; ++py) {
-        const int64_t sy = (py + 1) * SUB;
         int64_t lo = clip.x, hi = clip.x + clip.w - 1;
-        e0.Clip(sy, lo, hi);
-        e1.Clip(sy, lo, hi);
-        e2.Clip(sy, lo, hi);
+        w0.Narrow(lo, hi);
+        w1.Narrow(lo, hi);
+        w2.Narrow(lo, hi);
         if (lo <= hi) span(s, static_cast<int>(py), static_cast<int>(lo), static_cast<int>(hi));
+        w0.NextRow();
+        w1.NextRow();
+        w2.NextRow();
     }
 }
 
