@@ -194,6 +194,10 @@ void DrawList::AddPiece(const DrawVertex* vertices, int count) {
         Emit(p.v, p.n, tu, tv);
         return;
     }
+    if (sink_ && sink_->RepeatsTextures()) {
+        Emit(p.v, p.n, std::floor(u0), std::floor(v0), false);
+        return;
+    }
     Slice(p, U, 1.0f, [&](const Poly& column) {
         Slice(column, V, 1.0f, [&](const Poly& cell) {
             float a0, a1, b0, b1;
@@ -204,7 +208,7 @@ void DrawList::AddPiece(const DrawVertex* vertices, int count) {
     });
 }
 
-void DrawList::Emit(const DrawVertex* poly, int count, float tileU, float tileV) {
+void DrawList::Emit(const DrawVertex* poly, int count, float tileU, float tileV, bool clamp) {
     if (batchVertices_.size() + static_cast<size_t>(count) > BATCH_VERTICES ||
         batchIndices_.size() + 3 * static_cast<size_t>(count) > BATCH_INDICES)
         Flush();
@@ -212,8 +216,8 @@ void DrawList::Emit(const DrawVertex* poly, int count, float tileU, float tileV)
     for (int i = 0; i < count; ++i) {
         DrawVertex v = poly[i];
         if (batchTexture_) {
-            v.uv.x = Mathf::Clamp01(v.uv.x - tileU);
-            v.uv.y = Mathf::Clamp01(v.uv.y - tileV);
+            v.uv.x = clamp ? Mathf::Clamp01(v.uv.x - tileU) : v.uv.x - tileU;
+            v.uv.y = clamp ? Mathf::Clamp01(v.uv.y - tileV) : v.uv.y - tileV;
         } else {
             v.uv = {0, 0};
         }

@@ -25,7 +25,8 @@ struct RectQuad {
     Color color;
 };
 
-// Receives finished batches: every uv lies within 0..1. Returns false when the call was refused.
+// Receives finished batches: every uv lies within 0..1 (unless the sink repeats textures itself).
+// Returns false when the call was refused.
 class GeometrySink {
 public:
     virtual ~GeometrySink() = default;
@@ -36,6 +37,9 @@ public:
     // have it drawn as triangles after all.
     virtual bool TakesRects() const { return false; }
     virtual bool SubmitRect(const Texture* /*texture*/, const RectQuad& /*quad*/) { return false; }
+    // A sink that repeats textures itself takes triangles whose uv run past 0..1 (shifted so that
+    // their smallest lies in 0..1) instead of their pieces cut at every tile line.
+    virtual bool RepeatsTextures() const { return false; }
 };
 
 class DrawList {
@@ -81,7 +85,7 @@ private:
     bool TryRect(const Texture* texture, const DrawVertex* vertices, const int* indices);
     void AddTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c);
     void AddPiece(const DrawVertex* vertices, int count);
-    void Emit(const DrawVertex* poly, int count, float tileU, float tileV);
+    void Emit(const DrawVertex* poly, int count, float tileU, float tileV, bool clamp = true);
 
     GeometrySink* sink_;
     const Texture* batchTexture_ = nullptr;

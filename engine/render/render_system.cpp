@@ -289,6 +289,7 @@ struct RenderSystem::Impl : GeometrySink {
     // each output pixel they cover, several times cheaper than SDL's triangles (which also
     // stretch a picture by one texel and restart their mapping in every 128-pixel piece).
     bool TakesRects() const override { return software; }
+    bool RepeatsTextures() const override { return software; }
     bool SubmitRect(const Texture* texture, const RectQuad& q) override {
         PixelTarget out;
         if (!OutputPixels(out)) return false;

@@ -116,13 +116,26 @@ struct Spans {
     const Setup& setup;
     Plane u, v, r, g, b, a;
     uint32_t cr, cg, cb, ca;  // the one colour, when the corners agree
+    bool repeat;              // uv beyond 0..1: the picture repeats
 };
+
+// A texel coordinate brought into the picture once (repeating) at the start of a span.
+inline float Wrapped(float t, int size) {
+    const float n = static_cast<float>(size);
+    t = std::fmod(t, n);
+    return t < 0 ? t + n : t;
+}
 
 template <bool MODULATE, bool BLEND, bool VARYING>
 void Span(const Spans& s, int py, int x0, int x1) {
     const double cx = x0 + 0.5, cy = py + 0.5;
     float u = s.setup.At(s.u, cx, cy), v = s.setup.At(s.v, cx, cy);
     const float du = static_cast<float>(s.u.dx), dv = static_cast<float>(s.v.dx);
+    const float w = static_cast<float>(s.picture.width), h = static_cast<float>(s.picture.height);
+    if (s.repeat) {
+        u = Wrapped(u, s.picture.width);
+        v = Wrapped(v, s.picture.height);
+    }
     float r = 0, g = 0, b = 0, a = 0;
     if (VARYING) {
         r = s.setup.At(s.r, cx, cy);
@@ -148,6 +161,10 @@ void Span(const Spans& s, int py, int x0, int x1) {
         }
         u += du;
         v += dv;
+        if (s.repeat) {  // a step is under a whole picture but for wild tiling (then clamped)
+            u = u >= w ? u - w : (u < 0 ? u + w : u);
+            v = v >= h ? v - h : (v < 0 ? v + h : v);
+        }
     }
 }
 
@@ -208,7 +225,9 @@ void RasterTriangle(const PixelTarget& target, const PixelRect& clip, const Pixe
             a.r,
             a.g,
             a.b,
-            a.a};
+            a.a,
+            std::max({a.u, b->u, c->u}) > 1 || std::min({a.u, b->u, c->u}) < 0 ||
+                std::max({a.v, b->v, c->v}) > 1 || std::min({a.v, b->v, c->v}) < 0};
     const SpanFn span = PickSpan(modulate, blend, varying);
     const int64_t sy = (firstRow + 1) * SUB;
     EdgeWalk w0(e0, sy), w1(e1, sy), w2(e2, sy);

@@ -16,7 +16,7 @@ namespace engine {
 
 struct RasterVertex {
     float x, y;  // output pixels, y down
-    float u, v;  // 0..1 across the picture
+    float u, v;  // 0..1 across the picture; beyond, it repeats
     uint8_t r, g, b, a;
 };
 

@@ -97,7 +97,8 @@ TEST(TriangleRaster, ARectangleOfTwoTrianglesCoversItsTruncatedPixels) {
     }
 }
 
-// Texels are sampled nearest at pixel centres; degenerate and broken triangles draw nothing.
+// Texels are sampled nearest at pixel centres, repeating beyond 0..1; degenerate and broken
+// triangles draw nothing.
 TEST(TriangleRaster, SamplesTexelsAtPixelCentresAndSkipsBrokenInput) {
     const uint32_t texels[4] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFFFFu};  // 2 × 2
     const PixelPicture picture{texels, 2, 2, 2};
@@ -114,6 +115,14 @@ TEST(TriangleRaster, SamplesTexelsAtPixelCentresAndSkipsBrokenInput) {
     EXPECT_EQ(c.px[17 * W + 10], texels[2]);
     EXPECT_EQ(c.px[17 * W + 17], texels[3]);
     EXPECT_EQ(c.px[18 * W + 18], BLACK);
+
+    // uv past 0..1 repeat the picture, on both sides of 0.
+    Canvas tiled;
+    RasterTriangle(tiled.target(), {0, 0, W, H}, picture, v(0, 0, -1, 0), v(16, 0, 3, 0), v(16, 4, 3, 0.5f),
+                   false);
+    RasterTriangle(tiled.target(), {0, 0, W, H}, picture, v(0, 0, -1, 0), v(16, 4, 3, 0.5f),
+                   v(0, 4, -1, 0.5f), false);
+    for (int x = 0; x < 16; ++x) EXPECT_EQ(tiled.px[2 * W + x], texels[(x / 2) % 2]) << x;
 
     Canvas untouched;
     const float nan = std::nanf("");
