@@ -59,10 +59,37 @@ inline __m128i PaintLanes(const PixelPaint& p) {
 }
 #endif
 
-template <bool TINT, bool FADE, bool BLEND>
+// One run of output pixels from source pixels in[columns[x]], or in[x] when CONTIGUOUS.
+template <bool MODULATE, bool BLEND, bool CONTIGUOUS>
+void PaintRun(uint32_t* out, const uint32_t* in, const int* columns, int n, const PixelPaint& p) {
+    auto at = [&](int x) { return CONTIGUOUS ? in[x] : in[columns[x]]; };
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i paint = PaintLanes(p);
+    for (; x + 4 <= n; x += 4) {
+        const __m128i s = CONTIGUOUS ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x))
+                                     : _mm_set_epi32(static_cast<int>(at(x + 3)), static_cast<int>(at(x + 2)),
+                                                     static_cast<int>(at(x + 1)), static_cast<int>(at(x)));
+        if (!MODULATE) {
+            // Untinted and unfaded: four clear texels leave the output alone, four opaque ones
+            // (or any, unblended) are stored as they are.
+            const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), _mm_setzero_si128()));
+            if (BLEND && clear == 0xFFFF) continue;
+            const int solid = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), _mm_set1_epi32(255)));
+            if (!BLEND || solid == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), s);
+                continue;
+            }
+        }
+        Put4<MODULATE, BLEND>(out + x, s, paint);
+    }
+#endif
+    for (; x < n; ++x) out[x] = Paint<MODULATE, BLEND>(at(x), p.r, p.g, p.b, p.a, out[x]);
+}
+
+template <bool MODULATE, bool BLEND>
 void CopyRows(const PixelTarget& target, const PixelRect& rect, const PixelPicture& picture, const int* rows,
               const int* columns, const PixelPaint& p) {
-    constexpr bool MODULATE = TINT || FADE;
     // An unscaled, unmirrored copy reads its rows as they are stored.
     bool contiguous = true;
     for (int x = 1; x < rect.w && contiguous; ++x) contiguous = columns[x] == columns[x - 1] + 1;
@@ -73,39 +100,18 @@ void CopyRows(const PixelTarget& target, const PixelRect& rect, const PixelPictu
         if (!BLEND && y > 0 && rows[y] == rows[y - 1]) {
             // Stored, not blended: a row that samples the row above's texels repeats its pixels.
             std::memcpy(out, out - target.pitch, rowBytes);
-            continue;
-        }
-        if (!BLEND && !MODULATE && contiguous) {
+        } else if (!BLEND && !MODULATE && contiguous) {
             std::memcpy(out, in + columns[0], rowBytes);
-            continue;
+        } else if (contiguous) {
+            PaintRun<MODULATE, BLEND, true>(out, in + columns[0], nullptr, rect.w, p);
+        } else {
+            PaintRun<MODULATE, BLEND, false>(out, in, columns, rect.w, p);
         }
-        int x = 0;
-#if defined(__SSE2__)
-        const __m128i paint = PaintLanes(p);
-        for (; x + 4 <= rect.w; x += 4) {
-            const __m128i s = contiguous ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + columns[x]))
-                                         : _mm_set_epi32(static_cast<int>(in[columns[x + 3]]),
-                                                         static_cast<int>(in[columns[x + 2]]),
-                                                         static_cast<int>(in[columns[x + 1]]),
-                                                         static_cast<int>(in[columns[x]]));
-            if (!MODULATE) {
-                // Untinted and unfaded: four clear texels leave the output alone, four opaque
-                // ones (or any, unblended) are stored as they are.
-                const int clear =
-                    _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), _mm_setzero_si128()));
-                if (BLEND && clear == 0xFFFF) continue;
-                const int solid =
-                    _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), _mm_set1_epi32(255)));
-                if (!BLEND || solid == 0xFFFF) {
-                    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), s);
-                    continue;
-                }
-            }
-            Put4<MODULATE, BLEND>(out + x, s, paint);
-        }
-#endif
-        for (; x < rect.w; ++x) out[x] = Paint<MODULATE, BLEND>(in[columns[x]], p.r, p.g, p.b, p.a, out[x]);
     }
+}
+
+bool Modulates(const PixelPaint& p) {
+    return (p.r & p.g & p.b & p.a) != 255;
 }
 
 }  // namespace
@@ -153,26 +159,21 @@ void FillPixels(const PixelTarget& target, const PixelRect& rect, const PixelPai
 void CopyPixels(const PixelTarget& target, const PixelRect& rect, const PixelPicture& picture,
                 const int* rows, const int* columns, const PixelPaint& p) {
     if (rect.w <= 0 || rect.h <= 0) return;
-    const bool tint = (p.r & p.g & p.b) != 255, fade = p.a != 255;
-    const int which = (tint ? 4 : 0) | (fade ? 2 : 0) | (p.blend ? 1 : 0);
-    switch (which) {
-        case 0:
-            return CopyRows<false, false, false>(target, rect, picture, rows, columns, p);
-        case 1:
-            return CopyRows<false, false, true>(target, rect, picture, rows, columns, p);
-        case 2:
-            return CopyRows<false, true, false>(target, rect, picture, rows, columns, p);
-        case 3:
-            return CopyRows<false, true, true>(target, rect, picture, rows, columns, p);
-        case 4:
-            return CopyRows<true, false, false>(target, rect, picture, rows, columns, p);
-        case 5:
-            return CopyRows<true, false, true>(target, rect, picture, rows, columns, p);
-        case 6:
-            return CopyRows<true, true, false>(target, rect, picture, rows, columns, p);
-        default:
-            return CopyRows<true, true, true>(target, rect, picture, rows, columns, p);
-    }
+    const bool modulate = Modulates(p);
+    if (modulate)
+        return p.blend ? CopyRows<true, true>(target, rect, picture, rows, columns, p)
+                       : CopyRows<true, false>(target, rect, picture, rows, columns, p);
+    return p.blend ? CopyRows<false, true>(target, rect, picture, rows, columns, p)
+                   : CopyRows<false, false>(target, rect, picture, rows, columns, p);
+}
+
+void PaintPixels(uint32_t* out, const uint32_t* source, int count, const PixelPaint& p) {
+    if (count <= 0) return;
+    if (Modulates(p))
+        return p.blend ? PaintRun<true, true, true>(out, source, nullptr, count, p)
+                       : PaintRun<true, false, true>(out, source, nullptr, count, p);
+    return p.blend ? PaintRun<false, true, true>(out, source, nullptr, count, p)
+                   : PaintRun<false, false, true>(out, source, nullptr, count, p);
 }
 
 }  // namespace engine

@@ -43,4 +43,7 @@ void FillPixels(const PixelTarget& target, const PixelRect& rect, const PixelPai
 void CopyPixels(const PixelTarget& target, const PixelRect& rect, const PixelPicture& picture,
                 const int* rows, const int* columns, const PixelPaint& paint);
 
+// Paints `count` source pixels over (or onto) the `count` pixels at `out`: one run of a copy.
+void PaintPixels(uint32_t* out, const uint32_t* source, int count, const PixelPaint& paint);
+
 }  // namespace engine

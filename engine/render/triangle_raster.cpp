@@ -19,8 +19,13 @@ int64_t Snap(float v) {
     return static_cast<int64_t>(s + (s >= 0 ? 0.5 : -0.5));  // NaN never reaches here
 }
 
-int64_t FloorDiv(int64_t n, int64_t d) {  // d > 0
-    return n >= 0 ? n / d : -((-n + d - 1) / d);
+// floor(n / d) for d > 0, |n| < 2^56: estimated in floating point, where a 64-bit integer
+// division costs several times more, and settled exactly.
+int64_t FloorDiv(int64_t n, int64_t d) {
+    int64_t q = static_cast<int64_t>(static_cast<double>(n) / static_cast<double>(d));
+    while (q * d > n) --q;
+    while ((q + 1) * d <= n) ++q;
+    return q;
 }
 
 // E(x, y) = a x + b y + c is positive inside (points in 1/256 pixel). Points on a right or bottom
@@ -53,9 +58,13 @@ public:
         const int64_t n = step > 0 ? -atZero : atZero - 1;
         bound_ = FloorDiv(n, divisor_);
         rem_ = n - bound_ * divisor_;
-        const int64_t move = step > 0 ? -perRow_ : perRow_;
-        rowQuot_ = FloorDiv(move, divisor_);
-        rowRem_ = move - rowQuot_ * divisor_;
+        // A row moves n by ∓b × SUB: by floor(∓b / |a|) pixels and a remainder, both SUB apart.
+        const int32_t move = static_cast<int32_t>(step > 0 ? -e.b : e.b),
+                      across = static_cast<int32_t>(divisor_ / SUB);
+        int32_t quot = move / across;
+        if (quot * across > move) --quot;
+        rowQuot_ = quot;
+        rowRem_ = static_cast<int64_t>(move - quot * across) * SUB;
         if (step > 0) ++bound_;  // the first pixel past the edge
     }
     void Narrow(int64_t& lo, int64_t& hi) const {
@@ -126,54 +135,70 @@ inline float Wrapped(float t, int size) {
     return t < 0 ? t + n : t;
 }
 
-template <bool MODULATE, bool BLEND, bool VARYING>
-void Span(const Spans& s, int py, int x0, int x1) {
-    const double cx = x0 + 0.5, cy = py + 0.5;
-    float u = s.setup.At(s.u, cx, cy), v = s.setup.At(s.v, cx, cy);
-    const float du = static_cast<float>(s.u.dx), dv = static_cast<float>(s.v.dx);
-    const float w = static_cast<float>(s.picture.width), h = static_cast<float>(s.picture.height);
-    if (s.repeat) {
-        u = Wrapped(u, s.picture.width);
-        v = Wrapped(v, s.picture.height);
-    }
-    float r = 0, g = 0, b = 0, a = 0;
-    if (VARYING) {
-        r = s.setup.At(s.r, cx, cy);
-        g = s.setup.At(s.g, cx, cy);
-        b = s.setup.At(s.b, cx, cy);
-        a = s.setup.At(s.a, cx, cy);
-    }
-    const float dr = static_cast<float>(s.r.dx), dg = static_cast<float>(s.g.dx),
-                db = static_cast<float>(s.b.dx), da = static_cast<float>(s.a.dx);
-    uint32_t* out = s.target.pixels + static_cast<ptrdiff_t>(py) * s.target.pitch;
-    const PixelPicture& pic = s.picture;
-    for (int x = x0; x <= x1; ++x) {
+// Texel coordinates along a span, wrapped into the picture when it repeats.
+struct Walk {
+    float u, v, du, dv, w, h;
+    bool repeat;
+    uint32_t Next(const PixelPicture& pic) {
         const uint32_t texel =
             pic.pixels[static_cast<ptrdiff_t>(Texel(v, pic.height)) * pic.pitch + Texel(u, pic.width)];
-        if (VARYING) {
-            out[x] = Paint<true, BLEND>(texel, Byte(r), Byte(g), Byte(b), Byte(a), out[x]);
-            r += dr;
-            g += dg;
-            b += db;
-            a += da;
-        } else {
-            out[x] = Paint<MODULATE, BLEND>(texel, s.cr, s.cg, s.cb, s.ca, out[x]);
-        }
         u += du;
         v += dv;
-        if (s.repeat) {  // a step is under a whole picture but for wild tiling (then clamped)
+        if (repeat) {  // a step is under a whole picture but for wild tiling (then clamped)
             u = u >= w ? u - w : (u < 0 ? u + w : u);
             v = v >= h ? v - h : (v < 0 ? v + h : v);
         }
+        return texel;
+    }
+};
+
+template <bool VARYING, bool BLEND>
+void Span(const Spans& s, int py, int x0, int x1) {
+    const double cx = x0 + 0.5, cy = py + 0.5;
+    const PixelPicture& pic = s.picture;
+    Walk walk{s.setup.At(s.u, cx, cy),
+              s.setup.At(s.v, cx, cy),
+              static_cast<float>(s.u.dx),
+              static_cast<float>(s.v.dx),
+              static_cast<float>(pic.width),
+              static_cast<float>(pic.height),
+              s.repeat};
+    if (s.repeat) {
+        walk.u = Wrapped(walk.u, pic.width);
+        walk.v = Wrapped(walk.v, pic.height);
+    }
+    uint32_t* out = s.target.pixels + static_cast<ptrdiff_t>(py) * s.target.pitch;
+    if (!VARYING) {
+        // One colour: the texels are gathered, then painted as a copy paints a run.
+        const PixelPaint paint{static_cast<uint8_t>(s.cr), static_cast<uint8_t>(s.cg),
+                               static_cast<uint8_t>(s.cb), static_cast<uint8_t>(s.ca), BLEND};
+        constexpr int CHUNK = 64;
+        uint32_t texels[CHUNK];
+        for (int x = x0; x <= x1; x += CHUNK) {
+            const int n = std::min(CHUNK, x1 - x + 1);
+            for (int i = 0; i < n; ++i) texels[i] = walk.Next(pic);
+            PaintPixels(out + x, texels, n, paint);
+        }
+        return;
+    }
+    float r = s.setup.At(s.r, cx, cy), g = s.setup.At(s.g, cx, cy), b = s.setup.At(s.b, cx, cy),
+          a = s.setup.At(s.a, cx, cy);
+    const float dr = static_cast<float>(s.r.dx), dg = static_cast<float>(s.g.dx),
+                db = static_cast<float>(s.b.dx), da = static_cast<float>(s.a.dx);
+    for (int x = x0; x <= x1; ++x) {
+        out[x] = Paint<true, BLEND>(walk.Next(pic), Byte(r), Byte(g), Byte(b), Byte(a), out[x]);
+        r += dr;
+        g += dg;
+        b += db;
+        a += da;
     }
 }
 
 using SpanFn = void (*)(const Spans&, int, int, int);
 
-SpanFn PickSpan(bool modulate, bool blend, bool varying) {
-    if (varying) return blend ? Span<true, true, true> : Span<true, false, true>;
-    if (modulate) return blend ? Span<true, true, false> : Span<true, false, false>;
-    return blend ? Span<false, true, false> : Span<false, false, false>;
+SpanFn PickSpan(bool blend, bool varying) {
+    if (varying) return blend ? Span<true, true> : Span<true, false>;
+    return blend ? Span<false, true> : Span<false, false>;
 }
 
 }  // namespace
@@ -210,7 +235,6 @@ void RasterTriangle(const PixelTarget& target, const PixelRect& clip, const Pixe
     setup.inv = 1.0 / det;
     const bool varying = a.r != b->r || a.r != c->r || a.g != b->g || a.g != c->g || a.b != b->b ||
                          a.b != c->b || a.a != b->a || a.a != c->a;
-    const bool modulate = (a.r & a.g & a.b & a.a) != 255;
     const double w = picture.width, h = picture.height;
     const Plane none{0, 0, 0};
     Spans s{target,
@@ -228,7 +252,7 @@ void RasterTriangle(const PixelTarget& target, const PixelRect& clip, const Pixe
             a.a,
             std::max({a.u, b->u, c->u}) > 1 || std::min({a.u, b->u, c->u}) < 0 ||
                 std::max({a.v, b->v, c->v}) > 1 || std::min({a.v, b->v, c->v}) < 0};
-    const SpanFn span = PickSpan(modulate, blend, varying);
+    const SpanFn span = PickSpan(blend, varying);
     const int64_t sy = (firstRow + 1) * SUB;
     EdgeWalk w0(e0, sy), w1(e1, sy), w2(e2, sy);
     for (int64_t py = firstRow; py <= lastRow; ++py) {
