@@ -40,8 +40,9 @@ int WholeTexel(float uv, int size) {
     return std::fabs(t - r) <= 1e-3f ? static_cast<int>(r) : -1;
 }
 
+// Rounded to nearest as lround rounds, without its library call (a NaN counts as 0).
 Uint8 ToByte(float v) {
-    return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f));
+    return v > 0 ? static_cast<Uint8>(std::min(v, 1.0f) * 255.0f + 0.5f) : 0;
 }
 
 std::runtime_error SdlFailure(const char* what) {

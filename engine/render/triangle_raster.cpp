@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/render/pixel_math.hpp"
 
@@ -46,10 +47,12 @@ class EdgeWalk {
 public:
     EdgeWalk(const Edge& e, int64_t sy) {
         const int64_t step = e.a * SUB, atZero = e.a * SUB + e.b * sy + e.c;  // E at px = 0
-        perRow_ = e.b * SUB;
-        if (step == 0) {
+        const int64_t perRow = e.b * SUB;
+        if (step == 0) {  // E itself is the bound, moving by b × SUB a row, never carrying
             side_ = 0;
             bound_ = atZero;
+            rowQuot_ = perRow;
+            divisor_ = INT64_MAX;
             return;
         }
         side_ = step > 0 ? 1 : -1;
@@ -75,22 +78,18 @@ public:
         else if (bound_ <= 0)
             hi = lo - 1;
     }
+    // Without branches: whether the remainder carries is as good as random.
     void NextRow() {
-        if (side_ == 0) {
-            bound_ += perRow_;
-            return;
-        }
         bound_ += rowQuot_;
         rem_ += rowRem_;
-        if (rem_ >= divisor_) {
-            rem_ -= divisor_;
-            ++bound_;
-        }
+        const int64_t carry = rem_ >= divisor_ ? 1 : 0;
+        bound_ += carry;
+        rem_ -= carry * divisor_;
     }
 
 private:
     int side_;
-    int64_t bound_, rem_ = 0, divisor_ = 1, rowQuot_ = 0, rowRem_ = 0, perRow_;
+    int64_t bound_, rem_ = 0, divisor_ = 1, rowQuot_ = 0, rowRem_ = 0;
 };
 
 // An attribute as a plane over the output: value at (x, y) = at + dx (x − x0) + dy (y − y0).
@@ -130,9 +129,12 @@ struct Spans {
 
 // A texel coordinate brought into the picture once (repeating) at the start of a span.
 inline float Wrapped(float t, int size) {
-    const float n = static_cast<float>(size);
-    t = std::fmod(t, n);
-    return t < 0 ? t + n : t;
+    const float n = static_cast<float>(size), tiles = t / n;
+    if (!(std::fabs(tiles) < 1e9f)) return 0;  // wild tiling: clamped anyway
+    float whole = static_cast<float>(static_cast<int64_t>(tiles));
+    if (whole > tiles) whole -= 1;
+    t -= whole * n;
+    return t < 0 ? 0 : t;
 }
 
 // Texel coordinates along a span, wrapped into the picture when it repeats.
@@ -153,7 +155,7 @@ struct Walk {
 };
 
 template <bool VARYING, bool BLEND>
-void Span(const Spans& s, int py, int x0, int x1) {
+inline void Span(const Spans& s, int py, int x0, int x1) {
     const double cx = x0 + 0.5, cy = py + 0.5;
     const PixelPicture& pic = s.picture;
     Walk walk{s.setup.At(s.u, cx, cy),
@@ -172,6 +174,13 @@ void Span(const Spans& s, int py, int x0, int x1) {
         // One colour: the texels are gathered, then painted as a copy paints a run.
         const PixelPaint paint{static_cast<uint8_t>(s.cr), static_cast<uint8_t>(s.cg),
                                static_cast<uint8_t>(s.cb), static_cast<uint8_t>(s.ca), BLEND};
+        if (x1 - x0 < 3) {  // a sliver's few pixels: not worth a run
+            const bool modulate = (s.cr & s.cg & s.cb & s.ca) != 255;
+            for (int x = x0; x <= x1; ++x)
+                out[x] = modulate ? Paint<true, BLEND>(walk.Next(pic), s.cr, s.cg, s.cb, s.ca, out[x])
+                                  : Paint<false, BLEND>(walk.Next(pic), 255, 255, 255, 255, out[x]);
+            return;
+        }
         constexpr int CHUNK = 64;
         uint32_t texels[CHUNK];
         for (int x = x0; x <= x1; x += CHUNK) {
@@ -194,11 +203,20 @@ void Span(const Spans& s, int py, int x0, int x1) {
     }
 }
 
-using SpanFn = void (*)(const Spans&, int, int, int);
-
-SpanFn PickSpan(bool blend, bool varying) {
-    if (varying) return blend ? Span<true, true> : Span<true, false>;
-    return blend ? Span<false, true> : Span<false, false>;
+template <bool VARYING, bool BLEND>
+void Rows(const Spans& s, EdgeWalk w0, EdgeWalk w1, EdgeWalk w2, int64_t firstRow, int64_t lastRow,
+          const PixelRect& clip) {
+    for (int64_t py = firstRow; py <= lastRow; ++py) {
+        int64_t lo = clip.x, hi = clip.x + clip.w - 1;
+        w0.Narrow(lo, hi);
+        w1.Narrow(lo, hi);
+        w2.Narrow(lo, hi);
+        if (lo <= hi)
+            Span<VARYING, BLEND>(s, static_cast<int>(py), static_cast<int>(lo), static_cast<int>(hi));
+        w0.NextRow();
+        w1.NextRow();
+        w2.NextRow();
+    }
 }
 
 }  // namespace
@@ -252,19 +270,14 @@ void RasterTriangle(const PixelTarget& target, const PixelRect& clip, const Pixe
             a.a,
             std::max({a.u, b->u, c->u}) > 1 || std::min({a.u, b->u, c->u}) < 0 ||
                 std::max({a.v, b->v, c->v}) > 1 || std::min({a.v, b->v, c->v}) < 0};
-    const SpanFn span = PickSpan(blend, varying);
     const int64_t sy = (firstRow + 1) * SUB;
-    EdgeWalk w0(e0, sy), w1(e1, sy), w2(e2, sy);
-    for (int64_t py = firstRow; py <= lastRow; ++py) {
-        int64_t lo = clip.x, hi = clip.x + clip.w - 1;
-        w0.Narrow(lo, hi);
-        w1.Narrow(lo, hi);
-        w2.Narrow(lo, hi);
-        if (lo <= hi) span(s, static_cast<int>(py), static_cast<int>(lo), static_cast<int>(hi));
-        w0.NextRow();
-        w1.NextRow();
-        w2.NextRow();
-    }
+    const EdgeWalk w0(e0, sy), w1(e1, sy), w2(e2, sy);
+    if (varying)
+        blend ? Rows<true, true>(s, w0, w1, w2, firstRow, lastRow, clip)
+              : Rows<true, false>(s, w0, w1, w2, firstRow, lastRow, clip);
+    else
+        blend ? Rows<false, true>(s, w0, w1, w2, firstRow, lastRow, clip)
+              : Rows<false, false>(s, w0, w1, w2, firstRow, lastRow, clip);
 }
 
 }  // namespace engine
