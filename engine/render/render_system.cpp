@@ -56,6 +56,8 @@ struct RenderSystem::Impl : GeometrySink {
     RenderConfig config;
     SDL_Window* window = nullptr;
     SDL_Surface* target = nullptr;  // headless only
+    // A software window whose framebuffer is not 32-bit: drawn here, then copied into it.
+    SDL_Surface* canvas = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlInputSource> input;
     bool ownsVideo = false;
@@ -115,6 +117,7 @@ struct RenderSystem::Impl : GeometrySink {
         uploads.clear();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (target) SDL_FreeSurface(target);
+        if (canvas) SDL_FreeSurface(canvas);
         if (window) SDL_DestroyWindow(window);
         if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
@@ -255,6 +258,7 @@ struct RenderSystem::Impl : GeometrySink {
     // Room for one copy as large as the output, made before the frame (a window's output
     // changes size with it) so that no frame allocates.
     void PrepareCopies() {
+        PrepareCanvas();
         int w, h;
         OutputSize(w, h);
         if (static_cast<int>(copyColumns.size()) < w) copyColumns.resize(static_cast<size_t>(w));
@@ -364,11 +368,32 @@ struct RenderSystem::Impl : GeometrySink {
     // The output's pixels, when they are laid out as the copies here write them.
     bool OutputPixels(PixelTarget& px) const {
         SDL_Surface* s = OutputSurface();
-        if (!s || !s->pixels || s->format->BytesPerPixel != 4 || s->format->Rmask != 0xFF0000u ||
-            s->format->Gmask != 0xFF00u || s->format->Bmask != 0xFFu || SDL_MUSTLOCK(s))
-            return false;
+        if (s && !Writable(s) && canvas && canvas->w == s->w && canvas->h == s->h) s = canvas;
+        if (!Writable(s)) return false;
         px = {static_cast<uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h};
         return true;
+    }
+
+    static bool Writable(const SDL_Surface* s) {
+        return s && s->pixels && s->format->BytesPerPixel == 4 && s->format->Rmask == 0xFF0000u &&
+               s->format->Gmask == 0xFF00u && s->format->Bmask == 0xFFu && !SDL_MUSTLOCK(s);
+    }
+
+    // The canvas follows the framebuffer's size (made again only when the window is resized).
+    void PrepareCanvas() {
+        SDL_Surface* s = window && software ? SDL_GetWindowSurface(window) : nullptr;
+        if (!s || Writable(s) || (canvas && canvas->w == s->w && canvas->h == s->h)) return;
+        if (canvas) SDL_FreeSurface(canvas);
+        canvas = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    }
+
+    // The canvas's picture into the framebuffer, in its format; the bars SDL drew stay.
+    void ShowCanvas() {
+        SDL_Surface* s = window && canvas ? SDL_GetWindowSurface(window) : nullptr;
+        if (!s || Writable(s) || canvas->w != s->w || canvas->h != s->h) return;
+        SDL_RenderFlush(renderer);
+        SDL_Rect from = clip, to = clip;
+        SDL_BlitSurface(canvas, &from, s, &to);
     }
 
     SDL_Surface* OutputSurface() const {
@@ -586,7 +611,8 @@ RenderSystem::RenderSystem(Engine& engine, RenderConfig config)
     SDL_RendererInfo info;
     impl_->software = impl_->config.headless || (SDL_GetRendererInfo(impl_->renderer, &info) == 0 &&
                                                  (info.flags & SDL_RENDERER_SOFTWARE));
-    // A framebuffer of another layout (a 16-bit display) is left to SDL's own drawing.
+    // A framebuffer of another layout (a 16-bit display) gets a canvas; without one, SDL draws.
+    impl_->PrepareCanvas();
     PixelTarget px;
     if (impl_->software && !impl_->OutputPixels(px)) impl_->software = false;
     impl_->Reserve();
@@ -604,6 +630,7 @@ RenderSystem::~RenderSystem() {
 
 void RenderSystem::Render() {
     impl_->DrawFrame();
+    impl_->ShowCanvas();
     if (impl_->config.headless) return;
     SDL_RenderPresent(impl_->renderer);
     impl_->ReportFrameRate();
@@ -662,6 +689,7 @@ Vector2 RenderSystem::NormalizedWindowToScreen(float x, float y) const {
 
 bool RenderSystem::Capture(std::vector<Color32>& pixels, int& width, int& height) {
     impl_->DrawFrame();
+    impl_->ShowCanvas();
     impl_->OutputSize(width, height);
     pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Color32{});
     if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) !=
