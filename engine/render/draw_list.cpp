@@ -7,8 +7,8 @@ namespace engine {
 
 namespace {
 
-// A convex piece of a triangle while it is being cut along grid lines: cutting by one band of
-// each of the four grids (screen x, screen y, u, v) adds at most two corners each.
+// A convex piece of a triangle while it is being cut along tile lines: cutting by one band of
+// each grid (u, v) adds at most two corners each.
 constexpr int MAX_POLY = 16;
 struct Poly {
     DrawVertex v[MAX_POLY];
@@ -131,10 +131,8 @@ bool DrawList::TryRect(const Texture* texture, const DrawVertex* v, const int* i
     const float a1 = area(idx[0], idx[1], idx[2]), a2 = area(idx[3], idx[4], idx[5]);
     const float whole = (x1 - x0) * (y1 - y0);
     if (a1 <= 0 || a2 <= 0 || std::fabs(a1 + a2 - whole) > whole * 1e-4f) return false;
-    if (texture) {
-        for (float t : {q.u0, q.u1, q.v0, q.v1})
-            if (!(t >= 0.0f && t <= 1.0f)) return false;
-    }
+    for (float t : {q.u0, q.u1, q.v0, q.v1})
+        if (!std::isfinite(t)) return false;
     Flush();
     if (!sink_->SubmitRect(texture, q)) return false;
     ++stats_.drawCalls;
@@ -176,15 +174,6 @@ void DrawList::AddTriangle(const DrawVertex& a, const DrawVertex& b, const DrawV
         Range(tri, axis, lo, hi);
         if (!std::isfinite(lo) || !std::isfinite(hi)) return;
     }
-    float x0, x1, y0, y1;
-    Range(tri, X, x0, x1);
-    Range(tri, Y, y0, y1);
-    if (batchTexture_ && maxExtent_ > 0 && (x1 - x0 > maxExtent_ || y1 - y0 > maxExtent_)) {
-        Slice(tri, X, maxExtent_, [&](const Poly& column) {
-            Slice(column, Y, maxExtent_, [&](const Poly& cell) { AddPiece(cell.v, cell.n); });
-        });
-        return;
-    }
     AddPiece(tri.v, tri.n);
 }
 
@@ -205,6 +194,10 @@ void DrawList::AddPiece(const DrawVertex* vertices, int count) {
         Emit(p.v, p.n, tu, tv);
         return;
     }
+    if (sink_ && sink_->RepeatsTextures()) {
+        Emit(p.v, p.n, std::floor(u0), std::floor(v0), false);
+        return;
+    }
     Slice(p, U, 1.0f, [&](const Poly& column) {
         Slice(column, V, 1.0f, [&](const Poly& cell) {
             float a0, a1, b0, b1;
@@ -215,7 +208,7 @@ void DrawList::AddPiece(const DrawVertex* vertices, int count) {
     });
 }
 
-void DrawList::Emit(const DrawVertex* poly, int count, float tileU, float tileV) {
+void DrawList::Emit(const DrawVertex* poly, int count, float tileU, float tileV, bool clamp) {
     if (batchVertices_.size() + static_cast<size_t>(count) > BATCH_VERTICES ||
         batchIndices_.size() + 3 * static_cast<size_t>(count) > BATCH_INDICES)
         Flush();
@@ -223,8 +216,8 @@ void DrawList::Emit(const DrawVertex* poly, int count, float tileU, float tileV)
     for (int i = 0; i < count; ++i) {
         DrawVertex v = poly[i];
         if (batchTexture_) {
-            v.uv.x = Mathf::Clamp01(v.uv.x - tileU);
-            v.uv.y = Mathf::Clamp01(v.uv.y - tileV);
+            v.uv.x = clamp ? Mathf::Clamp01(v.uv.x - tileU) : v.uv.x - tileU;
+            v.uv.y = clamp ? Mathf::Clamp01(v.uv.y - tileV) : v.uv.y - tileV;
         } else {
             v.uv = {0, 0};
         }

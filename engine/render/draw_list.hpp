@@ -17,15 +17,16 @@ struct DrawVertex {
 };
 
 // An axis-aligned quad of one colour whose uv follow its edges: x0 < x1 and y0 < y1 in
-// positions' units (y up); u0, u1 are the u at x0 and x1, v0, v1 the v at y0 and y1, all within
-// 0..1.
+// positions' units (y up); u0, u1 are the u at x0 and x1, v0, v1 the v at y0 and y1, in any range
+// (the picture repeats beyond 0..1, as tiled triangles do).
 struct RectQuad {
     float x0, y0, x1, y1;
     float u0, v0, u1, v1;
     Color color;
 };
 
-// Receives finished batches: every uv lies within 0..1. Returns false when the call was refused.
+// Receives finished batches: every uv lies within 0..1 (unless the sink repeats textures itself).
+// Returns false when the call was refused.
 class GeometrySink {
 public:
     virtual ~GeometrySink() = default;
@@ -39,6 +40,9 @@ public:
     // A picture drawn fully transparent this frame (about to fade in): made ready now, so that
     // the frames that show it do not pay for it.
     virtual void Prepare(const Texture* /*texture*/) {}
+    // A sink that repeats textures itself takes triangles whose uv run past 0..1 (shifted so that
+    // their smallest lies in 0..1) instead of their pieces cut at every tile line.
+    virtual bool RepeatsTextures() const { return false; }
 };
 
 class DrawList {
@@ -77,12 +81,6 @@ public:
         if (texture && sink_) sink_->Prepare(texture);
     }
 
-    // Textured triangles wider or taller than this (positions' units) are cut into pieces no
-    // larger; 0 keeps them whole. The software renderer needs it: its fixed-point texture
-    // interpolation goes wrong across large triangles with large textures. Flat-colour triangles
-    // interpolate nothing that can go wrong and stay whole.
-    void SetMaxTriangleExtent(float extent) { maxExtent_ = extent; }
-
     // Scratch space for renderers building geometry; contents are theirs until their next call here.
     std::vector<DrawVertex>& scratchVertices() { return scratchVertices_; }
     std::vector<int>& scratchIndices() { return scratchIndices_; }
@@ -94,10 +92,9 @@ private:
     bool TryRect(const Texture* texture, const DrawVertex* vertices, const int* indices);
     void AddTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c);
     void AddPiece(const DrawVertex* vertices, int count);
-    void Emit(const DrawVertex* poly, int count, float tileU, float tileV);
+    void Emit(const DrawVertex* poly, int count, float tileU, float tileV, bool clamp = true);
 
     GeometrySink* sink_;
-    float maxExtent_ = 0;
     const Texture* batchTexture_ = nullptr;
     std::vector<DrawVertex> batchVertices_;
     std::vector<int> batchIndices_;

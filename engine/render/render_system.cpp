@@ -7,34 +7,24 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/pixel_blit.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/scene_walk.hpp"
 #include "engine/render/screen_overlay.hpp"
 #include "engine/render/sdl_input_source.hpp"
 #include "engine/render/sprite.hpp"
+#include "engine/render/triangle_raster.hpp"
 
 namespace engine {
 
 namespace {
-
-// Output pixels. SDL 2.26's software renderer maps texels wrongly across triangles much larger
-// than this (a screen-sized picture on two triangles shows shifted strips), so larger ones are cut.
-constexpr float SOFTWARE_MAX_TRIANGLE_PIXELS = 128.0f;
-
-// SDL 2.26 turns pairs of software-rendered triangles that form an axis-aligned rectangle into a
-// rectangle copy whose edges are truncated to whole pixels, which opens one-pixel cracks between
-// neighbouring pieces and shifts small textures. A sub-pixel nudge that depends only on the
-// vertex itself (so shared vertices stay shared) keeps such pairs triangles.
-float Nudge(float along, float across) {
-    const float f = across * 0.61803398875f;
-    return along + (f - std::floor(f)) * (1.0f / 256.0f);
-}
 
 // A rectangle edge on the output grid. SDL's software rasteriser puts triangle corners on whole
 // pixels by truncation, so a copy whose edges are truncated the same way covers exactly the pixels
@@ -50,8 +40,9 @@ int WholeTexel(float uv, int size) {
     return std::fabs(t - r) <= 1e-3f ? static_cast<int>(r) : -1;
 }
 
+// Rounded to nearest as lround rounds, without its library call (a NaN counts as 0).
 Uint8 ToByte(float v) {
-    return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f));
+    return v > 0 ? static_cast<Uint8>(std::min(v, 1.0f) * 255.0f + 0.5f) : 0;
 }
 
 std::runtime_error SdlFailure(const char* what) {
@@ -65,23 +56,18 @@ struct RenderSystem::Impl : GeometrySink {
     RenderConfig config;
     SDL_Window* window = nullptr;
     SDL_Surface* target = nullptr;  // headless only
+    // A software window whose framebuffer is not 32-bit: drawn here, then copied into it.
+    SDL_Surface* canvas = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlInputSource> input;
     bool ownsVideo = false;
     bool fullscreen = false;
 
-    // The ways a rectangle is copied: BlitKind, plus SCALED for copies at another size. SDL
-    // rebuilds a surface's blit set-up (allocating) whenever its blending, tint or scaling flags
-    // change, so each way has a surface of its own whose flags never change.
-    static constexpr int SCALED = 8;
-    static constexpr int COPY_KINDS = 16;
-
     // One per texture that is still alive: a texture is uploaded once and kept while it exists,
     // so nothing a running level shows is ever uploaded again.
     struct Upload {
         SDL_Texture* texture;
-        // Software only: surfaces over the texture's own pixels, one per copy kind.
-        SDL_Surface* views[COPY_KINDS];
+        PixelPicture picture;                // software only: the texture's own pixels, for rectangle copies
         std::weak_ptr<const Texture> owner;  // expired: the texture is gone, the upload can go
         bool opaque;
     };
@@ -92,19 +78,18 @@ struct RenderSystem::Impl : GeometrySink {
     const std::shared_ptr<Texture> white = Texture::Solid(1, 1, {255, 255, 255, 255});
     double framePixels = 0;
     SDL_Rect clip{0, 0, 0, 0};  // the letterboxed picture, in output pixels
-    bool drawing = false;       // inside DrawFrame, past its start: the output holds this frame
 
-    // Mirrored and clipped copies are sampled here first (the visible part only, so the size of
-    // the output is enough), then copied with their blending and tint by a view of the copy kind.
-    std::vector<uint32_t> scratch;
-    int scratchW = 0, scratchH = 0;
-    SDL_Surface* scratchViews[COPY_KINDS] = {};
-    const SDL_Surface* scratchFor = nullptr;  // the output surface the views were prepared for
+    // The picture rows and columns a rectangle copy samples, one per output row and column.
+    std::vector<int> copyRows, copyColumns;
+    // A software camera's clear waits for its first draw: a picture that replaces every pixel
+    // of the output (a level's backdrop) makes it unnecessary.
+    std::optional<PixelPaint> pendingClear;
 
     DrawList list{this};
     DrawList::Stats lastStats;
     Viewport vp;
     std::vector<SDL_Vertex> sdlVertices;
+    std::vector<RasterVertex> rasterVertices;
     bool reportedRejection = false;
     bool software = false;
 
@@ -129,11 +114,10 @@ struct RenderSystem::Impl : GeometrySink {
 
     ~Impl() override {
         for (auto& [id, up] : uploads) Release(up);
-        for (SDL_Surface* v : scratchViews)
-            if (v) SDL_FreeSurface(v);
         uploads.clear();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (target) SDL_FreeSurface(target);
+        if (canvas) SDL_FreeSurface(canvas);
         if (window) SDL_DestroyWindow(window);
         if (ownsVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
@@ -211,6 +195,7 @@ struct RenderSystem::Impl : GeometrySink {
     // queue, by one call of that size with nothing to draw.
     void Reserve() {
         sdlVertices.assign(DrawList::BATCH_VERTICES, SDL_Vertex{{-1, -1}, {0, 0, 0, 0}, {0, 0}});
+        rasterVertices.reserve(DrawList::BATCH_VERTICES);
         std::vector<int> indices(DrawList::BATCH_INDICES, 0);
         const Upload* up = UploadFor(white.get());
         SDL_RenderGeometry(renderer, up ? up->texture : nullptr, sdlVertices.data(), DrawList::BATCH_VERTICES,
@@ -218,11 +203,7 @@ struct RenderSystem::Impl : GeometrySink {
         SDL_RenderFlush(renderer);
     }
 
-    static void Release(Upload& up) {
-        for (SDL_Surface* v : up.views)
-            if (v) SDL_FreeSurface(v);
-        SDL_DestroyTexture(up.texture);
-    }
+    static void Release(Upload& up) { SDL_DestroyTexture(up.texture); }
 
     void OutputSize(int& w, int& h) const {
         w = h = 0;
@@ -233,51 +214,6 @@ struct RenderSystem::Impl : GeometrySink {
     // and SDL's fast blitters apply; other renderers take the pixels as they are stored.
     Uint32 TextureFormat() const { return software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32; }
 
-    static int BlitKind(SDL_BlendMode blend, SDL_Color c) {
-        return (blend != SDL_BLENDMODE_NONE ? 1 : 0) | ((c.r & c.g & c.b) != 255 ? 2 : 0) |
-               (c.a != 255 ? 4 : 0);
-    }
-
-    // A surface over `pixels` that keeps the blit flags of `kind`: the colour and alpha set for a
-    // copy stay on the same side of 255 as the ones set here. An opaque, untinted picture is seen
-    // without its alpha channel (the same bytes): SDL then fades it with its fast surface-alpha
-    // blitter instead of the per-pixel one, which is most of a full-screen fade's cost.
-    static SDL_Surface* View(void* pixels, int w, int h, int pitch, int kind, bool opaque) {
-        const Uint32 format = opaque && !(kind & 2) ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
-        SDL_Surface* v = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, format);
-        if (!v) return nullptr;
-        SDL_SetSurfaceBlendMode(v, kind & 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        const Uint8 tint = kind & 2 ? 254 : 255;
-        SDL_SetSurfaceColorMod(v, tint, tint, tint);
-        SDL_SetSurfaceAlphaMod(v, kind & 4 ? 254 : 255);
-        return v;
-    }
-
-    // SDL prepares a surface's blit to a destination on its first copy there (allocating); doing
-    // it now, on a corner of the output, keeps that out of the frames that show the picture. The
-    // corner's pixels are put back, so this may run in the middle of a frame.
-    void Prepare(SDL_Surface* view, int kind) {
-        SDL_Surface* out = OutputSurface();
-        if (!view || !out || out->w < 2 || out->h < 2 || out->format->BytesPerPixel != 4 || SDL_MUSTLOCK(out))
-            return;
-        Uint32* row0 = static_cast<Uint32*>(out->pixels);
-        Uint32* row1 = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + out->pitch);
-        const Uint32 kept[4] = {row0[0], row0[1], row1[0], row1[1]};
-        SDL_Rect clipBefore;
-        SDL_GetClipRect(out, &clipBefore);
-        SDL_SetClipRect(out, nullptr);
-        SDL_Rect from{0, 0, 1, 1}, to{0, 0, kind & SCALED ? 2 : 1, kind & SCALED ? 2 : 1};
-        if (kind & SCALED)
-            SDL_BlitScaled(view, &from, out, &to);
-        else
-            SDL_BlitSurface(view, &from, out, &to);
-        SDL_SetClipRect(out, &clipBefore);
-        row0[0] = kept[0];
-        row0[1] = kept[1];
-        row1[0] = kept[2];
-        row1[1] = kept[3];
-    }
-
     SDL_Texture* UploadNow(const Texture& t) {
         // Software textures are streaming so that their pixels can be reached for copies (for the
         // software renderer that costs nothing: a texture is a surface either way).
@@ -285,7 +221,7 @@ struct RenderSystem::Impl : GeometrySink {
             renderer, TextureFormat(), software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
             t.width(), t.height());
         if (!tex) return nullptr;
-        Upload up{tex, {}, t.weak_from_this(), t.opaque()};
+        Upload up{tex, {nullptr, 0, 0, 0}, t.weak_from_this(), t.opaque()};
         if (!software) {
             SDL_UpdateTexture(tex, nullptr, t.pixels().data(), t.width() * 4);
         } else {
@@ -298,10 +234,8 @@ struct RenderSystem::Impl : GeometrySink {
             SDL_ConvertPixels(t.width(), t.height(), SDL_PIXELFORMAT_RGBA32, t.pixels().data(), t.width() * 4,
                               TextureFormat(), data, pitch);
             SDL_UnlockTexture(tex);
-            for (int kind = 0; kind < COPY_KINDS; ++kind) {
-                up.views[kind] = View(data, t.width(), t.height(), pitch, kind, up.opaque);
-                Prepare(up.views[kind], kind);
-            }
+            // A software texture is a surface: its pixels stay where they are until it is destroyed.
+            up.picture = {static_cast<const uint32_t*>(data), pitch / 4, t.width(), t.height()};
         }
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         // The software rasteriser samples the nearest texel; its rectangle copies must match it.
@@ -321,22 +255,14 @@ struct RenderSystem::Impl : GeometrySink {
         if (uploads.find(t.id()) == uploads.end()) UploadNow(t);
     }
 
-    // The scratch and its views follow the output surface (a window's is replaced when it resizes).
-    void PrepareScratch() {
-        SDL_Surface* out = OutputSurface();
-        if (!software || !out || out == scratchFor) return;
-        for (SDL_Surface*& v : scratchViews) {
-            if (v) SDL_FreeSurface(v);
-            v = nullptr;
-        }
-        scratchW = out->w;
-        scratchH = out->h;
-        scratch.assign(static_cast<size_t>(scratchW) * static_cast<size_t>(scratchH), 0);
-        for (int kind = 0; kind < COPY_KINDS; ++kind) {
-            scratchViews[kind] = View(scratch.data(), scratchW, scratchH, scratchW * 4, kind, false);
-            Prepare(scratchViews[kind], kind);
-        }
-        scratchFor = out;
+    // Room for one copy as large as the output, made before the frame (a window's output
+    // changes size with it) so that no frame allocates.
+    void PrepareCopies() {
+        PrepareCanvas();
+        int w, h;
+        OutputSize(w, h);
+        if (static_cast<int>(copyColumns.size()) < w) copyColumns.resize(static_cast<size_t>(w));
+        if (static_cast<int>(copyRows.size()) < h) copyRows.resize(static_cast<size_t>(h));
     }
 
     // Pictures loaded since the last frame (a level being built) are uploaded before it draws.
@@ -364,108 +290,114 @@ struct RenderSystem::Impl : GeometrySink {
         SDL_SetTextureBlendMode(tex, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     }
 
-    // Whole, unrotated pictures on whole output pixels: SDL's rectangle copy draws them exactly and
-    // several times faster than its triangles (which also stretch a picture by one texel).
     void Prepare(const Texture* texture) override {
         if (texture->ready()) Preload(*texture);  // one still rasterising is not waited for
     }
 
+    // Unrotated rectangles of one colour: drawn here, by sampling the picture at the centre of
+    // each output pixel they cover, several times cheaper than SDL's triangles (which also
+    // stretch a picture by one texel and restart their mapping in every 128-pixel piece).
     bool TakesRects() const override { return software; }
+    bool RepeatsTextures() const override { return software; }
     bool SubmitRect(const Texture* texture, const RectQuad& q) override {
+        PixelTarget out;
+        if (!OutputPixels(out)) return false;
         const float refH = static_cast<float>(REFERENCE_HEIGHT);
-        SDL_Rect dst;
-        dst.x = PixelEdge(vp.x + q.x0 * vp.scale);
-        dst.y = PixelEdge(vp.y + (refH - q.y1) * vp.scale);
-        dst.w = PixelEdge(vp.x + q.x1 * vp.scale) - dst.x;
-        dst.h = PixelEdge(vp.y + (refH - q.y0) * vp.scale) - dst.y;
-        if (dst.w <= 0 || dst.h <= 0) return true;  // covers no pixel centre
+        const float left = vp.x + q.x0 * vp.scale, right = vp.x + q.x1 * vp.scale;
+        const float top = vp.y + (refH - q.y1) * vp.scale, bottom = vp.y + (refH - q.y0) * vp.scale;
+        const SDL_Rect dst{PixelEdge(left), PixelEdge(top), PixelEdge(right) - PixelEdge(left),
+                           PixelEdge(bottom) - PixelEdge(top)};
         SDL_Rect seen;
-        if (SDL_IntersectRect(&dst, &clip, &seen)) framePixels += static_cast<double>(seen.w) * seen.h;
-        const SDL_Color c{ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b), ToByte(q.color.a)};
-        if (!texture) {
-            SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-            return SDL_RenderFillRect(renderer, &dst) == 0;
-        }
-        // Parts of texels would shift the picture: triangles draw those.
-        int sx0 = WholeTexel(q.u0, texture->width()), sx1 = WholeTexel(q.u1, texture->width());
-        int sy0 = WholeTexel(q.v1, texture->height()), sy1 = WholeTexel(q.v0, texture->height());
-        if (sx0 < 0 || sx1 < 0 || sy0 < 0 || sy1 < 0 || sx0 == sx1 || sy0 == sy1) return false;
-        int mirror = 0;
-        if (sx1 < sx0) {
-            mirror |= 1;
-            sx0 = texture->width() - sx0;
-            sx1 = texture->width() - sx1;
-        }
-        if (sy1 < sy0) {
-            mirror |= 2;
-            sy0 = texture->height() - sy0;
-            sy1 = texture->height() - sy1;
-        }
-        const SDL_BlendMode blend =
-            texture->opaque() && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-        const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
-        const bool scaled = src.w != dst.w || src.h != dst.h;
-        const bool inside = dst.x >= clip.x && dst.y >= clip.y && dst.x + dst.w <= clip.x + clip.w &&
-                            dst.y + dst.h <= clip.y + clip.h;
-        const Upload* up = UploadFor(texture);
-        SDL_Surface* out = OutputSurface();
-        if (!up || !up->views[0] || !out) return false;
+        if (dst.w <= 0 || dst.h <= 0 || !SDL_IntersectRect(&dst, &clip, &seen)) return true;
+        if (seen.w > static_cast<int>(copyColumns.size()) || seen.h > static_cast<int>(copyRows.size()))
+            return false;
+        const PixelRect rect{seen.x, seen.y, seen.w, seen.h};
+        PixelPaint paint{ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b), ToByte(q.color.a), true};
         SDL_RenderFlush(renderer);  // what is queued lands first
-        SDL_SetClipRect(out, &clip);
-        if (mirror || !inside)
-            return ScratchCopy(*up, src, mirror, dst, c, BlitKind(blend, c), inside && scaled);
-        // What SDL's own copy does, from a surface that keeps this copy's flags.
-        SDL_Surface* view = up->views[BlitKind(blend, c) | (scaled ? SCALED : 0)];
-        SDL_SetSurfaceColorMod(view, c.r, c.g, c.b);
-        SDL_SetSurfaceAlphaMod(view, c.a);
-        SDL_Rect from = src, to = dst;
-        const bool ok =
-            (scaled ? SDL_BlitScaled(view, &from, out, &to) : SDL_BlitSurface(view, &from, out, &to)) == 0;
-        if (!ok) Refused();
-        return ok;
+        framePixels += static_cast<double>(seen.w) * seen.h;
+        const Upload* up = texture ? UploadFor(texture) : nullptr;
+        if (texture && (!up || !up->picture.pixels)) return false;
+        paint.blend = paint.a != 255 || (up && !up->opaque);
+        ClearIfPending(!paint.blend && SDL_RectEquals(&seen, &clip));
+        if (!texture) {
+            FillPixels(out, rect, paint);
+            return true;
+        }
+        MapAxis(copyColumns.data(), seen.x - dst.x, seen.w, dst.w, q.u0, q.u1, texture->width(), left, right);
+        MapAxis(copyRows.data(), seen.y - dst.y, seen.h, dst.h, q.v1, q.v0, texture->height(), top, bottom);
+        CopyPixels(out, rect, up->picture, copyRows.data(), copyColumns.data(), paint);
+        return true;
     }
 
-    // A copy SDL cannot make as it should: mirrored (SDL's software renderer mirrors through its
-    // rotation path, which allocates every time), or clipped (SDL clips a scaled copy by rounding
-    // its source to whole texels, which shifts the picture against its neighbours). The visible
-    // part is sampled into the scratch as SDL samples a scaled copy (texel centres, 16.16 fixed
-    // point, `src` in the mirrored picture's terms), then copied unscaled with blending and tint.
-    // `asScaled`: copied through SDL's scaling blitters at 1:1, which blend as an unclipped scaled
-    // copy does (its unscaled blitters round differently).
-    bool ScratchCopy(const Upload& up, const SDL_Rect& src, int mirror, const SDL_Rect& dst, SDL_Color c,
-                     int kind, bool asScaled) {
-        SDL_Rect seen;
-        if (!SDL_IntersectRect(&dst, &clip, &seen)) return true;
-        if (seen.w > scratchW || seen.h > scratchH) return false;
-        const SDL_Surface* pic = up.views[0];
-        const auto* pixels = static_cast<const uint8_t*>(pic->pixels);
-        const uint32_t incx = (static_cast<uint32_t>(src.w) << 16) / static_cast<uint32_t>(dst.w);
-        const uint32_t incy = (static_cast<uint32_t>(src.h) << 16) / static_cast<uint32_t>(dst.h);
-        for (int y = 0; y < seen.h; ++y) {
-            int row =
-                src.y + static_cast<int>((incy / 2 + static_cast<uint32_t>(seen.y - dst.y + y) * incy) >> 16);
-            if (mirror & 2) row = pic->h - 1 - row;
-            const auto* in =
-                reinterpret_cast<const uint32_t*>(pixels + static_cast<size_t>(row) * pic->pitch);
-            uint32_t* to = scratch.data() + static_cast<size_t>(y) * scratchW;
-            uint32_t pos = incx / 2 + static_cast<uint32_t>(seen.x - dst.x) * incx;
-            if (mirror & 1)
-                for (int x = 0; x < seen.w; ++x, pos += incx)
-                    to[x] = in[pic->w - 1 - (src.x + static_cast<int>(pos >> 16))];
-            else
-                for (int x = 0; x < seen.w; ++x, pos += incx) to[x] = in[src.x + static_cast<int>(pos >> 16)];
+    // Makes the pending clear, unless the draw about to be made stores every pixel of the output.
+    void ClearIfPending(bool replacedWhole) {
+        if (!pendingClear) return;
+        PixelTarget out;
+        if (!replacedWhole && OutputPixels(out))
+            FillPixels(out, {clip.x, clip.y, clip.w, clip.h}, *pendingClear);
+        pendingClear.reset();
+    }
+
+    // The texels that `count` output pixels from `first` on sample, along one axis of a
+    // rectangle `length` pixels long (edges at `e0` and `e1`) whose texture coordinates run from
+    // `t0` to `t1`. Edges on whole texels step as SDL's scaled copy steps (16.16 fixed point from
+    // texel centres), so a whole picture lands exactly and mirrored pictures are mirrored pixel
+    // for pixel; other coordinates are sampled at pixel centres and repeat beyond 0..1.
+    static void MapAxis(int* texels, int first, int count, int length, float t0, float t1, int size, float e0,
+                        float e1) {
+        const int s0 = WholeTexel(t0, size), s1 = WholeTexel(t1, size);
+        const bool within = std::min(t0, t1) >= 0.0f && std::max(t0, t1) <= 1.0f;
+        if (within && s0 >= 0 && s1 >= 0 && s0 != s1) {
+            const bool mirrored = s1 < s0;
+            const uint32_t span = static_cast<uint32_t>(mirrored ? s0 - s1 : s1 - s0);
+            const uint32_t inc = (span << 16) / static_cast<uint32_t>(length);
+            uint32_t pos = inc / 2 + static_cast<uint32_t>(first) * inc;
+            for (int i = 0; i < count; ++i, pos += inc) {
+                const int step = static_cast<int>(pos >> 16);
+                texels[i] = mirrored ? s0 - 1 - step : s0 + step;
+            }
+            return;
         }
-        SDL_Surface* view = scratchViews[kind | (asScaled ? SCALED : 0)];
-        SDL_Surface* out = OutputSurface();
-        if (!view || !out) return false;
-        SDL_SetSurfaceColorMod(view, c.r, c.g, c.b);
-        SDL_SetSurfaceAlphaMod(view, c.a);
-        SDL_Rect from{0, 0, seen.w, seen.h};
-        const bool ok = (asScaled ? SDL_LowerBlitScaled(view, &from, out, &seen)
-                                  : SDL_BlitSurface(view, &from, out, &seen)) == 0;
-        if (!ok) Refused();
-        return ok;
+        const double start = std::floor(e0), perPixel = (static_cast<double>(t1) - t0) / (e1 - e0) * size;
+        const double at = (static_cast<double>(t0) * size) + (start + first + 0.5 - e0) * perPixel;
+        for (int i = 0; i < count; ++i) {
+            const long t = static_cast<long>(std::floor(at + i * perPixel));
+            if (within)
+                texels[i] = static_cast<int>(std::clamp<long>(t, 0, size - 1));
+            else
+                texels[i] = static_cast<int>(((t % size) + size) % size);
+        }
+    }
+
+    // The output's pixels, when they are laid out as the copies here write them.
+    bool OutputPixels(PixelTarget& px) const {
+        SDL_Surface* s = OutputSurface();
+        if (s && !Writable(s) && canvas && canvas->w == s->w && canvas->h == s->h) s = canvas;
+        if (!Writable(s)) return false;
+        px = {static_cast<uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h};
+        return true;
+    }
+
+    static bool Writable(const SDL_Surface* s) {
+        return s && s->pixels && s->format->BytesPerPixel == 4 && s->format->Rmask == 0xFF0000u &&
+               s->format->Gmask == 0xFF00u && s->format->Bmask == 0xFFu && !SDL_MUSTLOCK(s);
+    }
+
+    // The canvas follows the framebuffer's size (made again only when the window is resized).
+    void PrepareCanvas() {
+        SDL_Surface* s = window && software ? SDL_GetWindowSurface(window) : nullptr;
+        if (!s || Writable(s) || (canvas && canvas->w == s->w && canvas->h == s->h)) return;
+        if (canvas) SDL_FreeSurface(canvas);
+        canvas = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    }
+
+    // The canvas's picture into the framebuffer, in its format; the bars SDL drew stay.
+    void ShowCanvas() {
+        SDL_Surface* s = window && canvas ? SDL_GetWindowSurface(window) : nullptr;
+        if (!s || Writable(s) || canvas->w != s->w || canvas->h != s->h) return;
+        SDL_RenderFlush(renderer);
+        SDL_Rect from = clip, to = clip;
+        SDL_BlitSurface(canvas, &from, s, &to);
     }
 
     SDL_Surface* OutputSurface() const {
@@ -479,10 +411,8 @@ struct RenderSystem::Impl : GeometrySink {
     }
 
     bool Submit(const Texture* texture, const DrawVertex* v, int n, const int* idx, int m) override {
+        if (software) return Raster(texture, v, n, idx, m);
         SDL_Texture* tex = nullptr;
-        // SDL's software renderer fills a blended flat-colour triangle through a temporary picture
-        // it allocates each time; a white texel tinted by the vertex colours draws the same.
-        if (!texture && software) texture = white.get();
         if (texture) {
             const Upload* up = UploadFor(texture);
             if (!up) return false;
@@ -495,8 +425,8 @@ struct RenderSystem::Impl : GeometrySink {
             SDL_Vertex& s = sdlVertices[static_cast<size_t>(i)];
             const float x = vp.x + v[i].position.x * vp.scale;
             const float y = vp.y + (refH - v[i].position.y) * vp.scale;
-            s.position.x = software ? Nudge(x, y) : x;
-            s.position.y = software ? Nudge(y, x) : y;
+            s.position.x = x;
+            s.position.y = y;
             s.color = {ToByte(v[i].color.r), ToByte(v[i].color.g), ToByte(v[i].color.b),
                        ToByte(v[i].color.a)};
             s.tex_coord.x = v[i].uv.x;
@@ -514,6 +444,42 @@ struct RenderSystem::Impl : GeometrySink {
         // one call at a time keeps it within one batch, a size reserved up front (Reserve).
         SDL_RenderFlush(renderer);
         return ok;
+    }
+
+    // The software output's triangles, drawn here (triangle_raster.hpp).
+    bool Raster(const Texture* texture, const DrawVertex* v, int n, const int* idx, int m) {
+        PixelTarget out;
+        const Upload* up = UploadFor(texture ? texture : white.get());
+        if (!up || !up->picture.pixels || !OutputPixels(out)) return false;
+        SDL_RenderFlush(renderer);  // what is queued lands first
+        ClearIfPending(false);
+        bool solid = up->opaque;
+        for (int i = 0; i < n && solid; ++i) solid = v[i].color.a >= 1.0f;
+        const float refH = static_cast<float>(REFERENCE_HEIGHT);
+        rasterVertices.resize(static_cast<size_t>(n));  // within its reserve: batches are bounded
+        for (int i = 0; i < n; ++i) {
+            const DrawVertex& d = v[i];
+            rasterVertices[static_cast<size_t>(i)] = {vp.x + d.position.x * vp.scale,
+                                                      vp.y + (refH - d.position.y) * vp.scale,
+                                                      d.uv.x,
+                                                      d.uv.y,
+                                                      ToByte(d.color.r),
+                                                      ToByte(d.color.g),
+                                                      ToByte(d.color.b),
+                                                      ToByte(d.color.a)};
+        }
+        const PixelRect within{clip.x, clip.y, clip.w, clip.h};
+        for (int i = 0; i + 2 < m; i += 3) {
+            if (idx[i] < 0 || idx[i + 1] < 0 || idx[i + 2] < 0 || idx[i] >= n || idx[i + 1] >= n ||
+                idx[i + 2] >= n)
+                continue;
+            const RasterVertex &a = rasterVertices[static_cast<size_t>(idx[i])],
+                               &b = rasterVertices[static_cast<size_t>(idx[i + 1])],
+                               &c = rasterVertices[static_cast<size_t>(idx[i + 2])];
+            framePixels += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5;
+            RasterTriangle(out, within, up->picture, a, b, c, !solid);
+        }
+        return true;
     }
 
     void Gather() {
@@ -555,14 +521,12 @@ struct RenderSystem::Impl : GeometrySink {
     void DrawFrame() {
         ++frame;
         UploadNewSprites();
-        PrepareScratch();
-        drawing = true;
+        PrepareCopies();
         list.ResetStats();
         framePixels = 0;
         int w, h;
         OutputSize(w, h);
         vp = Letterbox(w, h, REFERENCE_WIDTH, REFERENCE_HEIGHT);
-        list.SetMaxTriangleExtent(software && vp.scale > 0 ? SOFTWARE_MAX_TRIANGLE_PIXELS / vp.scale : 0.0f);
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -582,12 +546,16 @@ struct RenderSystem::Impl : GeometrySink {
             SDL_RenderClear(renderer);
         }
         if (!drawable) {
-            drawing = false;
             return;
         }
         SDL_RenderSetClipRect(renderer, &clip);
         for (Camera* cam : cameras) {
-            if (cam->clearFlags == Camera::ClearFlags::SolidColor) {
+            PixelTarget px;
+            if (cam->clearFlags == Camera::ClearFlags::SolidColor && software && OutputPixels(px)) {
+                const Color bg = cam->backgroundColor;
+                pendingClear = PixelPaint{ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255, false};
+                framePixels += static_cast<double>(clip.w) * clip.h;
+            } else if (cam->clearFlags == Camera::ClearFlags::SolidColor) {
                 const Color bg = cam->backgroundColor;
                 SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawColor(renderer, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
@@ -600,12 +568,12 @@ struct RenderSystem::Impl : GeometrySink {
                     it.renderer->Draw(list, view);
             list.Flush();
             DrawOverlays(cam);
+            ClearIfPending(false);
         }
         DrawOverlays(nullptr);
         SDL_RenderSetClipRect(renderer, nullptr);
         lastStats = list.stats();
         lastStats.pixels = framePixels;
-        drawing = false;
         if (frame % 60 == 0) DropDeadTextures();
     }
 
@@ -647,6 +615,10 @@ RenderSystem::RenderSystem(Engine& engine, RenderConfig config)
     SDL_RendererInfo info;
     impl_->software = impl_->config.headless || (SDL_GetRendererInfo(impl_->renderer, &info) == 0 &&
                                                  (info.flags & SDL_RENDERER_SOFTWARE));
+    // A framebuffer of another layout (a 16-bit display) gets a canvas; without one, SDL draws.
+    impl_->PrepareCanvas();
+    PixelTarget px;
+    if (impl_->software && !impl_->OutputPixels(px)) impl_->software = false;
     impl_->Reserve();
     engine.config().screenWidth = REFERENCE_WIDTH;
     engine.config().screenHeight = REFERENCE_HEIGHT;
@@ -662,6 +634,7 @@ RenderSystem::~RenderSystem() {
 
 void RenderSystem::Render() {
     impl_->DrawFrame();
+    impl_->ShowCanvas();
     if (impl_->config.headless) return;
     SDL_RenderPresent(impl_->renderer);
     impl_->ReportFrameRate();
@@ -720,6 +693,7 @@ Vector2 RenderSystem::NormalizedWindowToScreen(float x, float y) const {
 
 bool RenderSystem::Capture(std::vector<Color32>& pixels, int& width, int& height) {
     impl_->DrawFrame();
+    impl_->ShowCanvas();
     impl_->OutputSize(width, height);
     pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Color32{});
     if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) !=

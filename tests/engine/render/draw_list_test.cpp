@@ -1,5 +1,6 @@
 // Repeating textures: every triangle reaching the backend samples one tile (uv within 0..1),
-// and the split pieces cover exactly the original area with the right part of the texture.
+// and the split pieces cover exactly the original area with the right part of the texture;
+// unless the backend repeats textures itself.
 #include "engine/render/draw_list.hpp"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,29 @@ TEST(DrawList, BatchesConsecutiveTrianglesOfOneTextureOnly) {
     EXPECT_EQ(sink.calls[1].texture, b.get());
     EXPECT_EQ(sink.calls[3].texture, nullptr);
     EXPECT_EQ(list.stats().drawCalls, 4);
+}
+
+// A sink that repeats textures itself gets each triangle whole, its uv moved by whole tiles only.
+TEST(DrawList, ASinkThatRepeatsTexturesGetsWholeTrianglesShiftedByWholeTiles) {
+    struct RepeatingSink : RecordingSink {
+        bool RepeatsTextures() const override { return true; }
+    } sink;
+    auto tex = Texture::Solid(1, 1, {255, 255, 255, 255});
+    DrawList list(&sink);
+    const DrawVertex q[4] = {V(0, 0, 2.25f, -1.5f), V(4, 0, 6.75f, -1.5f), V(4, 1, 6.75f, 0.5f),
+                             V(0, 1, 2.25f, 0.5f)};
+    list.AddQuad(tex.get(), q[0], q[1], q[2], q[3]);
+    list.Flush();
+    ASSERT_EQ(sink.calls.size(), 1u);
+    ASSERT_EQ(sink.calls[0].indices.size(), 6u);
+    for (const DrawVertex& v : sink.calls[0].vertices) {
+        const DrawVertex* original = nullptr;
+        for (const DrawVertex& o : q)
+            if (o.position.x == v.position.x && o.position.y == v.position.y) original = &o;
+        ASSERT_NE(original, nullptr);
+        EXPECT_EQ(v.uv.x, original->uv.x - 2.0f);
+        EXPECT_EQ(v.uv.y, original->uv.y + 2.0f);
+    }
 }
 
 TEST(DrawList, DropsBrokenInputAndBoundsWildTiling) {
