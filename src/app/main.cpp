@@ -156,16 +156,22 @@ void RunHeadlessReplay(engine::Engine& engine, const game::LevelResultWatcher& w
         engine.RunFrame(HEADLESS_STEP);
 }
 
-// Window: real time, paced to the target frame rate.
+// Window: real time, paced to the target frame rate. Frames are due on a fixed schedule (each one
+// period after the last was due, not after the last sleep ended), so oversleeping does not add up;
+// a frame that runs late starts the schedule again rather than hurrying the next ones.
 void RunWindow(engine::Engine& engine, std::optional<int> frames) {
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
+    Clock::time_point due = last;
     float step = 1.0f / 60.0f;
     for (long n = 0; KeepRunning(engine) && (!frames || n < *frames); ++n) {
         engine.RunFrame(step);
         const int fps = engine::Time::targetFrameRate() > 0 ? engine::Time::targetFrameRate() : 60;
-        std::this_thread::sleep_until(
-            last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps)));
+        const auto period =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+        due += period;
+        if (Clock::now() > due + period) due = Clock::now();
+        std::this_thread::sleep_until(due);
         const Clock::time_point now = Clock::now();
         const float elapsed = std::chrono::duration<float>(now - last).count();
         last = now;
