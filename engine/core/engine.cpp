@@ -334,6 +334,7 @@ Scene& Engine::LoadSceneImmediately(int buildIndex) {
     current = this;
     Scene& s = BuildScene(buildIndex);
     s.Activate();
+    ++sceneActivations_;
     current = outer;
     return s;
 }
@@ -346,7 +347,10 @@ void Engine::ProcessSceneOperations() {
             FreeScene(*scenes_.back());
             scenes_.pop_back();
         }
-        if (catalogue_.Has(index)) BuildScene(index).Activate();
+        if (catalogue_.Has(index)) {
+            BuildScene(index).Activate();
+            ++sceneActivations_;
+        }
     }
 
     std::vector<PendingUnload> unloads;
@@ -386,6 +390,7 @@ void Engine::ProcessSceneOperations() {
             continue;
         }
         l.built->Activate();
+        ++sceneActivations_;
         l.op->progress = 1;
         l.op->isDone = true;
         l.op->completed.Raise(*l.op);

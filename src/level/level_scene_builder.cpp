@@ -5,7 +5,6 @@
 #include "engine/core/scene.hpp"
 #include "engine/physics/box_collider.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "src/actors/actor_factory.hpp"
 #include "src/actors/bad_character.hpp"
@@ -128,7 +127,6 @@ void BuildLevelScene(Scene& scene, const LevelFile& file, const LevelData& data)
         CreateHeartBreaker(scene, b.setup, target);
     }
     lc->buildingsController = CreateBuildings(scene, file.buildings);
-    engine::Sprite::FinishLoading();
 }
 
 }  // namespace game
