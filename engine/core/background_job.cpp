@@ -5,9 +5,33 @@
 #include <thread>
 #include <vector>
 
+#if defined(__linux__)
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 namespace engine {
 
 namespace {
+
+// Cores this process may run on (a process pinned to two cores of a large machine has two).
+unsigned UsableCores() {
+#if defined(__linux__)
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+#endif
+    return std::thread::hardware_concurrency();
+}
+
+// Workers yield to the frame: on a machine with few cores, rasterising hidden screens must not
+// slow down the frames being shown.
+void LowerThisThreadsPriority() {
+#if defined(__linux__)
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
+}
+
 // The workers serve every engine of the process: a job carries all it needs and touches no
 // engine state, so sharing them leaks nothing from one engine into another.
 class Workers {
@@ -34,9 +58,13 @@ public:
 private:
     void StartThreads() {
         // One core stays with the frame.
-        const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+        const unsigned cores = std::max(2u, UsableCores());
         const unsigned count = std::min(cores - 1, 6u);
-        for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this] { Serve(); });
+        for (unsigned i = 0; i < count; ++i)
+            threads_.emplace_back([this] {
+                LowerThisThreadsPriority();
+                Serve();
+            });
     }
 
     void Serve() {

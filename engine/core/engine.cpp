@@ -334,7 +334,6 @@ Scene& Engine::LoadSceneImmediately(int buildIndex) {
     current = this;
     Scene& s = BuildScene(buildIndex);
     s.Activate();
-    ++sceneActivations_;
     current = outer;
     return s;
 }
@@ -347,10 +346,7 @@ void Engine::ProcessSceneOperations() {
             FreeScene(*scenes_.back());
             scenes_.pop_back();
         }
-        if (catalogue_.Has(index)) {
-            BuildScene(index).Activate();
-            ++sceneActivations_;
-        }
+        if (catalogue_.Has(index)) BuildScene(index).Activate();
     }
 
     std::vector<PendingUnload> unloads;
@@ -390,7 +386,6 @@ void Engine::ProcessSceneOperations() {
             continue;
         }
         l.built->Activate();
-        ++sceneActivations_;
         l.op->progress = 1;
         l.op->isDone = true;
         l.op->completed.Raise(*l.op);

@@ -94,8 +94,6 @@ public:
     Scene* GetScene(int buildIndex) const;
     // Builds and activates a scene now, outside the frame loop (tests and tools).
     Scene& LoadSceneImmediately(int buildIndex);
-    // Scenes activated so far (systems compare it with what they saw at the last frame's end).
-    long sceneActivations() const { return sceneActivations_; }
 
     // Destruction is deferred to the end of the frame.
     void Destroy(GameObject& go);
@@ -183,7 +181,6 @@ private:
     int pendingReplaceAll_ = -1;
     std::vector<Component*> components_;  // creation order; nulls are compacted at the end of a frame
     bool componentsDirty_ = false;
-    long sceneActivations_ = 0;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<Component>> startBatch_;  // the starts being run
     std::vector<Routine> routines_;

@@ -75,7 +75,6 @@ struct RenderSystem::Impl : GeometrySink {
     long frame = 0;
     size_t spritesSeen = 0;  // pictures of the sprite cache already uploaded
     std::vector<std::shared_ptr<Texture>> newSprites;
-    long activationsSeen = 0;
     const std::shared_ptr<Texture> white = Texture::Solid(1, 1, {255, 255, 255, 255});
     double framePixels = 0;
     SDL_Rect clip{0, 0, 0, 0};  // the letterboxed picture, in output pixels
@@ -631,13 +630,6 @@ RenderSystem::RenderSystem(Engine& engine, RenderConfig config)
 
 RenderSystem::~RenderSystem() {
     if (impl_->input) impl_->engine.SetInputSource(nullptr);
-}
-
-void RenderSystem::EndOfFrame() {
-    const long activations = impl_->engine.sceneActivations();
-    if (activations == impl_->activationsSeen) return;
-    impl_->activationsSeen = activations;
-    Sprite::FinishLoading();
 }
 
 void RenderSystem::Render() {

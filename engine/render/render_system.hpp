@@ -41,9 +41,6 @@ public:
     ~RenderSystem() override;
 
     void Render() override;
-    // A scene that became active this frame has every picture it asked for rasterised before it
-    // draws (its animators load theirs as they wake): nothing of it arrives while it plays.
-    void EndOfFrame() override;
 
     bool headless() const;
     int outputWidth() const;

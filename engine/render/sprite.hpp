@@ -28,9 +28,8 @@ public:
     // Like Load, but an empty sprite (and one message on stderr) instead of an exception.
     static Sprite TryLoad(const std::string& name);
 
-    // Waits until every picture asked for so far is rasterised. The render system calls it at the
-    // end of a frame that activated a scene, so that all the scene shows is uploaded before its
-    // first frame and nothing arrives while it runs.
+    // Waits until every picture asked for so far is rasterised: a level calls it as it starts, so
+    // that all it shows is uploaded before its first frame and nothing arrives while it runs.
     static void FinishLoading();
 
     // Pictures loaded so far, in load order: renderers upload the ones they have not seen yet

@@ -5,6 +5,7 @@
 #include "engine/core/scene_manager.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/render/sprite.hpp"
 #include "src/actors/bad_character.hpp"
 #include "src/actors/bad_heart_controller.hpp"
 #include "src/actors/buildings_controller.hpp"
@@ -34,6 +35,9 @@ void LevelController::OnEnable() {
 }
 
 void LevelController::Start() {
+    // Everything the level shows is ready before its first frame is drawn, whatever the workers'
+    // pace: its animators asked for their pictures as they woke, after the build.
+    engine::Sprite::FinishLoading();
     if (auto* gc = Singleton<GameController>::instance()) gc->LevelLoaded(this);
 }
 
