@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -37,11 +38,10 @@ struct Decoded {
     std::vector<uint8_t> rgba;
 };
 
-// Reads a PNG, or rasterises an SVG at its own size. Throws ContentError naming the file.
-Decoded Decode(const std::string& path) {
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) throw ContentError(path + ": cannot open (" + SDL_GetError() + ")");
-    SDL_Surface* loaded = EndsWith(path, ".svg") ? IMG_LoadTyped_RW(rw, 1, "SVG") : IMG_Load_RW(rw, 1);
+// Reads a PNG, or rasterises an SVG at its own size, from `rw` (closed here). Throws ContentError
+// naming `path`.
+Decoded DecodeFrom(SDL_RWops* rw, bool svg, const std::string& path) {
+    SDL_Surface* loaded = svg ? IMG_LoadTyped_RW(rw, 1, "SVG") : IMG_Load_RW(rw, 1);
     if (!loaded) throw ContentError(path + ": cannot read image (" + IMG_GetError() + ")");
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
@@ -59,6 +59,12 @@ Decoded Decode(const std::string& path) {
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return out;
+}
+
+Decoded Decode(const std::string& path) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) throw ContentError(path + ": cannot open (" + SDL_GetError() + ")");
+    return DecodeFrom(rw, EndsWith(path, ".svg"), path);
 }
 
 // The value of `name="123"` (or "123px") inside `tag`; 0 when it is absent or not whole pixels.
@@ -99,6 +105,84 @@ std::string Stem(const std::string& path) {
 }
 }  // namespace
 
+namespace {
+// A large picture (a full-screen backdrop takes the rasteriser some 200 ms) is rasterised as
+// horizontal bands side by side: each band is the same drawing with its root showing only those
+// rows, which the rasteriser draws exactly as it draws them in the whole picture.
+constexpr long BAND_MIN_PIXELS = 512L * 512L;
+constexpr int BAND_MIN_ROWS = 240;
+constexpr int MAX_BANDS = 8;
+constexpr int BAND_MARGIN_ROWS = 8;
+
+// The root element's text [open, close) in `svg`, when it shows the drawing as it stands
+// (viewBox "0 0 W H" over a W x H picture): only then can it be cut into bands.
+bool BandableRoot(const std::string& svg, int w, int h, size_t& open, size_t& close) {
+    open = svg.find("<svg");
+    if (open == std::string::npos) return false;
+    close = svg.find('>', open);
+    if (close == std::string::npos) return false;
+    const std::string root = svg.substr(open, close - open);
+    const std::string size = " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\"";
+    const std::string view = " viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) + "\"";
+    return root.find(size) != std::string::npos && root.find(view) != std::string::npos;
+}
+
+std::string Band(const std::string& svg, size_t open, size_t close, int w, int h, int y0, int rows) {
+    std::string root = svg.substr(open, close - open);
+    const std::string ws = std::to_string(w), hs = std::to_string(h);
+    const std::string size = " width=\"" + ws + "\" height=\"" + hs + "\"";
+    const std::string view = " viewBox=\"0 0 " + ws + " " + hs + "\"";
+    root.replace(root.find(size), size.size(),
+                 " width=\"" + ws + "\" height=\"" + std::to_string(rows) + "\"");
+    root.replace(root.find(view), view.size(),
+                 " viewBox=\"0 " + std::to_string(y0) + " " + ws + " " + std::to_string(rows) + "\"");
+    return svg.substr(0, open) + root + svg.substr(close);
+}
+
+// Rasterises `path` (w x h as its root states) into rgba, in bands on the workers when it is
+// large. False when it cannot be cut (the caller then rasterises it whole).
+bool DecodeInBands(const std::string& path, int w, int h, std::vector<uint8_t>& rgba) {
+    if (static_cast<long>(w) * h < BAND_MIN_PIXELS || h < 2 * BAND_MIN_ROWS) return false;
+    std::vector<uint8_t> bytes;
+    {
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        if (!f) return false;
+        char chunk[65536];
+        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;)
+            bytes.insert(bytes.end(), chunk, chunk + n);
+        std::fclose(f);
+    }
+    const std::string svg(bytes.begin(), bytes.end());
+    size_t open = 0, close = 0;
+    if (!BandableRoot(svg, w, h, open, close)) return false;
+    const int bands = std::min(MAX_BANDS, h / BAND_MIN_ROWS);
+    rgba.assign(static_cast<size_t>(w) * h * 4, 0);
+    std::vector<std::shared_ptr<BackgroundJob>> jobs;
+    std::vector<char> ok(static_cast<size_t>(bands), 0);
+    for (int b = 0; b < bands; ++b) {
+        const int y0 = h * b / bands, rows = h * (b + 1) / bands - y0;
+        // Each band is drawn with a margin of rows it does not keep: the rasteriser clips shapes at
+        // a picture's edge, which must not change the rows next to a seam.
+        const int from = std::max(0, y0 - BAND_MARGIN_ROWS), to = std::min(h, y0 + rows + BAND_MARGIN_ROWS);
+        jobs.push_back(BackgroundJob::Start([&, b, y0, rows, from, to] {
+            try {
+                const std::string text = Band(svg, open, close, w, h, from, to - from);
+                const Decoded d =
+                    DecodeFrom(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), true, path);
+                if (d.width != w || d.height != to - from) return;
+                std::memcpy(rgba.data() + static_cast<size_t>(y0) * w * 4,
+                            d.rgba.data() + static_cast<size_t>(y0 - from) * w * 4,
+                            static_cast<size_t>(rows) * w * 4);
+                ok[static_cast<size_t>(b)] = 1;
+            } catch (const std::exception&) {
+            }
+        }));
+    }
+    for (size_t b = jobs.size(); b-- > 0;) jobs[b]->Wait();  // from the back: this thread helps
+    return std::all_of(ok.begin(), ok.end(), [](char c) { return c != 0; });
+}
+}  // namespace
+
 void Texture::Fill(std::vector<uint8_t> rgba) {
     rgba_ = std::move(rgba);
     rgba_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
@@ -123,6 +207,11 @@ std::shared_ptr<Texture> Texture::LoadInBackground(const std::string& path) {
         auto t = weak.lock();
         if (!t) return;
         try {
+            std::vector<uint8_t> banded;
+            if (DecodeInBands(path, t->width_, t->height_, banded)) {
+                t->Fill(std::move(banded));
+                return;
+            }
             Decoded d = Decode(path);
             if (d.width != t->width_ || d.height != t->height_)
                 throw ContentError(path + ": rasterised at " + std::to_string(d.width) + " x " +
