@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "e2e/scratch_folder_test.hpp"
 #include "e2e/ui_driver.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -29,10 +28,11 @@
 #include "src/progression/game_state.hpp"
 #include "src/progression/save_codec.hpp"
 #include "src/services/ads_manager.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace {
 
-class AdsFlowTest : public e2etest::ScratchFolderTest {
+class AdsFlowTest : public testsupport::ScratchFolderTest {
 protected:
     // From a fresh data folder through the consent screen into level 1.
     static void IntoLevelOne(engine::TestHarness& h) {

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 
-#include "e2e/scratch_folder_test.hpp"
 #include "engine/core/json.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "engine/core/test_harness.hpp"
@@ -30,10 +29,11 @@
 #include "src/ui/levels_selection_screen.hpp"
 #include "src/ui/screens_controller.hpp"
 #include "src/ui/tap_to_start_ui.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace {
 
-class BootTest : public e2etest::ScratchFolderTest {};
+class BootTest : public testsupport::ScratchFolderTest {};
 
 TEST_F(BootTest, StartsInLevelOneRegisteredAndWritesTheFirstSave) {
     engine::TestHarness h;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "e2e/scratch_folder_test.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/test_harness.hpp"
 #include "engine/physics/physics.hpp"
@@ -30,12 +29,13 @@
 #include "src/ui/screens_controller.hpp"
 #include "src/ui/square_level_ui.hpp"
 #include "src/ui/top_bar_ui.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace {
 
 using engine::Vector2;
 
-class DeveloperScreensTest : public e2etest::ScratchFolderTest {
+class DeveloperScreensTest : public testsupport::ScratchFolderTest {
 protected:
     // Level 1 ready for its first stroke, with the menu scene behind it.
     void BootLevelOne(bool debug) {

@@ -27,25 +27,14 @@
 #include "src/level/gameplay_config.hpp"
 #include "src/level/level_catalogue.hpp"
 #include "src/level/level_controller.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace {
 
 using game::LevelCatalogue;
 using game::LevelRunResult;
 
-class EnginesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("heartrail_engines_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        engine::DataFolder::SetPath(dir.string());  // no engine yet: the start-up setting
-    }
-    void TearDown() override {
-        engine::DataFolder::SetPath("");
-        std::filesystem::remove_all(dir);
-    }
-    std::filesystem::path dir;
-};
+class EnginesTest : public testsupport::ScratchFolderTest {};
 
 // One level played by its solution in an engine of its own, frame by frame from outside.
 struct LevelInEngine {

@@ -9,15 +9,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "e2e/scratch_folder_test.hpp"
 #include "engine/core/json.hpp"
 #include "engine/core/test_harness.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "src/app/boot.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace {
 
-class InputScriptTest : public e2etest::ScratchFolderTest {
+class InputScriptTest : public testsupport::ScratchFolderTest {
 protected:
     std::string Write(const std::string& name, const std::string& text) {
         const auto path = dir / name;

@@ -14,17 +14,13 @@
 #include "src/level/game_controller.hpp"
 #include "src/level/level_controller.hpp"
 #include "src/scenes/game_assets.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace {
 
-class LeaderboardTest : public ::testing::Test {
+class LeaderboardTest : public testsupport::ScratchFolderTest {
 protected:
     void SetUp() override {
-        dir =
-            std::filesystem::temp_directory_path() / ("heartrail_leaderboard_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::DataFolder::SetPath(dir.string());
         game::RegisterScenes(h.engine());
         game::BootGame(h.engine());
         ASSERT_TRUE(uitest::WaitFor(h, "Yes"));
@@ -32,10 +28,6 @@ protected:
         ASSERT_TRUE(uitest::WaitFor(h, "GoToLevelSelection"));
         ASSERT_TRUE(uitest::Click(h, "GoToLevelSelection"));
         ASSERT_TRUE(uitest::WaitFor(h, "OpenPlayGames"));
-    }
-    void TearDown() override {
-        engine::DataFolder::SetPath("");
-        std::filesystem::remove_all(dir);
     }
     static std::vector<engine::LeaderboardEntry> Board() {
         return engine::GamesServiceStore::Load().Ranking(game::GameSettings::Get().starsLeaderboardId);
@@ -60,7 +52,6 @@ protected:
         return game::GameAssets::Find()->playerConfigModule.*flag;
     }
 
-    std::filesystem::path dir;
     engine::TestHarness h;
 };
 

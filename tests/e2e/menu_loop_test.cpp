@@ -17,23 +17,16 @@
 #include "src/level/level_controller.hpp"
 #include "src/level/level_data.hpp"
 #include "src/progression/player_config_module.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace {
 
-class MenuLoopTest : public ::testing::Test {
+class MenuLoopTest : public testsupport::ScratchFolderTest {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("heartrail_loop_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::DataFolder::SetPath(dir.string());
         engine::Preferences::SetInt(game::PlayerConfigModule::KEY_COPPA_ACCEPTED, 1);
         game::RegisterScenes(h.engine());
         game::BootGame(h.engine());
-    }
-    void TearDown() override {
-        engine::DataFolder::SetPath("");
-        std::filesystem::remove_all(dir);
     }
     // Build indices of the level scenes loaded now.
     std::vector<int> LevelScenes() {
@@ -53,7 +46,6 @@ protected:
         player->camera = level->levelCamera;
     }
 
-    std::filesystem::path dir;
     engine::TestHarness h;
 };
 

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "e2e/scratch_folder_test.hpp"
 #include "e2e/ui_driver.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -23,6 +22,7 @@
 #include "src/scenes/screen_loading.hpp"
 #include "src/services/popup_coppa.hpp"
 #include "src/ui/screens_controller.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace {
 
@@ -32,7 +32,7 @@ constexpr int Index(SceneName s) {
     return static_cast<int>(s);
 }
 
-class StartupTest : public e2etest::ScratchFolderTest {
+class StartupTest : public testsupport::ScratchFolderTest {
 protected:
     void Boot() {
         game::RegisterScenes(h.engine());

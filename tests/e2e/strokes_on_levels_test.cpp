@@ -24,6 +24,7 @@
 #include "src/level/level_catalogue.hpp"
 #include "src/level/level_controller.hpp"
 #include "src/time/time_manager.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace {
 
@@ -75,18 +76,9 @@ struct ZoneFrame {
     }
 };
 
-class StrokesOnLevels : public ::testing::Test {
+class StrokesOnLevels : public testsupport::ScratchFolderTest {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("heartrail_strokes_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        engine::DataFolder::SetPath(dir.string());
-    }
-    void TearDown() override {
-        h.reset();
-        engine::DataFolder::SetPath("");
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { h.reset(); }
 
     void Boot(int levelNumber) {
         h.reset();  // one engine at a time
@@ -148,7 +140,6 @@ protected:
         }
     }
 
-    std::filesystem::path dir;
     std::unique_ptr<engine::TestHarness> h;
     game::Draw* draw = nullptr;
     std::vector<ZoneFrame> zones;

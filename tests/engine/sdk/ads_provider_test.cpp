@@ -18,6 +18,7 @@
 #include "engine/sdk/house_ad_banner.hpp"
 #include "engine/sdk/house_ad_card.hpp"
 #include "engine/ui/event_system.hpp"
+#include "support/scratch_folder.hpp"
 
 using namespace engine;
 using Unit = AdsProvider::Unit;
@@ -35,22 +36,12 @@ public:
     std::vector<std::string>* log = nullptr;
 };
 
-class AdsProviderTest : public ::testing::Test {
+class AdsProviderTest : public testsupport::ScratchFolderTest {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("heartrail_ads_provider_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        DataFolder::SetPath(dir.string());
         Scene& scene = h.engine().persistentScene();
         scene.CreateGameObject("EventSystem")->AddComponent<EventSystem>();
         scene.CreateGameObject("Watcher")->AddComponent<AppWatcher>()->log = &log;
-    }
-    void TearDown() override {
-        DataFolder::SetPath("");
-        std::filesystem::remove_all(dir);
     }
     // A started provider whose units log their reports as "unit:state".
     AdsProvider& Started(AdsProviderSettings settings = {}) {
@@ -70,7 +61,6 @@ protected:
         log.clear();
     }
 
-    std::filesystem::path dir;
     TestHarness h;
     std::vector<std::string> log;
 };

@@ -8,30 +8,21 @@
 #include <sstream>
 
 #include "engine/platform/data_folder.hpp"
+#include "support/scratch_folder.hpp"
 
 using namespace engine;
 
 namespace {
 
-class AnalyticsQueue : public ::testing::Test {
+class AnalyticsQueue : public testsupport::ScratchFolderTest {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("heartrail_analytics_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        DataFolder::SetPath(dir.string());
-    }
-    void TearDown() override {
-        AnalyticsService::SetRejectEvents(false);
-        DataFolder::SetPath("");
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { AnalyticsService::SetRejectEvents(false); }
     static std::string Queue() {
         std::ifstream in(AnalyticsService::QueuePath());
         std::stringstream ss;
         ss << in.rdbuf();
         return ss.str();
     }
-    std::filesystem::path dir;
 };
 
 TEST_F(AnalyticsQueue, EachEventIsOneLineWithItsValuesInOrder) {

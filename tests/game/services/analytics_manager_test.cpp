@@ -12,24 +12,17 @@
 #include "engine/platform/data_folder.hpp"
 #include "engine/sdk/analytics_service.hpp"
 #include "src/common/singleton.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace {
 
-class AnalyticsManagerTest : public ::testing::Test {
+class AnalyticsManagerTest : public testsupport::ScratchFolderTest {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("heartrail_analytics_mgr_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        engine::DataFolder::SetPath(dir.string());
         h.engine().catalogue().Register(1, "services", [this](engine::Scene& s) {
             manager = s.CreateGameObject("Analytics")->AddComponent<game::AnalyticsManager>();
         });
         h.engine().LoadSceneImmediately(1);
-    }
-    void TearDown() override {
-        engine::DataFolder::SetPath("");
-        std::filesystem::remove_all(dir);
     }
     static std::string Queue() {
         std::ifstream in(engine::AnalyticsService::QueuePath());
@@ -38,7 +31,6 @@ protected:
         return ss.str();
     }
     engine::TestHarness h;
-    std::filesystem::path dir;
     game::AnalyticsManager* manager = nullptr;
 };
 

@@ -23,26 +23,16 @@
 #include "src/services/analytics_manager.hpp"
 #include "src/services/games_services.hpp"
 #include "src/ui/backbutton.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace game {
 namespace {
 
 constexpr const char* BOARD = "CgkI7pTm2qUbEAIQAQ";
 
-class SocialManagerTest : public ::testing::Test {
+class SocialManagerTest : public testsupport::ScratchFolderTest {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("heartrail-social-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
-        engine::DataFolder::SetPath(dir.string());
-    }
-    void TearDown() override {
-        h.reset();
-        engine::DataFolder::SetPath("");
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { h.reset(); }
     // The services as the data manager's consent check finds them, with consent given.
     void Start(bool loggedInBefore = false) {
         h.reset();
@@ -74,7 +64,6 @@ protected:
     }
     void Answer() { h->Frames(2); }
 
-    std::filesystem::path dir;
     PlayerConfigModule config;
     std::unique_ptr<engine::TestHarness> h;
     AnalyticsManager* analytics = nullptr;

@@ -19,6 +19,7 @@
 #include "src/progression/game_state.hpp"
 #include "src/progression/i_ads_module.hpp"
 #include "src/progression/save_codec.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace game {
 namespace {
@@ -37,21 +38,10 @@ int64_t SystemClockTicks() {
            std::chrono::duration_cast<std::chrono::microseconds>(since1970).count() * 10;
 }
 
-class TimeManagerTest : public ::testing::Test {
+class TimeManagerTest : public testsupport::ScratchFolderTest {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("heartrail-time-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
-        engine::DataFolder::SetPath(dir.string());
-        state.Init();
-    }
-    void TearDown() override {
-        h.reset();
-        engine::DataFolder::SetPath("");
-        std::filesystem::remove_all(dir);
-    }
+    void SetUp() override { state.Init(); }
+    void TearDown() override { h.reset(); }
     // A time manager on its own, asking `servers` on `port`, set up as the data manager does.
     TimeManager* Start(std::vector<std::string> servers = {}, uint16_t port = 123) {
         h.reset();  // one engine at a time
@@ -66,7 +56,6 @@ protected:
         return tm;
     }
 
-    std::filesystem::path dir;
     GameState state;
     RecordingAdsModule ads;
     std::unique_ptr<engine::TestHarness> h;

@@ -7,6 +7,7 @@
 #include "engine/core/object_api.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "engine/core/test_harness.hpp"
+#include "game/ui/numbered_levels.hpp"
 #include "src/level/level_database.hpp"
 #include "src/progression/player_progression.hpp"
 #include "src/ui/levels_grid.hpp"
@@ -27,13 +28,7 @@ struct Grid {
     engine::GameObject* previous = nullptr;
 
     explicit Grid(int levels) {
-        for (int i = 1; i <= levels; ++i) {
-            LevelData level;
-            level.id = "level_" + std::to_string(i);
-            level.levelNumber = i;
-            level.sceneIndex = 5 + i;
-            db.levels.push_back(level);
-        }
+        uitest::AddNumberedLevels(db, levels);
         progression.levelDatabase = &db;
         grid = engine::CreateGameObject("Grid")->AddComponent<LevelsGrid>();
         grid->levelDatabase = &db;

@@ -22,6 +22,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_tree.hpp"
+#include "game/ui/numbered_levels.hpp"
 #include "src/animation/animated_action_director.hpp"
 #include "src/audio/audio_switches.hpp"
 #include "src/audio/game_audio.hpp"
@@ -38,6 +39,7 @@
 #include "src/ui/top_bar_ui.hpp"
 #include "src/ui/win_screen_ui.hpp"
 #include "src/ui/win_stars_burst.hpp"
+#include "support/scratch_folder.hpp"
 
 using namespace game;
 using engine::Animator;
@@ -46,22 +48,6 @@ namespace {
 
 constexpr int MENU = 5;
 constexpr float DT = 0.02f;
-
-// A scratch data folder for the preferences the switches write.
-struct ScratchFolder {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("heartrail_winscreen_" + std::to_string(::getpid()));
-    std::string previous = engine::DataFolder::Path();
-    ScratchFolder() {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        engine::DataFolder::SetPath(dir.string());
-    }
-    ~ScratchFolder() {
-        engine::DataFolder::SetPath(previous);
-        std::filesystem::remove_all(dir);
-    }
-};
 
 // One engine with the menu's top bar and gameplay screen, over a database of `levels` levels.
 struct Menu {
@@ -73,13 +59,7 @@ struct Menu {
     GameplayUI* screen = nullptr;
 
     explicit Menu(int levels = 12, bool audio = false) {
-        for (int i = 1; i <= levels; ++i) {
-            LevelData level;
-            level.id = "level_" + std::to_string(i);
-            level.levelNumber = i;
-            level.sceneIndex = 5 + i;
-            db.levels.push_back(level);
-        }
+        uitest::AddNumberedLevels(db, levels);
         if (audio) {
             auto* system = h.engine().AddSystem(std::make_unique<engine::AudioSystem>(engine::AudioConfig{}));
             GameMixer::Create(system->mixer());
@@ -367,7 +347,7 @@ TEST(EndScreenTest, ShowsTheTotalWithTheWayBackInPlaceOfTheWinScreen) {
 }
 
 TEST(SoundSwitchesTest, EachSwitchIsKeptAcrossRunsAndMutesItsGroup) {
-    ScratchFolder folder;
+    testsupport::ScratchFolder folder("winscreen");  // for the preferences the switches write
     {
         Menu m(12, true);
         m.bar->GoToLevelSelection();
