@@ -20,8 +20,8 @@
 #include "src/app/solution_player.hpp"
 #include "src/common/constants.hpp"
 #include "src/drawing/rail_object.hpp"
-#include "src/level/level_catalogue.hpp"
-#include "src/level/level_controller.hpp"
+#include "src/level/play/level_catalogue.hpp"
+#include "src/level/play/level_controller.hpp"
 
 namespace {
 
