@@ -14,6 +14,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "src/actors/actor_looks.hpp"
+#include "src/actors/throw_aim.hpp"
 #include "src/actors/bad_character.hpp"
 #include "src/actors/bad_heart_controller.hpp"
 #include "src/actors/dst_character.hpp"
@@ -144,6 +145,7 @@ T* CreateHeart(Scene& scene, const HeartSetup& setup, const char* name, const He
     heart->animatorController = look.animator;
     heart->trailRenderer = AddTrail(*go, art, setup.withArt);
     heart->deathParticles.push_back(AddBurst(*go, "BreakParticles", art.shard, setup.withArt));
+    ThrowAim::Create(scene, *heart, setup.withArt);
     return heart;
 }
 
