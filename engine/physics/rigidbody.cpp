@@ -146,7 +146,8 @@ void Rigidbody::PredictFreeStep(Vector3& position, Vector3& velocity, Vector3 fo
     v += dt * invMass * (1.0f * mass * gravity + b2Vec2(force.x, force.y));
     v *= 1.0f / (1.0f + dt * drag_);
     const b2Vec2 translation = dt * v;
-    if (b2Dot(translation, translation) > b2_maxTranslationSquared) v *= b2_maxTranslation / translation.Length();
+    if (b2Dot(translation, translation) > b2_maxTranslationSquared)
+        v *= b2_maxTranslation / translation.Length();
     b2Vec2 c(position.x, position.y);
     c += dt * v;
     position = {c.x, c.y, position.z};

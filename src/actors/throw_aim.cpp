@@ -52,7 +52,8 @@ void ThrowAim::Place() {
         engine::SpriteRenderer* sr = dots[d].get();
         if (!sr) continue;
         // The flight time of dot d, to the nearest step.
-        const auto step = static_cast<size_t>(std::lround((static_cast<float>(d) + 1) * DOT_EVERY_SECONDS / dt)) - 1;
+        const auto step =
+            static_cast<size_t>(std::lround((static_cast<float>(d) + 1) * DOT_EVERY_SECONDS / dt)) - 1;
         const bool show = step + 1 < path.size() && Vector3::Distance(path[step], start) > CLEAR_OF_HEART;
         sr->gameObject().SetActive(show);
         if (show) sr->transform().SetPosition(path[step]);

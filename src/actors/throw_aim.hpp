@@ -21,7 +21,7 @@ class ThrowAim : public engine::Component {
 public:
     static constexpr float AIM_SECONDS = 0.7f;
     static constexpr float DOT_EVERY_SECONDS = 0.06f;
-    static constexpr float DOT_SIZE = 0.15f;   // world units
+    static constexpr float DOT_SIZE = 0.15f;  // world units
     static constexpr float ARROW_SIZE = 0.34f;
     static constexpr float CLEAR_OF_HEART = 0.34f;  // no dot under the heart's own picture
     static constexpr int SORTING_ORDER = 46;        // over the actors, under the off-screen marker

@@ -1,6 +1,8 @@
 // The aim each thrower shows before the first rail is the throw: on every shipped level, with the
 // triggering rail drawn far from the aim, every point of the aim lies within 0.05 units of where
 // the heart then flies, up to its first contact or push or the aim's 0.7 s.
+#include "src/actors/throw_aim.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,7 +19,6 @@
 #include "src/actors/hearts.hpp"
 #include "src/actors/rail_entity.hpp"
 #include "src/actors/star.hpp"
-#include "src/actors/throw_aim.hpp"
 #include "src/app/level_validation.hpp"
 #include "src/level/level_catalogue.hpp"
 #include "src/level/level_controller.hpp"
@@ -153,7 +154,8 @@ TEST(ThrowAim, EveryAimIsTheFlightOfItsHeartOnEveryLevel) {
                     << f.id << " " << names[h] << ": a dot off the aim's path";
             char ended[40];
             if (fl.contactAt >= 0 && static_cast<size_t>(fl.contactAt) <= fl.aim.size())
-                std::snprintf(ended, sizeof ended, "contact %.2f s", static_cast<float>(fl.contactAt) * 0.02f);
+                std::snprintf(ended, sizeof ended, "contact %.2f s",
+                              static_cast<float>(fl.contactAt) * 0.02f);
             else if (until < fl.aim.size())
                 std::snprintf(ended, sizeof ended, "left %.2f s", static_cast<float>(until) * 0.02f);
             else
