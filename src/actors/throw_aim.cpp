@@ -54,7 +54,9 @@ void ThrowAim::Place() {
         // The flight time of dot d, to the nearest step.
         const auto step =
             static_cast<size_t>(std::lround((static_cast<float>(d) + 1) * DOT_EVERY_SECONDS / dt)) - 1;
-        const bool show = step + 1 < path.size() && Vector3::Distance(path[step], start) > CLEAR_OF_HEART;
+        const bool show =
+            step + 1 < path.size() && Vector3::Distance(path[step], start) > CLEAR_OF_HEART &&
+            Vector3::Distance(path[step], path.back()) > ARROW_SIZE * 0.6f;  // not under the arrowhead
         sr->gameObject().SetActive(show);
         if (show) sr->transform().SetPosition(path[step]);
     }

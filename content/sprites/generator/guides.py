@@ -7,10 +7,13 @@ from svg import WHITE, Path, Svg
 RIM = "#140a12"
 
 
-def dot():
+PINK = "#ffb8cc"  # light enough that core or rim stands out 3.4:1 from any flat ground
+
+
+def dot(core=WHITE):
     s = Svg(40, 40)
     s.circle(20, 20, 18, RIM)
-    s.circle(20, 20, 12, WHITE)
+    s.circle(20, 20, 12, core)
     return s.text()
 
 
@@ -33,7 +36,8 @@ def marker():
 
 def sprites():
     return [
-        ("guide_dot", dot(), "one dot of the throw's aim and of the solution's ghost"),
+        ("guide_dot", dot(), "one dot of the throw's aim"),
+        ("guide_ghost_dot", dot(PINK), "one dot of the solution's ghost (pale pink and larger, unlike the aim)"),
         ("guide_arrow", arrow(), "the aim's arrowhead, pointing right"),
         ("guide_marker", marker(), "moves along the ghost at the recorded stroke's timing"),
     ]
