@@ -7,7 +7,8 @@ namespace engine {
 
 namespace {
 AppIdentity& Identity() {
-    static AppIdentity identity{ENGINE_APP_NAME, ENGINE_APP_TITLE, ENGINE_APP_DATA_FOLDER, ENGINE_APP_ENV_PREFIX};
+    static AppIdentity identity{ENGINE_APP_NAME, ENGINE_APP_TITLE, ENGINE_APP_DATA_FOLDER,
+                                ENGINE_APP_ENV_PREFIX};
     return identity;
 }
 }  // namespace

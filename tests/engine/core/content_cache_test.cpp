@@ -1,11 +1,12 @@
 // A content cache reads each file once per content folder and is refused off the main thread.
+#include "engine/core/content_cache.hpp"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <thread>
 
-#include "engine/core/content_cache.hpp"
 #include "engine/core/test_harness.hpp"
 
 using namespace engine;
@@ -28,8 +29,9 @@ TEST(ContentCache, OneLoadPerFileAndFolderAndAFailedLoadIsTriedAgain) {
     EXPECT_EQ(cache.Get("a.json", load), "/second/a.json");
     EXPECT_EQ(loads, 2);
 
-    EXPECT_THROW(cache.Get("bad.json", [](const std::string&) -> std::string { throw std::runtime_error("x"); }),
-                 std::runtime_error);
+    EXPECT_THROW(
+        cache.Get("bad.json", [](const std::string&) -> std::string { throw std::runtime_error("x"); }),
+        std::runtime_error);
     EXPECT_EQ(cache.Get("bad.json", load), "/second/bad.json");
     SetContentDir("");
 }

@@ -1,10 +1,11 @@
 // The engine names no application: the data folder and the environment variables it reads follow
 // the identity it is given (the build gives it the game's).
+#include "engine/core/app_identity.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "engine/core/app_identity.hpp"
 #include "engine/core/content_path.hpp"
 #include "engine/platform/data_folder.hpp"
 
