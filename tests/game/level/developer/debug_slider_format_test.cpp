@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "src/level/debug_slider_parameter.hpp"
+#include "src/level/developer/debug_slider_parameter.hpp"
 
 namespace {
 
