@@ -18,6 +18,7 @@
 #include "src/actors/wrong_character.hpp"
 #include "src/common/layers.hpp"
 #include "src/drawing/draw_setup.hpp"
+#include "src/level/first_stroke_hint.hpp"
 #include "src/level/level_controller.hpp"
 #include "src/level/level_data.hpp"
 #include "src/level/level_file.hpp"
@@ -127,6 +128,11 @@ void BuildLevelScene(Scene& scene, const LevelFile& file, const LevelData& data)
         CreateHeartBreaker(scene, b.setup, target);
     }
     lc->buildingsController = CreateBuildings(scene, file.buildings);
+    if (data.levelNumber == 1) {
+        auto* teach = lc->gameObject().AddComponent<FirstStrokeHint>();
+        teach->level.Reset(lc);
+        teach->solution = file.solution;
+    }
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 // The hint's ghost of the solution on every shipped level: each dot (and each dot of the throw's
 // aim) stands out from what it covers, and strokes drawn by hand after its dots, as it places
 // them, win.
+#include "src/level/solution_ghost.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,7 +27,6 @@
 #include "src/app/level_validation.hpp"
 #include "src/level/level_catalogue.hpp"
 #include "src/level/level_controller.hpp"
-#include "src/level/solution_ghost.hpp"
 #include "support/hand_drawn.hpp"
 #include "support/scratch_folder.hpp"
 
@@ -66,7 +67,8 @@ DotContrast Measure(const Frame& with, const Frame& without, float cx, float cy,
     for (int y = static_cast<int>(cy) - r; y <= static_cast<int>(cy) + r; ++y)
         for (int x = static_cast<int>(cx) - r; x <= static_cast<int>(cx) + r; ++x) {
             if (x < 0 || y < 0 || x >= with.width || y >= with.height) continue;
-            const float d = std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy) / radius;
+            const float d =
+                std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy) / radius;
             const size_t i = static_cast<size_t>(y) * with.width + x;
             if (d < 0.55f) {
                 coreWith += Luminance(with.pixels[i]), coreWithout += Luminance(without.pixels[i]), ++core;
@@ -106,7 +108,8 @@ TEST_F(SolutionGhostTest, EveryDotStandsOutThreeToOneFromWhatItCovers) {
         h.Frames(20);  // the level as the player sees it once the hint is watched
         // What lies under the HUD is the layout's business: the field alone, with the ghost's dots
         // and without, in the same state.
-        for (engine::Canvas* canvas : h.engine().FindObjectsOfType<engine::Canvas>()) canvas->SetEnabled(false);
+        for (engine::Canvas* canvas : h.engine().FindObjectsOfType<engine::Canvas>())
+            canvas->SetEnabled(false);
         ghost->marker->SetEnabled(false);
         // The hint's dots over the level with its aim, and the aim's dots over the bare level.
         std::vector<engine::SpriteRenderer*> ghostDots, aimDots, aimArrows;
@@ -127,8 +130,8 @@ TEST_F(SolutionGhostTest, EveryDotStandsOutThreeToOneFromWhatItCovers) {
 
         const engine::Camera* cam = level->levelCamera;
         ASSERT_NE(cam, nullptr);
-        auto worstOf = [&](const std::vector<engine::SpriteRenderer*>& dots, const Frame& with, const Frame& without,
-                           const char* what) {
+        auto worstOf = [&](const std::vector<engine::SpriteRenderer*>& dots, const Frame& with,
+                           const Frame& without, const char* what) {
             DotContrast worst{1e9f, ""};
             char line[80] = "";
             for (engine::SpriteRenderer* dot : dots) {
@@ -144,15 +147,16 @@ TEST_F(SolutionGhostTest, EveryDotStandsOutThreeToOneFromWhatItCovers) {
                     worst = c;
                     std::snprintf(line, sizeof line, "%5.2f %-4s (%5.2f, %5.2f)", c.value, c.tone, p.x, p.y);
                 }
-                EXPECT_GE(c.value, MIN_CONTRAST) << f.id << ": the " << what << " dot at (" << p.x << ", " << p.y
-                                                 << ") stands out only " << c.value;
+                EXPECT_GE(c.value, MIN_CONTRAST) << f.id << ": the " << what << " dot at (" << p.x << ", "
+                                                 << p.y << ") stands out only " << c.value;
             }
             return std::string(line);
         };
         EXPECT_FALSE(ghostDots.empty()) << f.id;
         const std::string hint = worstOf(ghostDots, all, aimOnly, "hint's");
         const std::string aim = worstOf(aimDots, aimOnly, bare, "aim's");
-        std::printf("%5d %5zu  %-27s %5zu  %s\n", n, ghostDots.size(), hint.c_str(), aimDots.size(), aim.c_str());
+        std::printf("%5d %5zu  %-27s %5zu  %s\n", n, ghostDots.size(), hint.c_str(), aimDots.size(),
+                    aim.c_str());
     }
 }
 
@@ -187,9 +191,10 @@ TEST(SolutionGhostByHand, HandDrawnCopiesOfTheDotsWinNineInTen) {
         std::string lost;
         for (int copy = 0; copy < NOISY + SHIFTED; ++copy) {
             const float a = static_cast<float>(copy - NOISY) * 3.14159265f / 4;
-            const auto strokes = copy < NOISY ? testsupport::AsDrawn(ghost, &rng, {})
-                                              : testsupport::AsDrawn(ghost, nullptr,
-                                                                     {SHIFT * std::cos(a), SHIFT * std::sin(a), 0});
+            const auto strokes =
+                copy < NOISY
+                    ? testsupport::AsDrawn(ghost, &rng, {})
+                    : testsupport::AsDrawn(ghost, nullptr, {SHIFT * std::cos(a), SHIFT * std::sin(a), 0});
             const auto r = game::RunLevel(n, strokes);
             won += r.won;
             if (!r.won) lost += " copy " + std::to_string(copy) + " (" + r.outcome + ")";

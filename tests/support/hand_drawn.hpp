@@ -14,8 +14,8 @@ namespace testsupport {
 // noise of up to 0.15 units (random offsets every half unit of stroke, blended), lasting 30 % more
 // or less and started up to 0.15 s earlier or later; and the whole solution is drawn 0.2 units off
 // in eight directions. Nine in ten such strokes must still win.
-inline std::vector<game::LevelFile::Stroke> AsDrawn(const std::vector<game::LevelFile::Stroke>& strokes, std::mt19937* rng,
-                                       game::Vector3 shift) {
+inline std::vector<game::LevelFile::Stroke> AsDrawn(const std::vector<game::LevelFile::Stroke>& strokes,
+                                                    std::mt19937* rng, game::Vector3 shift) {
     constexpr float NOISE = 0.15f, KNOT_SPACING = 0.5f, DURATION_SPREAD = 0.3f, START_SPREAD = 0.15f;
     constexpr float FRAME = 1.0f / 60;
     std::uniform_real_distribution<float> unit(-1, 1);
