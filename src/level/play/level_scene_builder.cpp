@@ -19,6 +19,7 @@
 #include "src/common/layers.hpp"
 #include "src/drawing/draw_setup.hpp"
 #include "src/level/data/level_data.hpp"
+#include "src/level/play/first_stroke_hint.hpp"
 #include "src/level/play/level_controller.hpp"
 #include "src/level/play/level_file.hpp"
 #include "src/level/play/level_view_fit.hpp"
@@ -127,6 +128,11 @@ void BuildLevelScene(Scene& scene, const LevelFile& file, const LevelData& data)
         CreateHeartBreaker(scene, b.setup, target);
     }
     lc->buildingsController = CreateBuildings(scene, file.buildings);
+    if (data.levelNumber == 1) {
+        auto* teach = lc->gameObject().AddComponent<FirstStrokeHint>();
+        teach->level.Reset(lc);
+        teach->solution = file.solution;
+    }
 }
 
 }  // namespace game

@@ -91,7 +91,7 @@ Vector3 SolutionGhost::FingerAt(float seconds, bool* drawing) const {
             return Along(s.path, (seconds - s.startTime) / s.duration);
         }
     }
-    return strokes.empty() ? Vector3{} : strokes.front().path.front();
+    return strokes.empty() ? Vector3{} : strokes.back().path.back();  // lifted where the last stroke ended
 }
 
 void SolutionGhost::SetAlpha(float alpha) {

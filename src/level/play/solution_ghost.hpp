@@ -39,7 +39,8 @@ public:
     void Update() override;
 
     // Where the finger of the recorded solution is `seconds` into a round of drawing, and whether
-    // it is drawing then (else it waits on the next stroke's start).
+    // it is drawing then (else it waits on the next stroke's start, or after the last one where
+    // that ended).
     Vector3 FingerAt(float seconds, bool* drawing) const;
     float RoundSeconds() const;
     // The whole ghost's opacity (the first-stroke hint fades it out).
