@@ -27,6 +27,14 @@ engine::Event<>& GameController::OnLevelPassed() {
     struct Key;
     return engine::PerEngine<engine::Event<>, Key>();
 }
+engine::Event<>& GameController::OnLevelStarted() {
+    struct Key;
+    return engine::PerEngine<engine::Event<>, Key>();
+}
+engine::Event<>& GameController::OnLevelWon() {
+    struct Key;
+    return engine::PerEngine<engine::Event<>, Key>();
+}
 
 LevelController* GameController::CurrentLevel() {
     GameController* gc = Singleton<GameController>::instance();
@@ -58,6 +66,7 @@ void GameController::LevelLoaded(LevelController* levelController) {
     levelController->Init(playerProgression, gameplayConfig);
     if (GameplayUI* ui = gameplayUI.get())
         ui->ShowLevelTip(levelController->levelData ? levelController->levelData->tip : std::string());
+    OnLevelStarted().Raise();
 }
 
 void GameController::BackToLevelsSelection() {
@@ -75,6 +84,7 @@ void GameController::Win() {
         draw->touching = false;
     }
     if (TopBarUI* bar = topBarUI.get()) bar->SetInteractable(false);
+    OnLevelWon().Raise();
 }
 
 void GameController::ShowWinScreen() {
@@ -125,8 +135,13 @@ void GameController::_NextLevel() {
         if (GameplayUI* ui = gameplayUI.get()) ui->ShowEndScreen();
         return;
     }
-    engine::SceneManager::UnloadSceneAsync(level->levelData->sceneIndex);
-    engine::SceneManager::LoadSceneAsync(levelDatabase->GetNextLevel(*level->levelData).sceneIndex);
+    PlayLevel(levelDatabase->GetNextLevel(*level->levelData));
+}
+
+void GameController::PlayLevel(const LevelData& levelData) {
+    if (LevelController* level = currentLevelController.get(); level && level->levelData)
+        engine::SceneManager::UnloadSceneAsync(level->levelData->sceneIndex);
+    engine::SceneManager::LoadSceneAsync(levelData.sceneIndex);
     OnNextLevel().Raise();
 }
 

@@ -11,6 +11,7 @@ class LevelController;
 class PlayerProgression;
 struct GameplayConfig;
 class LevelDatabase;
+struct LevelData;
 class Draw;
 class GameplayUI;
 class TopBarUI;
@@ -20,6 +21,10 @@ public:
     static engine::Event<>& OnLevelRestarted();
     static engine::Event<>& OnNextLevel();
     static engine::Event<>& OnLevelPassed();
+    // A level registered and is now the one on screen.
+    static engine::Event<>& OnLevelStarted();
+    // A win was recorded (before its delay and the win screen).
+    static engine::Event<>& OnLevelWon();
 
     void InitGameplay();
     void HideGameplay();
@@ -33,6 +38,8 @@ public:
     void _Restart();
     void NextLevel();
     void _NextLevel();
+    // Leaves the level on screen for another, as the next level follows a win.
+    void PlayLevel(const LevelData& levelData);
     void BackToLevelsSelection();
 
     engine::Ref<LevelController> currentLevelController;

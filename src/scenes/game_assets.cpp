@@ -3,6 +3,8 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "src/common/game_settings.hpp"
+#include "src/level/game_controller.hpp"
+#include "src/level/level_controller.hpp"
 #include "src/level/level_database.hpp"
 #include "src/services/house_ads.hpp"
 
@@ -19,7 +21,9 @@ GameAssets& GameAssets::Create(const LevelDatabase& database) {
     assets->mediation.publisherID = settings.adsPublisherId;
     assets->mediation.providerSettings = settings.adsProvider;
     assets->mediation.houseAds = [assets] {
-        return HouseAds(assets->playerProgression, *assets->levelDatabase);
+        const LevelController* level = GameController::CurrentLevel();
+        const int onScreen = level && level->levelData ? level->levelData->levelNumber : 0;
+        return HouseAds(assets->playerProgression, *assets->levelDatabase, onScreen);
     };
     assets->adsModule.mediationService = &assets->mediation;
     assets->adsModule.currentTimer.timer = settings.interstitialIntervalSeconds;
