@@ -4,7 +4,11 @@
 // runs the caller's continuation once: one frame after the advert is over (or after the call when
 // none shows), or at once, before returning, with adverts disabled. Without a module (developer
 // runs) it behaves as with adverts disabled.
+// A tap on an advert's button leads where the advert says (through the menu's AdvertLinkTarget).
+// While the gate holds a continuation, the tap's destination takes its place, so the player
+// sees one transition; otherwise (the banner, the rewarded video) it follows a frame later.
 #include <functional>
+#include <string>
 
 #include "engine/core/component.hpp"
 #include "src/progression/outside_services.hpp"
@@ -29,11 +33,15 @@ public:
     void HideBanner();
     void DestroyBanner();
     void ActionAfterAd();
+    void AdClicked(const std::string& link);
+
+    void OnEnable() override;
 
 private:
     bool AdsEnabled() const;
 
     bool overlayShown_ = false;
+    bool gatePending_ = false;  // from a gate's call until its continuation runs
 };
 
 }  // namespace game

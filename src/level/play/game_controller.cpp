@@ -44,6 +44,7 @@ void GameController::LevelLoaded(LevelController* levelController) {
     levelController->Init(playerProgression, gameplayConfig);
     if (IGameplayScreen* ui = gameplayUI.get())
         ui->ShowLevelTip(levelController->levelData ? levelController->levelData->tip : std::string());
+    OnLevelStarted().Raise();
 }
 
 void GameController::BackToLevelsSelection() {
@@ -61,6 +62,7 @@ void GameController::Win() {
         draw->touching = false;
     }
     if (ITopBar* bar = topBarUI.get()) bar->SetInteractable(false);
+    OnLevelWon().Raise();
 }
 
 void GameController::ShowWinScreen() {
@@ -111,8 +113,13 @@ void GameController::_NextLevel() {
         if (IGameplayScreen* ui = gameplayUI.get()) ui->ShowEndScreen();
         return;
     }
-    engine::SceneManager::UnloadSceneAsync(level->levelData->sceneIndex);
-    engine::SceneManager::LoadSceneAsync(levelDatabase->GetNextLevel(*level->levelData).sceneIndex);
+    PlayLevel(levelDatabase->GetNextLevel(*level->levelData));
+}
+
+void GameController::PlayLevel(const LevelData& levelData) {
+    if (LevelController* level = currentLevelController.get(); level && level->levelData)
+        engine::SceneManager::UnloadSceneAsync(level->levelData->sceneIndex);
+    engine::SceneManager::LoadSceneAsync(levelData.sceneIndex);
     OnNextLevel().Raise();
 }
 

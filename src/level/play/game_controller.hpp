@@ -14,6 +14,7 @@ class LevelController;
 class PlayerProgression;
 struct GameplayConfig;
 class LevelDatabase;
+struct LevelData;
 class Draw;
 
 // Its three events (OnLevelRestarted, OnNextLevel, OnLevelPassed) and developer switches
@@ -32,6 +33,8 @@ public:
     void _Restart();
     void NextLevel();
     void _NextLevel();
+    // Leaves the level on screen for another, as the next level follows a win.
+    void PlayLevel(const LevelData& levelData);
     void BackToLevelsSelection();
 
     engine::Ref<LevelController> currentLevelController;
