@@ -6,6 +6,10 @@
 #include "engine/core/object.hpp"
 #include "src/ui/abstract_screen.hpp"
 
+namespace engine {
+class GameObject;
+}
+
 namespace game {
 
 class WinScreenUI;
@@ -18,6 +22,9 @@ class LevelTipUI;
 class GameplayUI : public AbstractScreen {
 public:
     void OnEnable() override;
+    // The play HUD (its own canvas, over the top bar) comes and goes with this screen.
+    void Show() override;
+    void Hide() override;
 
     void DisableAll();
     // The level's tip, when it has one (empty: none), as the level starts.
@@ -41,6 +48,7 @@ public:
     PlayerProgression* playerProgression = nullptr;
     const LevelDatabase* levelDatabase = nullptr;
     engine::Ref<LevelTipUI> levelTipUI;
+    engine::Ref<engine::GameObject> playHud;
 };
 
 }  // namespace game
