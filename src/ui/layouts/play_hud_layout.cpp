@@ -6,14 +6,14 @@
 #include "engine/ui/text.hpp"
 #include "src/ui/cant_draw_here_cue.hpp"
 #include "src/ui/custom_button.hpp"
+#include "src/ui/end_screen_ui.hpp"
 #include "src/ui/gameplay_ui.hpp"
 #include "src/ui/hint_button.hpp"
-#include "src/ui/level_tip_ui.hpp"
 #include "src/ui/layouts/layouts.hpp"
+#include "src/ui/level_tip_ui.hpp"
 #include "src/ui/top_bar_ui.hpp"
 #include "src/ui/ui_factory.hpp"
 #include "src/ui/win_screen_ui.hpp"
-#include "src/ui/end_screen_ui.hpp"
 
 namespace game {
 
@@ -31,7 +31,8 @@ CantDrawHereCue* BuildCue(engine::GameObject* parent) {
     group->blocksRaycasts = false;  // a note, not a control: the next press goes where it lands
     group->interactable = false;
     ui::Picture(root, "ui_tip_panel");
-    engine::Text* text = ui::Label(root, "CantDrawHereText", "Can't draw here", 36, ui::CENTER, {0, 2}, {400, 76});
+    engine::Text* text =
+        ui::Label(root, "CantDrawHereText", "Can't draw here", 36, ui::CENTER, {0, 2}, {400, 76});
     text->fontStyle = engine::FontStyle::Bold;
     text->wrap = false;
     auto* cue = root->AddComponent<CantDrawHereCue>();
@@ -50,8 +51,9 @@ void BuildPlayHud(engine::Scene& scene, GameplayUI* screen, TopBarUI* topBar) {
     engine::GameObject* root = ui::CanvasRoot(scene, "PlayHud", ScreenOrder::PLAY_HUD);
 
     // Opaque and taking presses, as the bar above it: the level's view starts below it.
-    engine::GameObject* row = ui::Element(root, "HudRow", ui::TOP, {0, -(PlayHudSize::TOP_BAR + PlayHudSize::ROW / 2.0f)},
-                                          {1080, PlayHudSize::ROW});
+    engine::GameObject* row =
+        ui::Element(root, "HudRow", ui::TOP, {0, -(PlayHudSize::TOP_BAR + PlayHudSize::ROW / 2.0f)},
+                    {1080, PlayHudSize::ROW});
     ui::Picture(row, "ui_hud_row", engine::Color::white(), true);
     screen->levelTipUI.Reset(BuildLevelTip(row));
 
