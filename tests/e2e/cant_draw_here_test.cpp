@@ -69,7 +69,8 @@ TEST_F(CantDrawHereTest, APressOnTheHudSaysSoAndAPressJustBelowItDraws) {
         EXPECT_EQ(!uitest::Named("CantDrawHere").empty(), !c.draws) << "the cue";
         h.PointerUp({c.press.x - 160, c.press.y - 480});
         h.Frames(2);
-        EXPECT_EQ(level->GetState() == LevelController::State::HEART_LAUNCHED, c.draws) << "a rail threw the heart";
+        EXPECT_EQ(level->GetState() == LevelController::State::HEART_LAUNCHED, c.draws)
+            << "a rail threw the heart";
     }
     h.Seconds(game::CantDrawHereCue::SHOW_SECONDS + game::CantDrawHereCue::FADE_SECONDS + 0.1f);
     EXPECT_TRUE(uitest::Named("CantDrawHere").empty()) << "the cue is brief";

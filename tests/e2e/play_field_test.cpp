@@ -109,18 +109,22 @@ std::vector<NeededPoint> StaticPoints(const LevelFile& f, const engine::Camera& 
             add(what + " corner", b.center + Vector3{x * c - y * s, x * s + y * c, 0});
         }
     };
-    auto numbered = [](const char* kind, size_t i) { return std::string(kind) + " " + std::to_string(i + 1); };
+    auto numbered = [](const char* kind, size_t i) {
+        return std::string(kind) + " " + std::to_string(i + 1);
+    };
     add("source", f.src.position);
     add("receiver", f.dst.position);
     add("good heart", f.goodHeart.position);
     if (f.badCharacter) add("bad character", f.badCharacter->position);
     if (f.badHeart) add("bad heart", f.badHeart->position);
-    for (size_t i = 0; i < f.wrongCharacters.size(); ++i) add(numbered("wrong character", i), f.wrongCharacters[i].position);
+    for (size_t i = 0; i < f.wrongCharacters.size(); ++i)
+        add(numbered("wrong character", i), f.wrongCharacters[i].position);
     for (size_t i = 0; i < f.stars.size(); ++i) add(numbered("star", i), f.stars[i]);
     for (size_t i = 0; i < f.hazards.size(); ++i) box(numbered("hazard", i), f.hazards[i]);
     for (size_t i = 0; i < f.obstacles.size(); ++i) box(numbered("obstacle", i), f.obstacles[i]);
     for (size_t i = 0; i < f.noDrawZones.size(); ++i) box(numbered("no-drawing zone", i), f.noDrawZones[i]);
-    for (size_t i = 0; i < f.buildings.colliders.size(); ++i) box(numbered("building", i), f.buildings.colliders[i]);
+    for (size_t i = 0; i < f.buildings.colliders.size(); ++i)
+        box(numbered("building", i), f.buildings.colliders[i]);
     for (size_t i = 0; i < f.roundObstacles.size(); ++i) {
         const auto& c = f.roundObstacles[i];
         add(numbered("bubble", i) + " centre", c.center);
@@ -128,7 +132,8 @@ std::vector<NeededPoint> StaticPoints(const LevelFile& f, const engine::Camera& 
             add(numbered("bubble", i) + " edge", c.center + d * c.radius);
     }
     for (size_t i = 0; i < f.balls.size(); ++i) add(numbered("ball", i), f.balls[i].position);
-    for (size_t i = 0; i < f.planeThrowers.size(); ++i) add(numbered("plane thrower", i), f.planeThrowers[i].position);
+    for (size_t i = 0; i < f.planeThrowers.size(); ++i)
+        add(numbered("plane thrower", i), f.planeThrowers[i].position);
     for (size_t i = 0; i < f.slimes.size(); ++i) add(numbered("slime", i), f.slimes[i].position);
     for (size_t r = 0; r < f.preDrawnRails.size(); ++r)
         for (size_t i = 0; i < f.preDrawnRails[r].points.size(); ++i)
@@ -188,7 +193,8 @@ LevelRun PlayFromTheGrid(engine::TestHarness& h, int number) {
     LevelController* level = Playing(number);
     run.points = StaticPoints(file, *level->levelCamera);
 
-    auto* player = level->gameObject().scene().CreateGameObject("Finger")->AddComponent<game::SolutionPlayer>();
+    auto* player =
+        level->gameObject().scene().CreateGameObject("Finger")->AddComponent<game::SolutionPlayer>();
     player->strokes = file.solution;
     player->camera = level->levelCamera;
     const engine::Ref<TrackProbe> probe(
@@ -201,15 +207,19 @@ LevelRun PlayFromTheGrid(engine::TestHarness& h, int number) {
     const engine::Ref<LevelController> attempt(level);
     using S = LevelController::State;
     h.RunUntil(
-        [&] { return !attempt || (attempt->GetState() != S::HEART_LAUNCHED && attempt->GetState() != S::WAITING_FOR_LINE); },
+        [&] {
+            return !attempt ||
+                   (attempt->GetState() != S::HEART_LAUNCHED && attempt->GetState() != S::WAITING_FOR_LINE);
+        },
         30 * 60);
     const S state = attempt ? attempt->GetState() : S::WAITING_FOR_LINE;
     run.won = attempt && (state == S::RUNNING_WIN_ANIMATION || state == S::LEVEL_PASSED);
     run.outcome = !attempt                       ? "restarted (the heart left the play area)"
                   : run.won                      ? "won"
                   : state == S::WAITING_FOR_LINE ? "no rail drawn"
-                  : state == S::HEART_LAUNCHED   ? "no outcome after 30 s"
-                                                 : "failed (state " + std::to_string(static_cast<int>(state)) + ")";
+                  : state == S::HEART_LAUNCHED
+                      ? "no outcome after 30 s"
+                      : "failed (state " + std::to_string(static_cast<int>(state)) + ")";
     if (probe) probe->out = nullptr;  // the run is handed back by value
 
     // Back to the grid for the next level: from the win screen, or through the back action.
@@ -236,9 +246,11 @@ const std::vector<LevelRun>& EveryLevelFromTheGrid() {
     game::GameAssets* assets = game::GameAssets::Find();
     for (const auto& level : game::LevelCatalogue::Get().database().levels)
         assets->playerProgression.UnlockLevel(level);
-    if (!uitest::Click(h, "GoToLevelSelection") || !h.RunUntil(GridShown, 600) || !uitest::WaitFor(h, "Banner"))
+    if (!uitest::Click(h, "GoToLevelSelection") || !h.RunUntil(GridShown, 600) ||
+        !uitest::WaitFor(h, "Banner"))
         return runs;
-    for (int n = 1; n <= game::LevelCatalogue::Get().database().count(); ++n) runs.push_back(PlayFromTheGrid(h, n));
+    for (int n = 1; n <= game::LevelCatalogue::Get().database().count(); ++n)
+        runs.push_back(PlayFromTheGrid(h, n));
     return runs;
 }
 
@@ -267,14 +279,16 @@ TEST(PlayField, NoControlTipOrBannerLiesNearWhatThePlayerNeeds) {
         std::string faults;
         int faulty = 0;
         for (const NeededPoint& p : r.points) {
-            EXPECT_TRUE(!p.mustShow || screen.Contains(p.screen)) << r.id << ": " << p.what << " is off the screen";
+            EXPECT_TRUE(!p.mustShow || screen.Contains(p.screen))
+                << r.id << ": " << p.what << " is off the screen";
             for (const UiRect& u : r.ui) {
                 const float d = Distance(p.screen, u.rect);
                 Nearest& n = u.rect.center().y > screen.height / 2 ? top : bottom;
                 if (d < n.d) n = {d, u.name, p.what};
                 if (d < CLEARANCE - ROUNDING && ++faulty <= 6) {
                     char line[200];
-                    std::snprintf(line, sizeof line, "\n  %s lies %.1f px from %s", u.name.c_str(), d, p.what.c_str());
+                    std::snprintf(line, sizeof line, "\n  %s lies %.1f px from %s", u.name.c_str(), d,
+                                  p.what.c_str());
                     faults += line;
                 }
             }
