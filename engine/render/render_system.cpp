@@ -15,6 +15,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/pixel_blit.hpp"
+#include "engine/render/present_sync.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/scene_walk.hpp"
 #include "engine/render/screen_overlay.hpp"
@@ -583,6 +584,7 @@ struct RenderSystem::Impl : GeometrySink {
         const char* v = std::getenv("HEARTRAIL_REPORT_FPS");
         return v && *v && *v != '0';
     }();
+    PresentSync presentSync;
     Uint64 fpsSince = 0;
     int fpsFrames = 0;
     void ReportFrameRate() {
@@ -638,6 +640,7 @@ void RenderSystem::Render() {
     if (impl_->config.headless) return;
     SDL_RenderPresent(impl_->renderer);
     impl_->ReportFrameRate();
+    impl_->presentSync.AfterPresent(impl_->frame, impl_->engine.sceneActivations());
 }
 
 bool RenderSystem::headless() const {

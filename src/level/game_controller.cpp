@@ -105,9 +105,9 @@ void GameController::NextLevel() {
 void GameController::_Restart() {
     LevelController* level = currentLevelController.get();
     if (!level || !level->levelData) return;
-    int index = level->levelData->sceneIndex;
-    engine::SceneManager::UnloadSceneAsync(index);
-    engine::SceneManager::LoadSceneAsync(index);
+    // The failed attempt stays on screen until the new one takes its place: no frame without a level.
+    const int index = level->levelData->sceneIndex;
+    engine::SceneManager::SwapSceneAsync(index, index);
     if (Draw* draw = drawController.get()) draw->drawEnabled = true;
     OnLevelRestarted().Raise();
 }
@@ -125,8 +125,8 @@ void GameController::_NextLevel() {
         if (GameplayUI* ui = gameplayUI.get()) ui->ShowEndScreen();
         return;
     }
-    engine::SceneManager::UnloadSceneAsync(level->levelData->sceneIndex);
-    engine::SceneManager::LoadSceneAsync(levelDatabase->GetNextLevel(*level->levelData).sceneIndex);
+    engine::SceneManager::SwapSceneAsync(level->levelData->sceneIndex,
+                                         levelDatabase->GetNextLevel(*level->levelData).sceneIndex);
     OnNextLevel().Raise();
 }
 
