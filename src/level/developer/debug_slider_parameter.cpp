@@ -1,6 +1,7 @@
 #include "src/level/developer/debug_slider_parameter.hpp"
 
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
@@ -24,9 +25,12 @@ void DEBUG_SliderParameter::UpdateGUI() {
 }
 
 std::string DEBUG_SliderParameter::FormatValue(float value) {
+    // The fewest digits that read back as the same float (what to_chars gives, where it has floats).
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    for (int digits = 1;; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+        if (digits >= 9 || std::strtof(buffer, nullptr) == value) return buffer;
+    }
 }
 
 }  // namespace game

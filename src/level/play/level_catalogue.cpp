@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/content_cache.hpp"
 #include "engine/core/content_path.hpp"
 #include "engine/core/json.hpp"
 
@@ -70,12 +71,8 @@ std::string LevelCatalogue::ThumbnailSpriteName(int levelNumber) {
 }
 
 const LevelCatalogue& LevelCatalogue::Get() {
-    // Never changed once read, so one per content folder serves every engine.
-    static std::map<std::string, const LevelCatalogue> byFolder;
-    auto it = byFolder.find(engine::ContentDir());
-    if (it == byFolder.end())
-        it = byFolder.emplace(engine::ContentDir(), Load(engine::ContentPath("levels"))).first;
-    return it->second;
+    static engine::ContentCache<LevelCatalogue> cache("LevelCatalogue::Get");
+    return cache.Get("levels", [](const std::string& folder) { return Load(folder); });
 }
 
 }  // namespace game

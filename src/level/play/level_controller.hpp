@@ -63,6 +63,7 @@ public:
     void ResetHearts();
     void Unload();
     State GetState() const { return state; }
+    PlayerProgression* GetPlayerProgression() const { return playerProgression; }
 
     void OnEnable() override;
     void Start() override;

@@ -84,11 +84,20 @@ LevelFile LevelFile::Load(const std::string& path) {
     return FromRoot(path, file.root());
 }
 
-std::vector<LevelFile::Stroke> LevelFile::LoadStrokes(const std::string& path) {
-    engine::JsonFile file(path);
+namespace {
+std::vector<LevelFile::Stroke> RecordedStrokes(const engine::JsonFile& file) {
     engine::JsonField root = file.root();
     root["solution"];  // required: a recording without strokes is a mistake
     return Strokes(root);
+}
+}  // namespace
+
+std::vector<LevelFile::Stroke> LevelFile::LoadStrokes(const std::string& path) {
+    return RecordedStrokes(engine::JsonFile(path));
+}
+
+std::vector<LevelFile::Stroke> LevelFile::LoadStrokes(const std::string& name, const std::string& text) {
+    return RecordedStrokes(engine::JsonFile(name, text));
 }
 
 LevelFile LevelFile::Parse(const std::string& name, const std::string& text) {

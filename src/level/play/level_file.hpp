@@ -67,11 +67,13 @@ struct LevelFile {
     // Pre-drawn rails get no gap filling: their authored points lie at most this far apart.
     static constexpr float MAX_RAIL_POINT_GAP = PreDrawnRail::MAX_POINT_GAP;
 
-    // Throws engine::ContentError naming the file and the field; unknown keys are refused too.
+    // Throws engine::ContentError naming the file and the field; unknown keys, a key written twice
+    // and a file over engine::JsonFile::MAX_BYTES are refused too.
     static LevelFile Load(const std::string& path);
     static LevelFile Parse(const std::string& name, const std::string& text);
     // A recording of strokes alone: {"solution": [strokes]} (a level file also qualifies).
     static std::vector<Stroke> LoadStrokes(const std::string& path);
+    static std::vector<Stroke> LoadStrokes(const std::string& name, const std::string& text);
 };
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "src/level/data/level_data.hpp"
+#include "src/level/play/first_stroke_hint.hpp"
 #include "src/level/play/level_controller.hpp"
 #include "src/level/play/level_file.hpp"
 #include "src/level/play/level_view_fit.hpp"
@@ -52,6 +54,11 @@ void BuildLevelScene(Scene& scene, const LevelFile& file, const LevelData& data)
     lc->levelCamera = AddCamera(scene, file);
     const PieceBuild build{scene, file, *lc};
     for (const PieceKind& kind : PieceKinds()) kind.build(build);
+    if (data.levelNumber == 1) {
+        auto* teach = lc->gameObject().AddComponent<FirstStrokeHint>();
+        teach->level.Reset(lc);
+        teach->solution = file.solution;
+    }
 }
 
 }  // namespace game

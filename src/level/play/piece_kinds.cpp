@@ -75,7 +75,8 @@ const PieceKind KINDS[] = {
     {"roundObstacles", ReadEach<&LevelFile::roundObstacles, ReadCircle>,
      BuildEach<&LevelFile::roundObstacles, CreateRoundObstacle>},
     {"hazards", ReadEach<&LevelFile::hazards, ReadBox>, BuildEach<&LevelFile::hazards, CreateHazard>},
-    {"noDrawZones", ReadEach<&LevelFile::noDrawZones, ReadBox>, BuildEach<&LevelFile::noDrawZones, AddNoDrawZone>},
+    {"noDrawZones", ReadEach<&LevelFile::noDrawZones, ReadBox>,
+     BuildEach<&LevelFile::noDrawZones, AddNoDrawZone>},
     {"preDrawnRails", ReadEach<&LevelFile::preDrawnRails, ReadPreDrawnRail>,
      [](const PieceBuild& b) {
          for (const PreDrawnRail& shape : b.file.preDrawnRails)

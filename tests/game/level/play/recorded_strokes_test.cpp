@@ -26,6 +26,7 @@ TEST(RecordedStrokes, AbsurdValuesAreRefusedWithTheFileAndTheField) {
         {R"({"startTime": 1e39, "points": [[0, 0]]})", "solution[0].startTime"},
         {R"({"duration": 1e39, "points": [[0, 0]]})", "solution[0].duration"},
         {R"({"duration": 0, "points": [[0, 0]]})", "solution[0].duration"},
+        {R"({"duration": 1, "points": [[0, 0]], "duration": 2})", "solution[0].duration': written twice"},
     };
     const auto path =
         std::filesystem::temp_directory_path() / ("heartrail_strokes_" + std::to_string(::getpid()));
@@ -43,6 +44,19 @@ TEST(RecordedStrokes, AbsurdValuesAreRefusedWithTheFileAndTheField) {
         }
     }
     std::filesystem::remove(path);
+}
+
+TEST(RecordedStrokes, TextReadsAsAFileDoesAndItsNameIsTheOneInTheMessage) {
+    const auto strokes =
+        game::LevelFile::LoadStrokes("pasted", R"({"solution": [{"points": [[0, 0], [1, 1]]}]})");
+    ASSERT_EQ(1u, strokes.size());
+    EXPECT_EQ(2u, strokes[0].points.size());
+    try {
+        game::LevelFile::LoadStrokes("pasted", R"({"strokes": []})");
+        ADD_FAILURE() << "accepted";
+    } catch (const engine::ContentError& e) {
+        EXPECT_STREQ("pasted: field 'solution': missing", e.what());
+    }
 }
 
 }  // namespace
