@@ -29,9 +29,9 @@ public:
     void Win();
     void ShowWinScreen();
     void Restart();
-    void _Restart();
+    void RestartNow();
     void NextLevel();
-    void _NextLevel();
+    void NextLevelNow();
     void BackToLevelsSelection();
 
     engine::Ref<LevelController> currentLevelController;
