@@ -1,7 +1,7 @@
 // The house adverts' buttons in the running game, consent given: each card, shown by the gate
 // after a failed attempt and as the banner, closes and leads where it says, and from the gate it
 // replaces the restart the gate was holding (one transition, no restart behind it).
-// HEARTRAIL_ADVERT_SHOTS=DIR also writes a picture of each advert before and after its tap.
+// HEARTRAIL_TEST_SHOTS=DIR also writes a picture of each advert before and after its tap.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -45,7 +45,11 @@ protected:
         auto& progression = state.playerProgressionSG;
         progression.levelsStateSG.Clear();
         for (int n = 1; n <= WAITING_LEVEL; ++n)
-            progression.levelsStateSG.Add({n, n == 1 ? 2 : n < WAITING_LEVEL ? 3 : 0, n < WAITING_LEVEL, true});
+            progression.levelsStateSG.Add({n,
+                                           n == 1              ? 2
+                                           : n < WAITING_LEVEL ? 3
+                                                               : 0,
+                                           n < WAITING_LEVEL, true});
         progression.lastLevelUnlockedID = "level_08";
         std::vector<uint8_t> bytes;
         game::SaveCodec::Encode(state, bytes);
@@ -56,7 +60,7 @@ protected:
     // one whose link starts with `linkPrefix` (as the game writes it).
     void IntoLevelSeven(const std::string& linkPrefix) {
         WriteProgress();
-        if (const char* dir = std::getenv("HEARTRAIL_ADVERT_SHOTS")) {
+        if (const char* dir = std::getenv("HEARTRAIL_TEST_SHOTS")) {
             shots = dir;
             engine::RenderConfig config;
             config.headless = true;
@@ -71,7 +75,8 @@ protected:
             ASSERT_TRUE(uitest::Click(h, step)) << step;
         }
         ASSERT_TRUE(uitest::WaitFor(h, "RestartLevelButton"));
-        ASSERT_TRUE(h.RunUntil([] { return Level() && Level()->levelData && uitest::Named("Screen_Loading").empty(); }));
+        ASSERT_TRUE(h.RunUntil(
+            [] { return Level() && Level()->levelData && uitest::Named("Screen_Loading").empty(); }));
         ASSERT_EQ(Level()->levelData->levelNumber, LEVEL_ON_SCREEN);
         engine::AdsProvider& provider = engine::AdsProvider::Of(h.engine());
         ASSERT_TRUE(provider.started());

@@ -33,17 +33,31 @@ struct Case {
 TEST(HouseAdsTest, TextsAreTrueWhileTheyShow) {
     const std::string board = "Post your stars -> leaderboard";
     const std::vector<Case> cases = {
-        {"fresh, in the menus", {{1, 0, false}}, 0, {"Level 1 is waiting -> level/1", "0 of 36 stars -> grid/1", board}},
+        {"fresh, in the menus",
+         {{1, 0, false}},
+         0,
+         {"Level 1 is waiting -> level/1", "0 of 36 stars -> grid/1", board}},
         {"fresh, playing level 1", {{1, 0, false}}, 1, {"0 of 36 stars -> grid/1", board}},
-        {"level 1 passed, still on screen", {{1, 2, true}, {2, 0, false}}, 1,
+        {"level 1 passed, still on screen",
+         {{1, 2, true}, {2, 0, false}},
+         1,
          {"Level 2 is waiting -> level/2", "2 of 36 stars -> grid/1", board}},
         {"level 2 played", {{1, 3, true}, {2, 0, false}}, 2, {"3 of 36 stars -> grid/2", board}},
-        {"replaying an old level", {{1, 3, true}, {2, 3, true}, {3, 0, false}}, 1,
+        {"replaying an old level",
+         {{1, 3, true}, {2, 3, true}, {3, 0, false}},
+         1,
          {"Level 3 is waiting -> level/3", "6 of 36 stars -> grid/3", board}},
         {"a star left on page 1, up to page 2",
-         {{1, 3, true}, {2, 3, true}, {3, 3, true}, {4, 1, true}, {5, 3, true}, {6, 3, true}, {7, 3, true},
+         {{1, 3, true},
+          {2, 3, true},
+          {3, 3, true},
+          {4, 1, true},
+          {5, 3, true},
+          {6, 3, true},
+          {7, 3, true},
           {8, 0, false}},
-         7, {"Level 8 is waiting -> level/8", "19 of 36 stars -> grid/4", board}},
+         7,
+         {"Level 8 is waiting -> level/8", "19 of 36 stars -> grid/4", board}},
         {"every level passed with every star", {}, 5, {board}},
     };
     for (const Case& c : cases) {
@@ -75,7 +89,8 @@ TEST(AdvertLinkTest, ReadsBackWhatItWritesAndNothingElse) {
     for (const AdvertLink& link : {AdvertLink{AdvertLink::Kind::PlayLevel, 8},
                                    AdvertLink{AdvertLink::Kind::LevelGrid, 13}, AdvertLink{}})
         EXPECT_EQ(AdvertLink::Parse(link.ToText()), link) << link.ToText();
-    for (const char* text : {"", "level/", "level/0", "level/-3", "level/5x", "grid/ 5", "leaderboards", "play"})
+    for (const char* text :
+         {"", "level/", "level/0", "level/-3", "level/5x", "grid/ 5", "leaderboards", "play"})
         EXPECT_FALSE(AdvertLink::Parse(text)) << text;
 }
 
