@@ -44,7 +44,8 @@ std::string Encode(const std::vector<int32_t>& points, size_t first, size_t last
     std::string out;
     utf8proc_uint8_t buffer[4];
     for (size_t i = first; i < last; ++i)
-        out.append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(utf8proc_encode_char(points[i], buffer)));
+        out.append(reinterpret_cast<const char*>(buffer),
+                   static_cast<size_t>(utf8proc_encode_char(points[i], buffer)));
     return out;
 }
 

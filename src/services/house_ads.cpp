@@ -3,7 +3,7 @@
 #include <string>
 
 #include "src/common/constants.hpp"
-#include "src/level/level_database.hpp"
+#include "src/level/data/level_database.hpp"
 #include "src/progression/player_progression.hpp"
 #include "src/services/advert_link.hpp"
 

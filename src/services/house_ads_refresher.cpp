@@ -1,6 +1,6 @@
 #include "src/services/house_ads_refresher.hpp"
 
-#include "src/level/game_controller.hpp"
+#include "src/level/data/gameplay_signals.hpp"
 #include "src/services/mediation_service.hpp"
 
 namespace game {
@@ -9,8 +9,8 @@ void HouseAdsRefresher::OnEnable() {
     auto refresh = [this] {
         if (mediation) mediation->RefreshHouseAds();
     };
-    KeepWhileActive(GameController::OnLevelStarted().Add(refresh));
-    KeepWhileActive(GameController::OnLevelWon().Add(refresh));
+    KeepWhileActive(GameplaySignals::OnLevelStarted().Add(refresh));
+    KeepWhileActive(GameplaySignals::OnLevelWon().Add(refresh));
 }
 
 }  // namespace game

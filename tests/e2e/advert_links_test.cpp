@@ -18,14 +18,14 @@
 #include "engine/sdk/games_service.hpp"
 #include "src/app/boot.hpp"
 #include "src/common/singleton.hpp"
-#include "src/level/game_controller.hpp"
-#include "src/level/level_controller.hpp"
-#include "src/level/level_data.hpp"
+#include "src/level/data/level_data.hpp"
+#include "src/level/play/game_controller.hpp"
+#include "src/level/play/level_controller.hpp"
 #include "src/progression/data_manager.hpp"
 #include "src/progression/game_state.hpp"
 #include "src/progression/save_codec.hpp"
-#include "src/scenes/game_assets.hpp"
 #include "src/services/ads_manager.hpp"
+#include "src/services/game_assets.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace {

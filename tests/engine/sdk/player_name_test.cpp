@@ -28,22 +28,22 @@ TEST(PlayerNameTest, LettersOfEveryScriptDigitsAndSingleInnerSpacesFrom3To16Char
     };
     const std::vector<Case> cases = {
         {"Sam", "Sam", nullptr},
-        {"  Anna Lee  ", "Anna Lee", nullptr},         // spaces at the ends go
-        {"Zo\u00EB", "Zo\u00EB", nullptr},             // Latin with a precomposed letter
-        {"Zoe\u0308", "Zo\u00EB", nullptr},            // the same typed with a combining mark: composed
-        {"\u0141ukasz", "\u0141ukasz", nullptr},       // Polish
-        {"\u042F\u0440\u043E\u0441\u043B\u0430\u0432\u0430", "\u042F\u0440\u043E\u0441\u043B\u0430\u0432\u0430",
-         nullptr},                                     // Cyrillic
+        {"  Anna Lee  ", "Anna Lee", nullptr},    // spaces at the ends go
+        {"Zo\u00EB", "Zo\u00EB", nullptr},        // Latin with a precomposed letter
+        {"Zoe\u0308", "Zo\u00EB", nullptr},       // the same typed with a combining mark: composed
+        {"\u0141ukasz", "\u0141ukasz", nullptr},  // Polish
+        {"\u042F\u0440\u043E\u0441\u043B\u0430\u0432\u0430",
+         "\u042F\u0440\u043E\u0441\u043B\u0430\u0432\u0430", nullptr},                  // Cyrillic
         {"\u03A3\u03BF\u03C6\u03AF\u03B1", "\u03A3\u03BF\u03C6\u03AF\u03B1", nullptr},  // Greek
         {"\u0645\u062D\u0645\u062F", "\u0645\u062D\u0645\u062F", nullptr},              // Arabic
         {"\u3055\u304F\u3089", "\u3055\u304F\u3089", nullptr},                          // Japanese kana
         {"\u674E\u5C0F\u9F8D", "\u674E\u5C0F\u9F8D", nullptr},                          // Chinese
         {"\u0928\u092E\u0938\u094D\u0924\u0947", "\u0928\u092E\u0938\u094D\u0924\u0947",
-         nullptr},                                     // Devanagari: its vowel signs are marks
+         nullptr},  // Devanagari: its vowel signs are marks
         {"Player 42", "Player 42", nullptr},
         {"007", "007", nullptr},
         {"\u0661\u0662\u0663", "\u0661\u0662\u0663", nullptr},  // Arabic-Indic digits
-        {"SunnyOtter424242", "SunnyOtter424242", nullptr},       // 16
+        {"SunnyOtter424242", "SunnyOtter424242", nullptr},      // 16
         {"\u042F\u042F\u042F\u042F\u042F\u042F\u042F\u042F\u042F\u042F\u042F\u042F\u042F\u042F\u042F\u042F",
          "\u042F\u042F\u042F\u042F\u042F\u042F\u042F\u042F\u042F\u042F\u042F\u042F\u042F\u042F\u042F\u042F",
          nullptr},  // 16 characters in 32 bytes
@@ -56,11 +56,11 @@ TEST(PlayerNameTest, LettersOfEveryScriptDigitsAndSingleInnerSpacesFrom3To16Char
         {"Anna  Lee", nullptr, ONE_SPACE},
         {"Sam!", nullptr, ONLY},
         {"sam_01", nullptr, ONLY},
-        {"Sam\U0001F600", nullptr, ONLY},                          // emoji
+        {"Sam\U0001F600", nullptr, ONLY},                               // emoji
         {"\U0001F468\u200D\U0001F469\u200D\U0001F467", nullptr, ONLY},  // a joined emoji
-        {"\u2764Sam", nullptr, ONLY},                              // a symbol
-        {"\u0301Sam", nullptr, ONLY},                              // a mark with no letter before it
-        {"12\u0301", nullptr, ONLY},                               // a mark on a digit
+        {"\u2764Sam", nullptr, ONLY},                                   // a symbol
+        {"\u0301Sam", nullptr, ONLY},                                   // a mark with no letter before it
+        {"12\u0301", nullptr, ONLY},                                    // a mark on a digit
         {"Sam\tLee", nullptr, ONLY},
         {"Ann\u00A0Lee", nullptr, ONLY},  // only the plain space joins words
         {"Tom\u200BCat", nullptr, ONLY},  // nor an invisible one

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/ui/numbered_levels.hpp"
-#include "src/level/level_database.hpp"
+#include "src/level/data/level_database.hpp"
 #include "src/progression/player_progression.hpp"
 #include "src/services/advert_link.hpp"
 
