@@ -25,12 +25,12 @@
 #include "src/app/boot.hpp"
 #include "src/app/solution_player.hpp"
 #include "src/common/singleton.hpp"
-#include "src/level/game_controller.hpp"
-#include "src/level/level_catalogue.hpp"
-#include "src/level/level_controller.hpp"
-#include "src/level/level_data.hpp"
-#include "src/level/level_view_fit.hpp"
-#include "src/scenes/game_assets.hpp"
+#include "src/level/data/level_data.hpp"
+#include "src/level/play/game_controller.hpp"
+#include "src/level/play/level_catalogue.hpp"
+#include "src/level/play/level_controller.hpp"
+#include "src/level/play/level_view_fit.hpp"
+#include "src/services/game_assets.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace {
