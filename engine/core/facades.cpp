@@ -99,6 +99,9 @@ void Screen::SetTopInset(int pixels) {
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     return Engine::Current().LoadSceneAsync(buildIndex);
 }
+std::shared_ptr<AsyncOperation> SceneManager::SwapSceneAsync(int unloadIndex, int loadIndex) {
+    return Engine::Current().LoadSceneAsync(loadIndex, unloadIndex);
+}
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(int buildIndex) {
     return Engine::Current().UnloadSceneAsync(buildIndex);
 }

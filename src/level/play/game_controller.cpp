@@ -93,9 +93,9 @@ void GameController::NextLevel() {
 void GameController::_Restart() {
     LevelController* level = currentLevelController.get();
     if (!level || !level->levelData) return;
-    int index = level->levelData->sceneIndex;
-    engine::SceneManager::UnloadSceneAsync(index);
-    engine::SceneManager::LoadSceneAsync(index);
+    // The failed attempt stays on screen until the new one takes its place: no frame without a level.
+    const int index = level->levelData->sceneIndex;
+    engine::SceneManager::SwapSceneAsync(index, index);
     if (Draw* draw = drawController.get()) draw->drawEnabled = true;
     OnLevelRestarted().Raise();
 }
@@ -116,10 +116,12 @@ void GameController::_NextLevel() {
     PlayLevel(levelDatabase->GetNextLevel(*level->levelData));
 }
 
+// Leaving a level for another swaps the two scenes in one step, so no frame shows neither.
 void GameController::PlayLevel(const LevelData& levelData) {
     if (LevelController* level = currentLevelController.get(); level && level->levelData)
-        engine::SceneManager::UnloadSceneAsync(level->levelData->sceneIndex);
-    engine::SceneManager::LoadSceneAsync(levelData.sceneIndex);
+        engine::SceneManager::SwapSceneAsync(level->levelData->sceneIndex, levelData.sceneIndex);
+    else
+        engine::SceneManager::LoadSceneAsync(levelData.sceneIndex);
     OnNextLevel().Raise();
 }
 
