@@ -7,7 +7,6 @@
 #include "src/actors/heart_controller.hpp"
 #include "src/common/constants.hpp"
 #include "src/drawing/rail_object.hpp"
-#include "src/level/level_controller.hpp"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 // A new player on the first level, through the menus with consent given (banner and hint on):
 // after a few seconds without a stroke a hand draws the solution and fades, it is gone the moment
 // the player draws, and it never comes back once the level is passed.
-#include "src/level/first_stroke_hint.hpp"
+#include "src/level/play/first_stroke_hint.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +15,10 @@
 #include "src/app/boot.hpp"
 #include "src/app/solution_player.hpp"
 #include "src/common/singleton.hpp"
-#include "src/level/game_controller.hpp"
-#include "src/level/level_catalogue.hpp"
-#include "src/level/level_controller.hpp"
-#include "src/level/solution_ghost.hpp"
+#include "src/level/play/game_controller.hpp"
+#include "src/level/play/level_catalogue.hpp"
+#include "src/level/play/level_controller.hpp"
+#include "src/level/play/solution_ghost.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace {

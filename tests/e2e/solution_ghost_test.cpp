@@ -1,7 +1,7 @@
 // The hint's ghost of the solution on every shipped level: each dot (and each dot of the throw's
 // aim) stands out from what it covers, and strokes drawn by hand after its dots, as it places
 // them, win.
-#include "src/level/solution_ghost.hpp"
+#include "src/level/play/solution_ghost.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +25,8 @@
 #include "src/app/boot.hpp"
 #include "src/app/level_start.hpp"
 #include "src/app/level_validation.hpp"
-#include "src/level/level_catalogue.hpp"
-#include "src/level/level_controller.hpp"
+#include "src/level/play/level_catalogue.hpp"
+#include "src/level/play/level_controller.hpp"
 #include "support/hand_drawn.hpp"
 #include "support/scratch_folder.hpp"
 

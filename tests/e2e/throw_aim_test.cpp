@@ -20,8 +20,8 @@
 #include "src/actors/rail_entity.hpp"
 #include "src/actors/star.hpp"
 #include "src/app/level_validation.hpp"
-#include "src/level/level_catalogue.hpp"
-#include "src/level/level_controller.hpp"
+#include "src/level/play/level_catalogue.hpp"
+#include "src/level/play/level_controller.hpp"
 
 namespace {
 
