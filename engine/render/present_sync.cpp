@@ -30,7 +30,8 @@ void PresentSync::AfterPresent(long frame, long sceneActivations) {
         out_ = open((dir_ + "/presented").c_str(), O_WRONLY | O_CLOEXEC);
         in_ = open((dir_ + "/ack").c_str(), O_RDONLY | O_CLOEXEC);
         if (out_ < 0 || in_ < 0) {
-            std::fprintf(stderr, "heartrail: HEARTRAIL_PRESENT_SYNC: cannot open the FIFOs in %s\n", dir_.c_str());
+            std::fprintf(stderr, "heartrail: HEARTRAIL_PRESENT_SYNC: cannot open the FIFOs in %s\n",
+                         dir_.c_str());
             Stop();
             return;
         }

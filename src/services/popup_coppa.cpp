@@ -1,8 +1,10 @@
 #include "src/services/popup_coppa.hpp"
 
 #include "engine/platform/system_browser.hpp"
+#include "engine/ui/text.hpp"
 #include "src/common/game_settings.hpp"
 #include "src/services/coppa_controller.hpp"
+#include "src/ui/message_dialog.hpp"
 
 namespace game {
 
@@ -23,19 +25,20 @@ void PopUp_Coppa::No() {
 }
 
 void PopUp_Coppa::GoToPrivacyPolicy() {
-    const std::string& url = GameSettings::Get().privacyPolicyUrl;
-    if (openUrl)
-        openUrl(url);
-    else
-        engine::SystemBrowser::Open(url);
+    OpenPage(GameSettings::Get().privacyPolicyUrl);
 }
 
 void PopUp_Coppa::GoToTerms() {
-    const std::string& url = GameSettings::Get().termsUrl;
-    if (openUrl)
-        openUrl(url);
-    else
-        engine::SystemBrowser::Open(url);
+    OpenPage(GameSettings::Get().termsUrl);
+}
+
+void PopUp_Coppa::OpenPage(const std::string& url) {
+    const bool opened = openUrl ? openUrl(url) : engine::SystemBrowser::Open(url);
+    if (opened) return;
+    if (MessageDialog* dialog = linkDialog.get()) {
+        dialog->message->text = url;
+        dialog->Show();
+    }
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 // The consent pop-up: Yes, No, and the privacy-policy and terms pages. Opening a page changes
-// nothing else.
+// nothing else; a page no browser could open is shown by its address in a small dialog.
 #include <functional>
 #include <string>
 
@@ -10,6 +10,7 @@
 namespace game {
 
 class COPPAController;
+class MessageDialog;
 
 class PopUp_Coppa : public engine::Component {
 public:
@@ -22,9 +23,12 @@ public:
     engine::Ref<COPPAController> coppaController;
     // The system browser; tests put their own here.
     std::function<bool(const std::string&)> openUrl;
+    // Shows a page's address when no browser could be started, so the player can still read it.
+    engine::Ref<MessageDialog> linkDialog;
 
 private:
     void ClosePopupCallback();
+    void OpenPage(const std::string& url);
 };
 
 }  // namespace game
