@@ -25,8 +25,9 @@ bool MessageDialog::IsShowing() const {
     return gameObject().activeInHierarchy();
 }
 
-MessageDialog* BuildMessageDialog(engine::GameObject* parent, const std::string& name, const std::string& title,
-                                  const std::string& message, std::vector<DialogButton> buttons) {
+MessageDialog* BuildMessageDialog(engine::GameObject* parent, const std::string& name,
+                                  const std::string& title, const std::string& message,
+                                  std::vector<DialogButton> buttons) {
     engine::GameObject* root = ui::Fill(parent, name);
     ui::Picture(root, {}, DIM, true);  // the screen under it takes no touch while it shows
     auto* dialog = root->AddComponent<MessageDialog>();

@@ -32,7 +32,8 @@ struct DialogButton {
 };
 
 // The dialog as a full-screen child of `parent` named `name` (the element name), hidden.
-MessageDialog* BuildMessageDialog(engine::GameObject* parent, const std::string& name, const std::string& title,
-                                  const std::string& message, std::vector<DialogButton> buttons);
+MessageDialog* BuildMessageDialog(engine::GameObject* parent, const std::string& name,
+                                  const std::string& title, const std::string& message,
+                                  std::vector<DialogButton> buttons);
 
 }  // namespace game
