@@ -10,7 +10,20 @@ namespace engine {
 
 namespace {
 Engine* current = nullptr;
-}
+
+// Makes an engine current for a scope and puts the outer one back however the scope ends, an
+// exception included: a throwing frame never leaves a nested engine current.
+class CurrentScope {
+public:
+    explicit CurrentScope(Engine* engine) : outer_(current) { current = engine; }
+    ~CurrentScope() { current = outer_; }
+    CurrentScope(const CurrentScope&) = delete;
+    CurrentScope& operator=(const CurrentScope&) = delete;
+
+private:
+    Engine* outer_;
+};
+}  // namespace
 
 Engine::Engine(EngineConfig config) : config_(config) {
     previous_ = current;
@@ -33,7 +46,14 @@ Engine::~Engine() {
     systems_.clear();
     localsByKey_.clear();
     while (!locals_.empty()) locals_.pop_back();
-    current = previous_;
+    // Engines need not end in the reverse order of their making: one that is not current leaves
+    // the current engine alone, and an engine that named it as its host takes its host instead.
+    if (current == this) {
+        current = previous_;
+    } else {
+        for (Engine* e = current; e; e = e->previous_)
+            if (e->previous_ == this) e->previous_ = previous_;
+    }
 }
 
 Engine& Engine::Current() {
@@ -56,8 +76,7 @@ bool Engine::HasCurrent() {
 //     started scene (a level's tints and layout); then each system's EndOfFrame (resource loads).
 //  7. Render, then audio (with unscaled time, so fades run while the game is paused).
 void Engine::RunFrame(float realDeltaSeconds) {
-    Engine* outer = current;
-    current = this;
+    const CurrentScope scope(this);
 
     ApplyInput();
 
@@ -95,8 +114,6 @@ void Engine::RunFrame(float realDeltaSeconds) {
 
     for (auto& s : systems_) s->Render();
     for (auto& s : systems_) s->AudioUpdate(time_.unscaledDeltaTime);
-
-    current = outer;
 }
 
 template <class F>
@@ -331,11 +348,9 @@ Scene& Engine::BuildScene(int buildIndex) {
 }
 
 Scene& Engine::LoadSceneImmediately(int buildIndex) {
-    Engine* outer = current;
-    current = this;
+    const CurrentScope scope(this);
     Scene& s = BuildScene(buildIndex);
     s.Activate();
-    current = outer;
     return s;
 }
 

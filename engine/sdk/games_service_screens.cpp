@@ -20,7 +20,6 @@ constexpr Color SCRIM{0, 0, 0, 0.6f};
 constexpr Color PANEL{0.97f, 0.97f, 0.98f, 1};
 constexpr Color ACCENT{0.16f, 0.42f, 0.76f, 1};
 constexpr Color INK{0.13f, 0.14f, 0.18f, 1};
-constexpr Color MUTED{0.42f, 0.44f, 0.5f, 1};
 constexpr Color FIELD{0.89f, 0.9f, 0.93f, 1};
 constexpr Color QUIET_BUTTON{0.82f, 0.83f, 0.87f, 1};
 constexpr Color BOARD_BACKGROUND{0.11f, 0.13f, 0.2f, 1};

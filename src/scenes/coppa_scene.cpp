@@ -3,8 +3,8 @@
 #include "engine/render/camera.hpp"
 #include "engine/ui/text.hpp"
 #include "src/scenes/fixed_scenes.hpp"
-#include "src/scenes/game_assets.hpp"
 #include "src/services/coppa_controller.hpp"
+#include "src/services/game_assets.hpp"
 #include "src/services/popup_coppa.hpp"
 #include "src/ui/custom_button.hpp"
 #include "src/ui/message_dialog.hpp"
@@ -51,11 +51,15 @@ PopUp_Coppa* BuildPopUp(engine::GameObject* canvas) {
         panel, "Yes", "ui_button_wide", ui::BOTTOM, {215, 190}, {400, 150}, [popup] { popup->Yes(); }, "Yes");
     // Last, so that it lies over the pop-up's buttons.
     MessageDialog* link = BuildMessageDialog(root, "LinkAddress", "The page is here", "",
-                                             {{"CloseLinkAddress", "OK", [popup] {
-                                                   if (MessageDialog* d = popup->linkDialog.get()) d->Hide();
-                                               }}});
+                                             {{"CloseLinkAddress", "OK", {}, false, true}});
     link->message->fontSize = 30;
-    popup->linkDialog.Reset(link);
+    engine::Ref<MessageDialog> dialog(link);
+    popup->showAddress = [dialog](const std::string& url) {
+        if (MessageDialog* d = dialog.get()) {
+            d->message->text = url;
+            d->Show();
+        }
+    };
     root->SetActive(false);  // shown by the controller
     return popup;
 }

@@ -1,10 +1,8 @@
 #include "src/services/popup_coppa.hpp"
 
 #include "engine/platform/system_browser.hpp"
-#include "engine/ui/text.hpp"
 #include "src/common/game_settings.hpp"
 #include "src/services/coppa_controller.hpp"
-#include "src/ui/message_dialog.hpp"
 
 namespace game {
 
@@ -35,10 +33,7 @@ void PopUp_Coppa::GoToTerms() {
 void PopUp_Coppa::OpenPage(const std::string& url) {
     const bool opened = openUrl ? openUrl(url) : engine::SystemBrowser::Open(url);
     if (opened) return;
-    if (MessageDialog* dialog = linkDialog.get()) {
-        dialog->message->text = url;
-        dialog->Show();
-    }
+    if (showAddress) showAddress(url);
 }
 
 }  // namespace game

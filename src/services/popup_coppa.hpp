@@ -10,7 +10,6 @@
 namespace game {
 
 class COPPAController;
-class MessageDialog;
 
 class PopUp_Coppa : public engine::Component {
 public:
@@ -23,8 +22,9 @@ public:
     engine::Ref<COPPAController> coppaController;
     // The system browser; tests put their own here.
     std::function<bool(const std::string&)> openUrl;
-    // Shows a page's address when no browser could be started, so the player can still read it.
-    engine::Ref<MessageDialog> linkDialog;
+    // Shows a page's address when no browser could be started, so the player can still read it
+    // (the scene's dialog).
+    std::function<void(const std::string&)> showAddress;
 
 private:
     void ClosePopupCallback();

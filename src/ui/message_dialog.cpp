@@ -40,8 +40,12 @@ MessageDialog* BuildMessageDialog(engine::GameObject* parent, const std::string&
     const float step = 380.0f;
     float x = -step * 0.5f * static_cast<float>(buttons.size() - 1);
     for (DialogButton& b : buttons) {
+        auto action = [dialog, onClick = std::move(b.onClick), closes = b.closes] {
+            if (onClick) onClick();
+            if (closes) dialog->Hide();  // the dialog lives as long as its buttons
+        };
         ui::Button(panel, b.name, b.secondary ? "ui_button_wide_alt" : "ui_button_wide", ui::BOTTOM, {x, 120},
-                   {width, 140}, std::move(b.onClick), b.label);
+                   {width, 140}, std::move(action), b.label);
         x += step;
     }
     root->SetActive(false);

@@ -1,7 +1,7 @@
 #pragma once
 // A small modal dialog over whatever screen holds it: a dimmed backdrop that takes every touch, a
 // panel with a title, an optional line of text (an address, a question) and one or two buttons.
-// Hidden until shown; a button's action decides whether it also closes the dialog.
+// Hidden until shown; a button may close it after its action.
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,10 +25,11 @@ public:
 };
 
 struct DialogButton {
-    std::string name;   // the element name
-    std::string label;  // the words on it
-    std::function<void()> onClick;
-    bool secondary = false;  // the way back (No): the quieter look
+    std::string name;               // the element name
+    std::string label;              // the words on it
+    std::function<void()> onClick;  // may be empty
+    bool secondary = false;         // the way back (No): the quieter look
+    bool closes = false;            // hides the dialog after its action
 };
 
 // The dialog as a full-screen child of `parent` named `name` (the element name), hidden.

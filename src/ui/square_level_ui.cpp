@@ -12,7 +12,7 @@
 #include "engine/ui/text.hpp"
 #include "src/audio/audio_controller.hpp"
 #include "src/common/singleton.hpp"
-#include "src/level/level_data.hpp"
+#include "src/level/data/level_data.hpp"
 #include "src/progression/level_state.hpp"
 #include "src/progression/player_progression.hpp"
 #include "src/ui/button_click_sound.hpp"

@@ -11,7 +11,7 @@
 #include "src/audio/audio_source_controller.hpp"
 #include "src/audio/game_audio.hpp"
 #include "src/common/singleton.hpp"
-#include "src/level/game_controller.hpp"
+#include "src/level/play/game_controller.hpp"
 #include "src/ui/square_level_ui.hpp"
 #include "support/scratch_folder.hpp"
 

@@ -9,8 +9,8 @@
 #include "engine/render/render_system.hpp"
 #include "src/app/boot.hpp"
 #include "src/app/level_start.hpp"
-#include "src/level/game_controller.hpp"
-#include "src/level/level_controller.hpp"
+#include "src/level/play/game_controller.hpp"
+#include "src/level/play/level_controller.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/ui/graphic_raycaster.hpp"
 #include "engine/ui/text.hpp"
-#include "src/scenes/game_assets.hpp"
+#include "src/services/game_assets.hpp"
 #include "src/ui/custom_button.hpp"
 #include "src/ui/layouts/layouts.hpp"
 #include "src/ui/message_dialog.hpp"
@@ -26,13 +26,9 @@ TapToStartUI* BuildTapToStartScreen(engine::Scene& scene, GameAssets& assets) {
         root, "GoToLevelSelection", "ui_button_wide", ui::BOTTOM, {0, 330}, {480, 168},
         [screen] { screen->GoToLevelSelection(); }, "Levels");
     // Last, so that it lies over the buttons.
-    MessageDialog* quit = BuildMessageDialog(root, "QuitDialog", "Quit?", "",
-                                             {{"QuitNo", "No",
-                                               [screen] {
-                                                   if (MessageDialog* d = screen->quitDialog.get()) d->Hide();
-                                               },
-                                               true},
-                                              {"QuitYes", "Yes", [] { engine::Application::Quit(); }}});
+    MessageDialog* quit = BuildMessageDialog(
+        root, "QuitDialog", "Quit?", "",
+        {{"QuitNo", "No", {}, true, true}, {"QuitYes", "Yes", [] { engine::Application::Quit(); }}});
     quit->message->gameObject().SetActive(false);
     screen->quitDialog.Reset(quit);
     return screen;
