@@ -116,7 +116,7 @@ void GameController::NextLevelNow() {
     PlayLevel(levelDatabase->GetNextLevel(*level->levelData));
 }
 
-// Leaving a level for another swaps the two scenes in one step, so no frame shows neither.
+// The level on screen stays until its successor takes its place: no frame without a level.
 void GameController::PlayLevel(const LevelData& levelData) {
     if (LevelController* level = currentLevelController.get(); level && level->levelData)
         engine::SceneManager::SwapSceneAsync(level->levelData->sceneIndex, levelData.sceneIndex);
