@@ -84,23 +84,23 @@ void GameController::ThroughInterstitial(void (GameController::*step)()) {
 }
 
 void GameController::Restart() {
-    ThroughInterstitial(&GameController::_Restart);
+    ThroughInterstitial(&GameController::RestartNow);
 }
 void GameController::NextLevel() {
-    ThroughInterstitial(&GameController::_NextLevel);
+    ThroughInterstitial(&GameController::NextLevelNow);
 }
 
-void GameController::_Restart() {
+void GameController::RestartNow() {
     LevelController* level = currentLevelController.get();
     if (!level || !level->levelData) return;
-    int index = level->levelData->sceneIndex;
-    engine::SceneManager::UnloadSceneAsync(index);
-    engine::SceneManager::LoadSceneAsync(index);
+    // The failed attempt stays on screen until the new one takes its place: no frame without a level.
+    const int index = level->levelData->sceneIndex;
+    engine::SceneManager::SwapSceneAsync(index, index);
     if (Draw* draw = drawController.get()) draw->drawEnabled = true;
     OnLevelRestarted().Raise();
 }
 
-void GameController::_NextLevel() {
+void GameController::NextLevelNow() {
     LevelController* level = currentLevelController.get();
     if (!level || !level->levelData || !levelDatabase) return;
     // After the last level the game ends on the end screen rather than starting over at level 1;
@@ -116,10 +116,12 @@ void GameController::_NextLevel() {
     PlayLevel(levelDatabase->GetNextLevel(*level->levelData));
 }
 
+// The level on screen stays until its successor takes its place: no frame without a level.
 void GameController::PlayLevel(const LevelData& levelData) {
     if (LevelController* level = currentLevelController.get(); level && level->levelData)
-        engine::SceneManager::UnloadSceneAsync(level->levelData->sceneIndex);
-    engine::SceneManager::LoadSceneAsync(levelData.sceneIndex);
+        engine::SceneManager::SwapSceneAsync(level->levelData->sceneIndex, levelData.sceneIndex);
+    else
+        engine::SceneManager::LoadSceneAsync(levelData.sceneIndex);
     OnNextLevel().Raise();
 }
 
