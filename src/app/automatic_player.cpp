@@ -8,12 +8,14 @@
 #include <random>
 
 #include "engine/core/object_api.hpp"
+#include "engine/core/time.hpp"
 #include "engine/core/test_harness.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "src/actors/good_heart_controller.hpp"
 #include "src/actors/rail_entity.hpp"
 #include "src/app/boot.hpp"
 #include "src/app/level_result_watcher.hpp"
+#include "src/app/level_start.hpp"
 #include "src/app/scratch_data_folder.hpp"
 #include "src/app/solution_player.hpp"
 #include "src/common/singleton.hpp"
@@ -82,43 +84,78 @@ AutomaticPlayResult& AutomaticPlayResult::operator+=(const AutomaticPlayResult& 
 
 namespace {
 
-// One attempt in a fresh engine, as a replay runs, but given up as soon as nothing more can come
-// of it: the heart was never thrown, or it lies still off every rail.
-LevelRunResult PlayAttempt(int levelNumber, const LevelFile::Stroke& stroke, float timeLimit) {
-    LevelRunResult r;
-    ScratchDataFolder scratch;
-    engine::TestHarness h;
-    engine::DataFolder::SetPath(scratch.path());
-    RegisterScenes(h.engine());
-    if (!BootLevel(h.engine(), levelNumber)) return r;
-    LevelResultWatcher* watcher = LevelResultWatcher::Create(h.engine(), levelNumber);
-    h.RunUntil([&] { return watcher->ready(); }, 600);
-    if (!watcher->ready()) return r;
-    Singleton<GameController>::instance()->notRestart = true;
-    LevelController* level = GameController::CurrentLevel();
-    auto* player =
-        engine::CreateGameObject("AutomaticPlayer", &level->transform())->AddComponent<SolutionPlayer>();
-    player->strokes = {stroke};
-    player->camera = level->levelCamera;
-
-    const float nothingThrownAfter = stroke.startTime + stroke.duration + NOTHING_THROWN_GRACE;
-    const long maxFrames = 4 * static_cast<long>(timeLimit / engine::TestHarness::FRAME_STEP) + 1;
-    int stillFrames = 0;
-    for (long frame = 0; frame < maxFrames && !watcher->decided(); ++frame) {
-        h.Frame();
-        const float t = watcher->SecondsSinceReady();
-        if (t >= timeLimit) break;
-        if (level->GetState() == LevelController::State::WAITING_FOR_LINE) {
-            if (t > nothingThrownAfter) break;
-            continue;
-        }
-        RailEntity* body = level->goodHeart ? level->goodHeart->railEntity.get() : nullptr;
-        const bool still = body && !body->IsOverLine() && body->GetVelocity().Magnitude() < AT_REST_SPEED;
-        stillFrames = still ? stillFrames + 1 : 0;
-        if (stillFrames >= AT_REST_FRAMES) break;
+// The attempts of one level share an engine: after each one the level is restarted as the top
+// bar's restart button does, which rebuilds the level's scene (a fresh engine per attempt would
+// spend most of its time building the menus behind the level).
+class AttemptRunner {
+public:
+    explicit AttemptRunner(int levelNumber) : levelNumber_(levelNumber) {
+        engine::DataFolder::SetPath(scratch_.path());  // this engine's alone
+        RegisterScenes(h_.engine());
+        started_ = BootLevel(h_.engine(), levelNumber) && RunUntilLevelStarts(h_) != nullptr;
     }
-    return watcher->result();
-}
+    bool started() const { return started_; }
+
+    // The attempt's outcome: won, and the stars taken when it was decided.
+    LevelRunResult Play(const LevelFile::Stroke& stroke, float timeLimit) {
+        LevelRunResult r;
+        r.levelNumber = levelNumber_;
+        if (!NextAttempt()) return r;
+        LevelController* level = GameController::CurrentLevel();
+        Singleton<GameController>::instance()->notRestart = true;  // the runner restarts
+        engine::Connection outcome = level->OnOutcome.Add([&](LevelController::Outcome o) {
+            if (r.decided) return;
+            r.decided = true;
+            r.won = o == LevelController::Outcome::WON;
+            r.stars = level->GetStarsCollectedOnPlay();
+        });
+        auto* player =
+            engine::CreateGameObject("AutomaticPlayer", &level->transform())->AddComponent<SolutionPlayer>();
+        player->strokes = {stroke};
+        player->camera = level->levelCamera;
+
+        const float readyAt = engine::Time::time();
+        const float nothingThrownAfter = stroke.startTime + stroke.duration + NOTHING_THROWN_GRACE;
+        const long maxFrames = 4 * static_cast<long>(timeLimit / engine::TestHarness::FRAME_STEP) + 1;
+        int stillFrames = 0;
+        for (long frame = 0; frame < maxFrames && !r.decided; ++frame) {
+            h_.Frame();
+            const float t = engine::Time::time() - readyAt;
+            r.simulatedSeconds = t;
+            if (t >= timeLimit) break;
+            if (level->GetState() == LevelController::State::WAITING_FOR_LINE) {
+                if (t > nothingThrownAfter) break;
+                continue;
+            }
+            RailEntity* body = level->goodHeart ? level->goodHeart->railEntity.get() : nullptr;
+            const bool still = body && !body->IsOverLine() && body->GetVelocity().Magnitude() < AT_REST_SPEED;
+            stillFrames = still ? stillFrames + 1 : 0;
+            if (stillFrames >= AT_REST_FRAMES) break;
+        }
+        outcome.Disconnect();
+        played_.Reset(level);
+        return r;
+    }
+
+private:
+    // The level as a new attempt finds it: the first one as booted, later ones restarted.
+    bool NextAttempt() {
+        if (!played_) return GameController::CurrentLevel() != nullptr;
+        Singleton<GameController>::instance()->_Restart();
+        return h_.RunUntil(
+            [&] {
+                LevelController* level = GameController::CurrentLevel();
+                return !played_ && level && level->GetState() == LevelController::State::WAITING_FOR_LINE;
+            },
+            600);
+    }
+
+    int levelNumber_;
+    ScratchDataFolder scratch_;  // outlives the engine, which may still write as it shuts down
+    engine::TestHarness h_;
+    bool started_ = false;
+    engine::Ref<LevelController> played_;
+};
 
 }  // namespace
 
@@ -128,8 +165,9 @@ AutomaticPlayResult PlayAutomatically(int levelNumber, const AutomaticPlayOption
     const PlayField field = PlayFieldOf(file);
     AutomaticPlayResult result;
     result.levelNumber = levelNumber;
-    for (int i = options.firstAttempt; i < options.firstAttempt + options.attempts; ++i) {
-        const LevelRunResult r = PlayAttempt(levelNumber, AutomaticStroke(field, options.seed, i), options.timeLimit);
+    AttemptRunner runner(levelNumber);
+    for (int i = options.firstAttempt; runner.started() && i < options.firstAttempt + options.attempts; ++i) {
+        const LevelRunResult r = runner.Play(AutomaticStroke(field, options.seed, i), options.timeLimit);
         ++result.attempts;
         result.simulatedSeconds += r.simulatedSeconds;
         if (!r.won) continue;
