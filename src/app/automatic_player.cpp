@@ -8,8 +8,8 @@
 #include <random>
 
 #include "engine/core/object_api.hpp"
-#include "engine/core/time.hpp"
 #include "engine/core/test_harness.hpp"
+#include "engine/core/time.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "src/actors/good_heart_controller.hpp"
 #include "src/actors/rail_entity.hpp"
@@ -36,8 +36,12 @@ constexpr int AT_REST_FRAMES = 60;
 
 // mt19937 and seed_seq are fully specified, the standard distributions are not: uniform numbers
 // are made here so that every standard library draws the same strokes.
-float Unit(std::mt19937& rng) { return static_cast<float>(rng() >> 8) * (1.0f / 16777216.0f); }
-float Between(std::mt19937& rng, float low, float high) { return low + (high - low) * Unit(rng); }
+float Unit(std::mt19937& rng) {
+    return static_cast<float>(rng() >> 8) * (1.0f / 16777216.0f);
+}
+float Between(std::mt19937& rng, float low, float high) {
+    return low + (high - low) * Unit(rng);
+}
 
 Vector3 PointIn(const PlayField& f, std::mt19937& rng) {
     return {Between(rng, f.left, f.right), Between(rng, f.bottom, f.top), 0};
@@ -203,15 +207,15 @@ void PrintDifficultyTable(std::ostream& out, const std::vector<AutomaticPlayResu
     double wall = 0;
     int attempts = 0;
     for (const AutomaticPlayResult& r : levels) {
-        std::snprintf(line, sizeof line, "%-6d %8d %6d %7.1f %9d %10.1f %9.2f\n", r.levelNumber, r.attempts, r.wins,
-                      r.WinPercent(), r.allStarWins, r.AllStarPercentOfWins(), r.wallSeconds);
+        std::snprintf(line, sizeof line, "%-6d %8d %6d %7.1f %9d %10.1f %9.2f\n", r.levelNumber, r.attempts,
+                      r.wins, r.WinPercent(), r.allStarWins, r.AllStarPercentOfWins(), r.wallSeconds);
         out << line;
         wall += r.wallSeconds;
         attempts += r.attempts;
     }
     for (const DifficultyStep& b : DifficultyBreaches(levels)) {
-        std::snprintf(line, sizeof line, "too easy: level %d after level %d (allowed %.1f %%)\n", b.laterLevel,
-                      b.earlierLevel, b.allowedPercent);
+        std::snprintf(line, sizeof line, "too easy: level %d after level %d (allowed %.1f %%)\n",
+                      b.laterLevel, b.earlierLevel, b.allowedPercent);
         out << line;
     }
     int later = 0;

@@ -45,9 +45,11 @@ TEST(DifficultyRule, ALaterLevelMayBeAtMostTwiceAsEasyPlusAPoint) {
     };
     for (const Case& c : cases) {
         std::vector<AutomaticPlayResult> levels;
-        for (size_t i = 0; i < c.wins.size(); ++i) levels.push_back(Counts(static_cast<int>(i) + 1, c.wins[i], 0));
+        for (size_t i = 0; i < c.wins.size(); ++i)
+            levels.push_back(Counts(static_cast<int>(i) + 1, c.wins[i], 0));
         std::vector<std::pair<int, int>> found;
-        for (const auto& b : game::DifficultyBreaches(levels)) found.emplace_back(b.earlierLevel, b.laterLevel);
+        for (const auto& b : game::DifficultyBreaches(levels))
+            found.emplace_back(b.earlierLevel, b.laterLevel);
         EXPECT_EQ(found, c.breaches) << c.name;
     }
 }
@@ -117,7 +119,8 @@ TEST(AutomaticPlayer, LevelsClimbInDifficultyAndStarsAreWorthChasing) {
         AutomaticPlayResult r;
         r.levelNumber = n;
         std::ifstream in(ResultsFolder() / ("level_" + std::to_string(n) + ".txt"));
-        ASSERT_TRUE(in >> r.attempts >> r.wins >> r.allStarWins >> r.wallSeconds) << "no counts for level " << n;
+        ASSERT_TRUE(in >> r.attempts >> r.wins >> r.allStarWins >> r.wallSeconds)
+            << "no counts for level " << n;
         ASSERT_GE(r.attempts, ATTEMPTS) << "level " << n;
         levels.push_back(r);
     }
