@@ -145,7 +145,7 @@ private:
     // The level as a new attempt finds it: the first one as booted, later ones restarted.
     bool NextAttempt() {
         if (!played_) return GameController::CurrentLevel() != nullptr;
-        Singleton<GameController>::instance()->_Restart();
+        Singleton<GameController>::instance()->RestartNow();
         return h_.RunUntil(
             [&] {
                 LevelController* level = GameController::CurrentLevel();
