@@ -30,9 +30,9 @@ public:
     void Win();
     void ShowWinScreen();
     void Restart();
-    void _Restart();
+    void RestartNow();
     void NextLevel();
-    void _NextLevel();
+    void NextLevelNow();
     // Leaves the level on screen for another, as the next level follows a win.
     void PlayLevel(const LevelData& levelData);
     void BackToLevelsSelection();
