@@ -3,7 +3,7 @@
 JOBS ?= $(shell expr $$(nproc) - 1 \| 1)
 ARGS ?=
 
-.PHONY: deps run test install package build-release build-release-clang build-debug build-asan build-tsan test-threads bench fuzz thumbnails format format-check clean
+.PHONY: deps run test test-desktop web web-serve test-web install package build-release build-release-clang build-debug build-asan build-tsan test-threads bench fuzz thumbnails format format-check clean
 
 deps:
 	@scripts/install-deps
@@ -38,9 +38,30 @@ test-threads: build-tsan
 run: build-release
 	./build/release/heartrail $(ARGS)
 
-test: build-debug build-asan
+test: test-desktop
+
+test-desktop: build-debug build-asan
 	cd build/debug && ctest --output-on-failure -j $(JOBS)
 	cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+# The game as a web page in build/web/ (emscripten; the libraries are built once, see scripts/build-web-libs).
+export NODE_PATH := /usr/share/nodejs
+web:
+	@scripts/install-deps --web
+	@emcmake cmake -S . -B build/web-obj -DCMAKE_BUILD_TYPE=Release \
+		-DHEARTRAIL_WEB_LIBS="$$(JOBS=$(JOBS) scripts/build-web-libs)" >/dev/null
+	@cmake --build build/web-obj -j $(JOBS)
+	@scripts/web-package build/web-obj web build/web packaging/linux/heartrail.svg
+	@echo "web: build/web/ ready; \`make web-serve\` serves it"
+
+# Serves build/web/ on 127.0.0.1: `make web-serve PORT=9000`.
+PORT ?= 8080
+web-serve: web
+	scripts/web-serve --port $(PORT)
+
+# The browser test: the web build in Debian's Chromium, headless, with touch events.
+test-web: web build-release
+	node tests/web/web_test.mjs --build build/web --desktop build/release/heartrail --save-tool build/release/tools/heartrail-save --out build/web-test
 
 # The release build into PREFIX (DESTDIR is honoured): `sudo make install`, `make install PREFIX=~/.local`.
 PREFIX ?= /usr/local

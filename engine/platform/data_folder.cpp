@@ -45,7 +45,9 @@ std::string& Override() {
 
 // Read on every call, so a changed XDG_DATA_HOME (tests) is seen.
 std::string PlatformDefault() {
-#ifdef __linux__
+#if defined(__EMSCRIPTEN__)
+    return "/" + App().dataFolderName;  // the page mounts its IndexedDB store here before the game starts
+#elif defined(__linux__)
     const char* home = std::getenv("HOME");
     if (!home || !*home) {
         const passwd* user = ::getpwuid(::getuid());

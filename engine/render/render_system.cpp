@@ -15,6 +15,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/page_canvas.hpp"
 #include "engine/render/pixel_blit.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/scene_walk.hpp"
@@ -147,11 +148,18 @@ struct RenderSystem::Impl : GeometrySink {
         }
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // A page's canvas: sized by the page, in its own pixels, and always drawn in software.
+        const bool pageCanvas = PageCanvas::BackingSize(w, h);
+        if (pageCanvas) flags = 0;
         window = SDL_CreateWindow((config.title.empty() ? App().title : config.title).c_str(),
                                   SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
         if (!window) throw SdlFailure("cannot open the window");
         fullscreen = config.fullscreen;
         SDL_SetWindowMinimumSize(window, 90, 160);
+        if (pageCanvas) {
+            OpenSoftware();
+            return;
+        }
         const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
         if (driver && SDL_strcasecmp(driver, "software") == 0) {
             OpenSoftware();
@@ -167,6 +175,14 @@ struct RenderSystem::Impl : GeometrySink {
             renderer = nullptr;
             OpenSoftware();
         }
+    }
+
+    // The page resized its canvas (a resize, a rotation, another pixel ratio): the window follows.
+    void FollowPageCanvas() {
+        int w = 0, h = 0, ww = 0, wh = 0;
+        if (!window || !PageCanvas::BackingSize(w, h)) return;
+        SDL_GetWindowSize(window, &ww, &wh);
+        if (w != ww || h != wh) SDL_SetWindowSize(window, w, h);
     }
 
     // SDL presents a software renderer's window through an OpenGL texture unless told not to,
@@ -634,6 +650,7 @@ RenderSystem::~RenderSystem() {
 }
 
 void RenderSystem::Render() {
+    impl_->FollowPageCanvas();
     impl_->DrawFrame();
     impl_->ShowCanvas();
     if (impl_->config.headless) return;

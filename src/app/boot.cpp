@@ -4,14 +4,14 @@
 #include "engine/core/game_object.hpp"
 #include "src/common/game_settings.hpp"
 #include "src/common/physics_layers.hpp"
-#include "src/level/level_catalogue.hpp"
-#include "src/level/level_scene_builder.hpp"
+#include "src/level/play/level_catalogue.hpp"
+#include "src/level/play/level_scene_builder.hpp"
 #include "src/scenes/fixed_scenes.hpp"
-#include "src/scenes/game_assets.hpp"
 #include "src/scenes/game_services.hpp"
 #include "src/scenes/level_launcher.hpp"
 #include "src/scenes/main_menu_scene.hpp"
 #include "src/scenes/scene_name.hpp"
+#include "src/services/game_assets.hpp"
 
 namespace game {
 

@@ -1,9 +1,10 @@
 #include "src/services/ads_manager.hpp"
 
+#include "src/common/implementer.hpp"
 #include "src/common/singleton.hpp"
 #include "src/progression/player_config_module.hpp"
 #include "src/services/ads_module.hpp"
-#include "src/ui/screens_controller.hpp"
+#include "src/services/scene_flow.hpp"
 
 namespace game {
 
@@ -17,7 +18,7 @@ void AdsManager::ShowInterstitial(std::function<void()> actionAfterInterstitial)
         return;
     }
     if (IsInterstitialAvailable()) {
-        if (auto* screens = Singleton<ScreensController>::instance()) {
+        if (auto* screens = Implementer<IMiniLoading>::instance()) {
             screens->ShowMiniLoading();
             overlayShown_ = true;
         }
@@ -35,7 +36,7 @@ void AdsManager::ActionAfterAd() {
         // would bring back whatever state they had before some earlier change.
         if (overlayShown_) {
             overlayShown_ = false;
-            if (auto* screens = Singleton<ScreensController>::instance()) screens->HideMiniLoading();
+            if (auto* screens = Implementer<IMiniLoading>::instance()) screens->HideMiniLoading();
         }
         auto action = std::move(actionAfterAd);
         actionAfterAd = nullptr;

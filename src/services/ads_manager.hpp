@@ -7,13 +7,14 @@
 #include <functional>
 
 #include "engine/core/component.hpp"
+#include "src/progression/outside_services.hpp"
 
 namespace game {
 
 class AdsModule;
 class PlayerConfigModule;
 
-class AdsManager : public engine::Component {
+class AdsManager : public engine::Component, public IBannerAds {
 public:
     AdsModule* adsModule = nullptr;              // configured
     PlayerConfigModule* playerConfig = nullptr;  // configured
@@ -24,7 +25,7 @@ public:
     bool IsVideoRewardedAvailable();
     // The reward runs only if the video is watched to the end.
     void ShowVideoRewarded(std::function<void()> successfulCallback);
-    void ShowBanner();
+    void ShowBanner() override;
     void HideBanner();
     void DestroyBanner();
     void ActionAfterAd();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "src/level/level_database.hpp"
+#include "src/level/data/level_database.hpp"
 #include "src/progression/player_progression.hpp"
 
 namespace game {

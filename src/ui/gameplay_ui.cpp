@@ -1,8 +1,8 @@
 #include "src/ui/gameplay_ui.hpp"
 
 #include "src/common/singleton.hpp"
-#include "src/level/game_controller.hpp"
-#include "src/level/level_database.hpp"
+#include "src/level/data/level_database.hpp"
+#include "src/level/play/game_controller.hpp"
 #include "src/progression/player_progression.hpp"
 #include "src/ui/backbutton.hpp"
 #include "src/ui/end_screen_ui.hpp"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/object.hpp"
+#include "src/level/play/gameplay_screens.hpp"
 #include "src/ui/abstract_screen.hpp"
 
 namespace game {
@@ -15,19 +16,19 @@ class PlayerProgression;
 class LevelDatabase;
 class LevelTipUI;
 
-class GameplayUI : public AbstractScreen {
+class GameplayUI : public AbstractScreen, public IGameplayScreen {
 public:
     void OnEnable() override;
 
     void DisableAll();
     // The level's tip, when it has one (empty: none), as the level starts.
-    void ShowLevelTip(const std::string& tip);
+    void ShowLevelTip(const std::string& tip) override;
     // Also gives the win screen the stars this play added to the player's total.
-    virtual void Win(int starsCollected);
+    void Win(int starsCollected) override;
     // After the last level: the end screen in place of the win screen.
-    virtual void ShowEndScreen();
+    void ShowEndScreen() override;
     // The screen stack's side of leaving a level (the game controller's back action calls it).
-    virtual void BackToLevelsSelection();
+    void BackToLevelsSelection() override;
 
     // Buttons.
     void Restart();

@@ -2,11 +2,11 @@
 
 #include "engine/core/game_object.hpp"
 #include "src/common/singleton.hpp"
-#include "src/level/game_controller.hpp"
-#include "src/level/level_catalogue.hpp"
-#include "src/level/level_controller.hpp"
-#include "src/level/level_data.hpp"
-#include "src/level/solution_ghost.hpp"
+#include "src/level/data/level_data.hpp"
+#include "src/level/play/game_controller.hpp"
+#include "src/level/play/level_catalogue.hpp"
+#include "src/level/play/level_controller.hpp"
+#include "src/level/play/solution_ghost.hpp"
 #include "src/services/ads_manager.hpp"
 
 namespace game {

@@ -14,16 +14,16 @@
 #include "engine/platform/data_folder.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/line_renderer.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/sdk/ads_provider.hpp"
 #include "engine/sdk/house_ad_banner.hpp"
 #include "engine/sdk/house_ad_card.hpp"
 #include "src/app/boot.hpp"
 #include "src/common/singleton.hpp"
-#include "src/level/game_controller.hpp"
-#include "src/level/level_catalogue.hpp"
-#include "src/level/level_controller.hpp"
-#include "src/level/solution_ghost.hpp"
+#include "src/level/play/game_controller.hpp"
+#include "src/level/play/level_catalogue.hpp"
+#include "src/level/play/level_controller.hpp"
+#include "src/level/play/solution_ghost.hpp"
 #include "src/progression/data_manager.hpp"
 #include "src/progression/game_state.hpp"
 #include "src/progression/save_codec.hpp"
@@ -88,11 +88,13 @@ TEST_F(AdsFlowTest, TheHintGuidesOnlyAfterAWatchedVideoAndOnlyForItsAttempt) {
             continue;
         }
         ASSERT_NE(ghost, nullptr);
-        EXPECT_EQ(ghost->lines.size(), game::LevelCatalogue::Get().FileOf(1).solution.size());
-        for (auto& line : ghost->lines) {
-            ASSERT_NE(line.get(), nullptr);
-            EXPECT_EQ(line->GetComponent<engine::Collider>(), nullptr) << "the heart must not ride the ghost";
-        }
+        EXPECT_EQ(ghost->strokes.size(), game::LevelCatalogue::Get().FileOf(1).solution.size());
+        for (auto& stroke : ghost->strokes)
+            for (auto& dot : stroke.dots) {
+                ASSERT_NE(dot.get(), nullptr);
+                EXPECT_EQ(dot->GetComponent<engine::Collider>(), nullptr)
+                    << "the heart must not ride the ghost";
+            }
         EXPECT_EQ(&ghost->gameObject().scene(), &attempt->gameObject().scene());
         EXPECT_FALSE(uitest::Ready("Hint")) << "this attempt has its guide";
         // A restart is a new attempt: the guide goes with the old one and the hint comes back.

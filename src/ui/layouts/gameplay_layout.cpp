@@ -10,7 +10,7 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
-#include "src/level/game_controller.hpp"
+#include "src/level/play/game_controller.hpp"
 #include "src/ui/animated_star_ui.hpp"
 #include "src/ui/canvas_group_graphic.hpp"
 #include "src/ui/coins_reward_animation.hpp"

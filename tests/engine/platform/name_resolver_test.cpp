@@ -1,7 +1,7 @@
 // Names become IPv4 addresses within the deadline given, or none.
-#include <gtest/gtest.h>
-
 #include "engine/platform/name_resolver.hpp"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 
