@@ -129,7 +129,7 @@ EMSCRIPTEN_KEEPALIVE void heartrail_page_hidden(int hidden) {
     try {
         loop->engine->SendApplicationPause(loop->hidden);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s: %s\n", App().name.c_str(), e.what());
+        std::fprintf(stderr, "%s: %s\n", engine::App().name.c_str(), e.what());
     }
 }
 
