@@ -16,8 +16,9 @@ add_link_options(${WEB_FLAGS})
 file(COPY /usr/include/nlohmann DESTINATION "${CMAKE_BINARY_DIR}/json-include")
 
 set(HEARTRAIL_CONTENT_DIR "/content")
-add_compile_definitions(HEARTRAIL_CONTENT_DIR="${HEARTRAIL_CONTENT_DIR}" HEARTRAIL_INSTALLED_CONTENT="../share/heartrail"
-                        HEARTRAIL_VERSION="${PROJECT_VERSION}")
+add_compile_definitions(HEARTRAIL_CONTENT_DIR="${HEARTRAIL_CONTENT_DIR}" HEARTRAIL_VERSION="${PROJECT_VERSION}"
+                        ${ENGINE_APP_DEFINITIONS} ENGINE_SOURCE_CONTENT="${HEARTRAIL_CONTENT_DIR}"
+                        ENGINE_INSTALLED_CONTENT="../share/heartrail")
 include_directories(SYSTEM "${L}/include" "${L}/include/SDL2" "${CMAKE_BINARY_DIR}/json-include")
 include(cmake/platform_sources.cmake)
 
