@@ -3,7 +3,7 @@
 JOBS ?= $(shell expr $$(nproc) - 1 \| 1)
 ARGS ?=
 
-.PHONY: deps run test test-desktop web web-serve test-web install package build-release build-debug build-asan bench fuzz thumbnails format format-check clean
+.PHONY: deps run test test-desktop web web-serve test-web install package build-release build-release-clang build-debug build-asan build-tsan test-threads bench fuzz thumbnails format format-check clean
 
 deps:
 	@scripts/install-deps
@@ -19,6 +19,21 @@ build-debug: deps
 build-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build build/asan -j $(JOBS)
+
+# The release build with clang (CI builds it beside GCC's: each compiler has warnings of its own).
+build-release-clang: deps
+	@cmake --preset release-clang >/dev/null
+	@cmake --build build/release-clang -j $(JOBS)
+
+# ThreadSanitizer: the test programs of the tests that start threads, and those tests
+# (labelled "threads"; suppressions and their reasons in tests/tsan.supp).
+THREAD_TEST_PROGRAMS = test_engine_core test_engine_render test_engine_platform test_game_audio test_game_time
+build-tsan: deps
+	@cmake --preset tsan >/dev/null
+	@cmake --build build/tsan -j $(JOBS) --target $(THREAD_TEST_PROGRAMS)
+
+test-threads: build-tsan
+	cd build/tsan && ctest -L threads --output-on-failure -j $(JOBS)
 
 run: build-release
 	./build/release/heartrail $(ARGS)

@@ -71,8 +71,9 @@ bool Engine::HasCurrent() {
 //  4. Fixed steps of fixedDeltaTime scaled seconds (at most maxFixedStepsPerFrame): every
 //     FixedUpdate, then each system's FixedStep (physics), then AfterFixedStep (contacts, triggers).
 //  5. Start for components activated during the fixed steps; Update; frame routines; LateUpdate.
-//  6. Deferred work: destruction, then scene unloads, replace-all loads, additive loads and activations,
-//     then each system's EndOfFrame (resource loads).
+//  6. Deferred work: destruction, then scene unloads, replace-all loads, additive loads and activations;
+//     a scene activated here has its Starts run at once, so that its first picture is of the
+//     started scene (a level's tints and layout); then each system's EndOfFrame (resource loads).
 //  7. Render, then audio (with unscaled time, so fades run while the game is paused).
 void Engine::RunFrame(float realDeltaSeconds) {
     const CurrentScope scope(this);
@@ -107,7 +108,7 @@ void Engine::RunFrame(float realDeltaSeconds) {
     ForEachLive([](Component* c) { c->LateUpdate(); });
 
     ProcessDestroyQueue();
-    ProcessSceneOperations();
+    if (ProcessSceneOperations()) RunPendingStarts();
     ProcessDestroyQueue();
     for (auto& s : systems_) s->EndOfFrame();
 
@@ -319,9 +320,9 @@ Scene* Engine::GetScene(int buildIndex) const {
     return nullptr;
 }
 
-std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex) {
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex, int replaces) {
     auto op = std::make_shared<AsyncOperation>();
-    pendingLoads_.push_back({buildIndex, op, nullptr});
+    pendingLoads_.push_back({buildIndex, op, nullptr, replaces});
     return op;
 }
 
@@ -353,7 +354,8 @@ Scene& Engine::LoadSceneImmediately(int buildIndex) {
     return s;
 }
 
-void Engine::ProcessSceneOperations() {
+bool Engine::ProcessSceneOperations() {
+    bool activated = false;
     if (pendingReplaceAll_ >= 0) {
         int index = pendingReplaceAll_;
         pendingReplaceAll_ = -1;
@@ -361,7 +363,11 @@ void Engine::ProcessSceneOperations() {
             FreeScene(*scenes_.back());
             scenes_.pop_back();
         }
-        if (catalogue_.Has(index)) BuildScene(index).Activate();
+        if (catalogue_.Has(index)) {
+            BuildScene(index).Activate();
+            activated = true;
+            ++sceneActivations_;
+        }
     }
 
     std::vector<PendingUnload> unloads;
@@ -400,11 +406,26 @@ void Engine::ProcessSceneOperations() {
             pendingLoads_.push_back(std::move(l));
             continue;
         }
+        if (l.replaces >= 0) {
+            // The oldest activated scene of that index other than this one: swaps requested in
+            // quick succession replace one scene each.
+            auto old = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) {
+                return s->buildIndex() == l.replaces && s->activated_ && s.get() != l.built;
+            });
+            if (old != scenes_.end()) {
+                std::unique_ptr<Scene> doomed = std::move(*old);
+                scenes_.erase(old);
+                FreeScene(*doomed);
+            }
+        }
         l.built->Activate();
+        activated = true;
+        ++sceneActivations_;
         l.op->progress = 1;
         l.op->isDone = true;
         l.op->completed.Raise(*l.op);
     }
+    return activated;
 }
 
 void Engine::SendApplicationPause(bool paused) {

@@ -17,6 +17,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/page_canvas.hpp"
 #include "engine/render/pixel_blit.hpp"
+#include "engine/render/present_sync.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/scene_walk.hpp"
 #include "engine/render/screen_overlay.hpp"
@@ -600,6 +601,7 @@ struct RenderSystem::Impl : GeometrySink {
         const char* v = AppEnvironment("REPORT_FPS");
         return v && *v != '0';
     }();
+    PresentSync presentSync;
     Uint64 fpsSince = 0;
     int fpsFrames = 0;
     void ReportFrameRate() {
@@ -656,6 +658,7 @@ void RenderSystem::Render() {
     if (impl_->config.headless) return;
     SDL_RenderPresent(impl_->renderer);
     impl_->ReportFrameRate();
+    impl_->presentSync.AfterPresent(impl_->frame, impl_->engine.sceneActivations());
 }
 
 bool RenderSystem::headless() const {

@@ -4,13 +4,18 @@
 // possibly failing), a shown advert covers the whole screen and pauses the application (and game
 // time) until it closes, and every outcome reaches the unit's listener later, at the end of a
 // frame on the main thread, as (state, tag) texts. The banner runs a strip along the bottom and
-// reserves it (Screen::bottomInset) while it shows.
+// reserves it (Screen::bottomInset) while it shows. A tap on an advert's call to action closes a
+// card (reported as "click", then as a close) and hands the advert's link to `openLink`, as an
+// SDK opens an advert's page; the banner moves on to its next advert.
 // Installed on first use; its counts live in STATE_FILE_NAME in the data folder.
 //
 // - `engine/sdk/AdsProvider` is the mediation SDK the game drives, an `EngineSystem` installed on
 //   first use (`AdsProvider::Of`). It serves house adverts (`HouseAd`: headline, body, picture, call
-//   to action) that the game writes in its own art (`src/services/house_ads.cpp`: the level the
-//   player is up to, the star total, the leaderboard) and that it asks for at every show. Units
+//   to action, link) that the game writes in its own art (`src/services/house_ads.cpp`: the lowest
+//   unlocked level not yet passed other than the one on screen, the star total while stars are
+//   missing, the leaderboard, with no claim of other players on a board kept on this computer) and
+//   that it asks for at every show; `RefreshHouseAds` makes the banner read its advert again
+//   (`HouseAdsRefresher`, on `GameController::OnLevelStarted` and `OnLevelWon`). Units
 //   (interstitial, video, incentivized) fetch one advert at a time; a fetch takes
 //   `fetchDelaySeconds` of real time and fills with `fillRate` (its own seeded generator). Every
 //   answer reaches the unit's listener as (state, tag) texts at the end of a frame, never inside the
@@ -32,10 +37,12 @@
 //
 // - The banner (`HouseAdBanner`, element `Banner`) is a 90-pixel strip along the bottom of the
 //   reference screen, fetched like a unit and refreshed every 30 s. While it shows, the provider sets
-//   `Screen::bottomInset()`; `LevelViewFit` on each level camera widens the view and moves it down
-//   so the whole authored view, top edge fixed, lies above the strip (the backdrop grows with it),
-//   and strokes follow because drawing converts through that camera. The menus keep their layout:
-//   nothing of theirs lies in the bottom 95 pixels.
+//   `Screen::bottomInset()`; `LevelViewFit` on each level camera fits the whole authored view
+//   between that strip and the play HUD along the top (`Screen::topInset()`, below), keeping
+//   `FIELD_CLEARANCE` (24 reference pixels) free next to each covered edge: it widens the view and
+//   shifts it (the backdrop grows with it), and strokes follow because drawing converts through that
+//   camera. Level files keep their world coordinates. The menus keep their layout: nothing of theirs
+//   lies in the bottom 95 pixels.
 //
 // - Provider settings (`AdsProviderSettings`, from `ads.provider` in settings.json): fill rate,
 //   fetch delay, refetch after each show, and the scripted failures `NothingAvailable` (every fetch
@@ -90,6 +97,8 @@ public:
     AdsProviderSettings settings;
     // The adverts to serve, asked for at every show so they are current; cards rotate through them.
     std::function<std::vector<HouseAd>()> houseAds;
+    // Where a tapped advert leads; for a card, called just before its "click" is reported.
+    std::function<void(const std::string& link)> openLink;
 
     void SetConsent(bool granted) { consent_ = granted; }
     bool consentGranted() const { return consent_; }
@@ -104,6 +113,8 @@ public:
     void ShowBanner(BannerPosition position);
     void HideBanner();
     void DestroyBanner();
+    // What the adverts say has changed: the banner shows its advert again as it now reads.
+    void RefreshHouseAds();
 
     bool showingAdvert() const { return card_ != nullptr; }
     bool bannerVisible() const;
@@ -125,10 +136,11 @@ private:
         Unit unit;
         std::string state;
         AppChange app = AppChange::None;
+        std::string link;  // of a "click"
     };
 
     static int Index(Unit unit) { return static_cast<int>(unit); }
-    void Queue(Unit unit, std::string state, AppChange app = AppChange::None);
+    void Queue(Unit unit, std::string state, AppChange app = AppChange::None, std::string link = {});
     void Deliver();
     void TickFetches(float seconds);
     bool DrawFill();
@@ -137,6 +149,7 @@ private:
     void TickBanner(float seconds);
     void UpdateInset();
     HouseAd NextAd();
+    HouseAd AdAt(int slot) const;
     void LoadState();
     void SaveState() const;
 
@@ -151,6 +164,8 @@ private:
     Unit cardUnit_ = Unit::Interstitial;
     bool cardFresh_ = false;  // shown this frame: its time starts with the next
     bool closeRequested_ = false;
+    bool actionRequested_ = false;
+    std::string cardLink_;
     float failIn_ = -1;
     float savedTimeScale_ = 1;
 
@@ -158,6 +173,9 @@ private:
     bool bannerWanted_ = false;
     bool bannerFetching_ = false;
     float bannerTimer_ = 0;
+    int bannerSlot_ = 0;  // its advert's place in the rotation
+    bool bannerActionRequested_ = false;
+    std::string bannerLink_;
 
     std::array<int, 4> impressions_{};  // the three units, then the banner
     int rotation_ = 0;

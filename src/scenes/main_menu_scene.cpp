@@ -12,6 +12,7 @@
 #include "src/level/play/game_controller.hpp"
 #include "src/scenes/tap_to_start_attract_scene.hpp"
 #include "src/services/game_assets.hpp"
+#include "src/ui/advert_links.hpp"
 #include "src/ui/backbutton.hpp"
 #include "src/ui/gameplay_ui.hpp"
 #include "src/ui/layouts/layouts.hpp"
@@ -67,6 +68,12 @@ void BuildMainMenuScene(engine::Scene& scene, bool developerScreens) {
     screens->gameplayScreen.Reset(gameplay);
     screens->topBarScreen.Reset(topBar);
     screens->miniLoading.Reset(BuildMiniLoading(scene));
+
+    auto* links = scene.CreateGameObject("AdvertLinks")->AddComponent<AdvertLinks>();
+    links->gameController.Reset(gc);
+    links->screens.Reset(screens);
+    links->levelDatabase = assets->levelDatabase;
+    links->playerProgression = &assets->playerProgression;
 
     if (developerScreens) {
         topBar->debugScreenControllerUI.Reset(

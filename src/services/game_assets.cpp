@@ -19,7 +19,8 @@ GameAssets& GameAssets::Create(const LevelDatabase& database) {
     assets->mediation.publisherID = settings.adsPublisherId;
     assets->mediation.providerSettings = settings.adsProvider;
     assets->mediation.houseAds = [assets] {
-        return HouseAds(assets->playerProgression, *assets->levelDatabase);
+        const int onScreen = assets->levelOnScreen ? assets->levelOnScreen() : 0;
+        return HouseAds(assets->playerProgression, *assets->levelDatabase, onScreen);
     };
     assets->adsModule.mediationService = &assets->mediation;
     assets->adsModule.currentTimer.timer = settings.interstitialIntervalSeconds;

@@ -2,6 +2,8 @@
 // The game's configuration assets, which exist for the whole run: the save-backed modules, the
 // advert mediation, the gameplay tuning and the level database. Lives on a persistent object created at boot;
 // scene builders wire references to its members.
+#include <functional>
+
 #include "engine/core/component.hpp"
 #include "src/level/data/gameplay_config.hpp"
 #include "src/progression/player_config_module.hpp"
@@ -27,6 +29,9 @@ public:
     // The time manager asks the internet time servers of the settings at start-up. Only the
     // executable's normal start sets it: developer runs and tests stay off the network.
     bool askInternetTime = false;
+    // The number of the level on screen, 0 in the menus: gameplay sits floors above, so the
+    // composition root sets this (house adverts never name the level being played).
+    std::function<int()> levelOnScreen;
     LocalProviderMediation mediation;
     AdsModule adsModule;
 };

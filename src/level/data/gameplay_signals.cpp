@@ -18,6 +18,15 @@ engine::Event<>& GameplaySignals::OnLevelPassed() {
     return engine::PerEngine<engine::Event<>, Key>();
 }
 
+engine::Event<>& GameplaySignals::OnLevelStarted() {
+    struct Key;
+    return engine::PerEngine<engine::Event<>, Key>();
+}
+engine::Event<>& GameplaySignals::OnLevelWon() {
+    struct Key;
+    return engine::PerEngine<engine::Event<>, Key>();
+}
+
 const GameplaySwitches* GameplaySwitches::Current() {
     return Implementer<GameplaySwitches>::instance();
 }

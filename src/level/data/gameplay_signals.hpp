@@ -1,5 +1,5 @@
 #pragma once
-// What gameplay announces to the floors below it (drawing, effects): the level's three turning
+// What gameplay announces to the floors below it (drawing, effects): the level's turning
 // points and the developer switches. The game controller raises the events and owns the switches;
 // lower pieces subscribe and read here without knowing it.
 #include "engine/core/event.hpp"
@@ -10,6 +10,10 @@ struct GameplaySignals {
     static engine::Event<>& OnLevelRestarted();
     static engine::Event<>& OnNextLevel();
     static engine::Event<>& OnLevelPassed();
+    // A level registered and is now the one on screen.
+    static engine::Event<>& OnLevelStarted();
+    // A win was recorded (before its delay and the win screen).
+    static engine::Event<>& OnLevelWon();
 };
 
 class GameplaySwitches {

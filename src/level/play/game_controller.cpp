@@ -44,6 +44,7 @@ void GameController::LevelLoaded(LevelController* levelController) {
     levelController->Init(playerProgression, gameplayConfig);
     if (IGameplayScreen* ui = gameplayUI.get())
         ui->ShowLevelTip(levelController->levelData ? levelController->levelData->tip : std::string());
+    OnLevelStarted().Raise();
 }
 
 void GameController::BackToLevelsSelection() {
@@ -61,6 +62,7 @@ void GameController::Win() {
         draw->touching = false;
     }
     if (ITopBar* bar = topBarUI.get()) bar->SetInteractable(false);
+    OnLevelWon().Raise();
 }
 
 void GameController::ShowWinScreen() {
@@ -91,9 +93,9 @@ void GameController::NextLevel() {
 void GameController::RestartNow() {
     LevelController* level = currentLevelController.get();
     if (!level || !level->levelData) return;
-    int index = level->levelData->sceneIndex;
-    engine::SceneManager::UnloadSceneAsync(index);
-    engine::SceneManager::LoadSceneAsync(index);
+    // The failed attempt stays on screen until the new one takes its place: no frame without a level.
+    const int index = level->levelData->sceneIndex;
+    engine::SceneManager::SwapSceneAsync(index, index);
     if (Draw* draw = drawController.get()) draw->drawEnabled = true;
     OnLevelRestarted().Raise();
 }
@@ -111,8 +113,15 @@ void GameController::NextLevelNow() {
         if (IGameplayScreen* ui = gameplayUI.get()) ui->ShowEndScreen();
         return;
     }
-    engine::SceneManager::UnloadSceneAsync(level->levelData->sceneIndex);
-    engine::SceneManager::LoadSceneAsync(levelDatabase->GetNextLevel(*level->levelData).sceneIndex);
+    PlayLevel(levelDatabase->GetNextLevel(*level->levelData));
+}
+
+// The level on screen stays until its successor takes its place: no frame without a level.
+void GameController::PlayLevel(const LevelData& levelData) {
+    if (LevelController* level = currentLevelController.get(); level && level->levelData)
+        engine::SceneManager::SwapSceneAsync(level->levelData->sceneIndex, levelData.sceneIndex);
+    else
+        engine::SceneManager::LoadSceneAsync(levelData.sceneIndex);
     OnNextLevel().Raise();
 }
 

@@ -27,6 +27,7 @@ class LevelController;
 class PlayerProgression;
 struct GameplayConfig;
 class LevelDatabase;
+struct LevelData;
 class Draw;
 
 // Its three events (OnLevelRestarted, OnNextLevel, OnLevelPassed) and developer switches
@@ -45,6 +46,8 @@ public:
     void RestartNow();
     void NextLevel();
     void NextLevelNow();
+    // Leaves the level on screen for another, as the next level follows a win.
+    void PlayLevel(const LevelData& levelData);
     void BackToLevelsSelection();
 
     engine::Ref<LevelController> currentLevelController;

@@ -95,10 +95,13 @@ protected:
     }
 
     void EnterLevel(int index) {
+        // As the level grid does: gameplay starts on the load's completion, before the level's
+        // controller starts (in the same step) and registers itself.
         auto op = SceneManager::LoadSceneAsync(index);
+        engine::Connection started =
+            op->completed.Add([this](engine::AsyncOperation&) { gc->InitGameplay(); });
         h.RunUntil([&] { return op->isDone; });
-        gc->InitGameplay();
-        h.Frame();  // the level controller's Start registers it
+        h.Frame();
     }
 
     LevelController* level() { return gc->GetCurrentLevelController(); }
@@ -198,8 +201,12 @@ TEST_F(LevelFlowTest, WinShowsTheWinScreenThenNextLevelAdvancesAndTheLastEndsOnT
 
     gc->NextLevel();
     h.Frame();
-    EXPECT_FALSE(SceneManager::IsLoaded(6));
+    EXPECT_TRUE(SceneManager::IsLoaded(6)) << "the passed level shows until the next takes its place";
+    EXPECT_FALSE(SceneManager::IsLoaded(7));
     EXPECT_FALSE(draw()->drawEnabled) << "until the new level enables it";
+    h.Frame();
+    EXPECT_FALSE(SceneManager::IsLoaded(6));
+    EXPECT_TRUE(SceneManager::IsLoaded(7));
     SecondsUntilNewLevel();
     EXPECT_EQ(level()->levelData->levelNumber, 2);
     EXPECT_TRUE(draw()->drawEnabled);
