@@ -38,7 +38,7 @@
 // - The banner (`HouseAdBanner`, element `Banner`) is a 90-pixel strip along the bottom of the
 //   reference screen, fetched like a unit and refreshed every 30 s. While it shows, the provider sets
 //   `Screen::bottomInset()`; `LevelViewFit` on each level camera fits the whole authored view
-//   between that strip and the play HUD along the top (`Screen::topInset()`, below), keeping
+//   between that strip and the play HUD along the top (`Screen::topInset()`, set by the play HUD), keeping
 //   `FIELD_CLEARANCE` (24 reference pixels) free next to each covered edge: it widens the view and
 //   shifts it (the backdrop grows with it), and strokes follow because drawing converts through that
 //   camera. Level files keep their world coordinates. The menus keep their layout: nothing of theirs

@@ -28,8 +28,6 @@
 //   sign-in) or the topmost board before it walks the back stack. `script.failSignIn` and
 //   `script.failReport` make it fail in tests. The leaderboard id is `leaderboard.starsLeaderboardId`.
 //   Tests: tests/game/services/social_manager_test.cpp, tests/e2e/leaderboard_test.cpp.
-//   the consent check), `PlatformAnalyticsController`, the event and parameter names, and the
-//   adverts (below).
 #include <cstdint>
 #include <functional>
 #include <string>
