@@ -2,7 +2,8 @@
 // Moves the game between its fixed scenes. Each transition is a fixed batch of additive loads and
 // unloads run on the process director behind the loading screen; the batch starts when the
 // screen has faded in, and the scene brought in hides the screen. Lives for the whole run.
-// A transition asked for while a batch is scheduled or running waits for it to end.
+// A transition asked for while a batch is scheduled or running waits for it to end; one whose
+// starting scene is no longer loaded, or whose target already is, is dropped.
 #include <deque>
 #include <functional>
 #include <set>
@@ -61,12 +62,12 @@ public:
     AsyncProccesesDirector asyncProcessesDirector;
 
 private:
-    // Runs `transition` now, or after the batch in progress.
-    void Transition(Action transition);
+    // Runs `transition` now, or after the batch in progress, if `from` is loaded and `to` is not.
+    void Transition(SceneName from, SceneName to, Action transition);
     void ScheduleBatch(std::initializer_list<std::pair<bool, SceneName>> loadsAndUnloads);
 
     bool batchInProgress = false;
-    std::deque<Action> waitingTransitions;
+    std::deque<std::function<bool()>> waitingTransitions;  // each: whether it started a batch
 };
 
 }  // namespace game
