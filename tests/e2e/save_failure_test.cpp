@@ -149,16 +149,18 @@ TEST_F(SaveFailure, EachFaultIsShownKeepsTheOldSaveAndNamesTheFile) {
     const auto diskFull = [this] { LimitFileSize(save.size() / 2); };
     // Without its folder the game has no stored consent either, so it asks again.
     const Case cases[] = {
-        {"temporary file is a folder", false, tempIsAFolder, MENU, "Progress cannot be saved: gameData.dat.tmp is a folder",
-         "gameData.dat.tmp: Is a directory", "data"},
-        {"data path is a file", false, folderIsAFile, "Yes", "Progress cannot be saved: the data folder is a file",
-         "Not a directory", "moved"},
+        {"temporary file is a folder", false, tempIsAFolder, MENU,
+         "Progress cannot be saved: gameData.dat.tmp is a folder", "gameData.dat.tmp: Is a directory",
+         "data"},
+        {"data path is a file", false, folderIsAFile, "Yes",
+         "Progress cannot be saved: the data folder is a file", "Not a directory", "moved"},
         {"disk full", false, diskFull, MENU, "Progress cannot be saved: the disk is full",
          "gameData.dat.tmp: File too large", "data"},
-        {"temporary file is a folder", true, tempIsAFolder, MENU, "Progress cannot be saved: gameData.dat.tmp is a folder",
-         "gameData.dat.tmp: Is a directory", "data"},
-        {"data path is a file", true, folderIsAFile, MENU, "Progress cannot be saved: the data folder is a file",
-         "Not a directory", "moved"},
+        {"temporary file is a folder", true, tempIsAFolder, MENU,
+         "Progress cannot be saved: gameData.dat.tmp is a folder", "gameData.dat.tmp: Is a directory",
+         "data"},
+        {"data path is a file", true, folderIsAFile, MENU,
+         "Progress cannot be saved: the data folder is a file", "Not a directory", "moved"},
         {"disk full", true, diskFull, MENU, "Progress cannot be saved: the disk is full",
          "gameData.dat.tmp: File too large", "data"},
     };
@@ -169,10 +171,13 @@ TEST_F(SaveFailure, EachFaultIsShownKeepsTheOldSaveAndNamesTheFile) {
         WriteReturningPlayer();
         const ChildRun run = InChild([&] {
             if (!c.atPause) c.fault();
-            return Play(c.screen, c.atPause ? std::function<void()>([&] {
-                if (!VisibleNotice().empty()) ::_exit(3);  // nothing was wrong before the fault
-                c.fault();
-            }) : nullptr, c.atPause);
+            return Play(c.screen,
+                        c.atPause ? std::function<void()>([&] {
+                            if (!VisibleNotice().empty()) ::_exit(3);  // nothing was wrong before the fault
+                            c.fault();
+                        })
+                                  : nullptr,
+                        c.atPause);
         });
         EXPECT_TRUE(run.exitedCleanly) << run.stderrText;
         EXPECT_EQ(run.notice, c.notice) << run.stderrText;
@@ -207,7 +212,8 @@ TEST_F(SaveFailure, EveryLaterSaveTriesAgainAndTheFirstThatWorksTakesTheNoticeDo
                 if (notice.size() != 1) return seen + "<notice not shown once>";
                 h.PointerMove(notice.front().rect.center());
                 h.Frame();
-                if (engine::EventSystem::current()->IsPointerOverGameObject()) return seen + "<notice takes presses>";
+                if (engine::EventSystem::current()->IsPointerOverGameObject())
+                    return seen + "<notice takes presses>";
             }
         }
         return seen;
@@ -218,7 +224,8 @@ TEST_F(SaveFailure, EveryLaterSaveTriesAgainAndTheFirstThatWorksTakesTheNoticeDo
               "[Progress cannot be saved: gameData.dat.tmp is a folder][]");
     // Said once while it lasts, and once when it ends.
     size_t said = 0;
-    for (size_t at = 0; (at = run.stderrText.find("cannot save progress", at)) != std::string::npos; ++at) ++said;
+    for (size_t at = 0; (at = run.stderrText.find("cannot save progress", at)) != std::string::npos; ++at)
+        ++said;
     EXPECT_EQ(said, 1u) << run.stderrText;
     EXPECT_NE(run.stderrText.find("progress is saved again"), std::string::npos) << run.stderrText;
     game::GameState onDisk;
@@ -258,7 +265,8 @@ TEST_F(SaveFailure, OtherFilesDamagedAreSetAsideAndUnreadableOnesAreLeftAndNamed
         EXPECT_EQ(run.notice, c.notice) << run.stderrText;
         if (c.unreadable) {
             EXPECT_TRUE(fs::is_directory(file)) << "left as it is";
-            EXPECT_NE(run.stderrText.find(file.string() + " cannot be read"), std::string::npos) << run.stderrText;
+            EXPECT_NE(run.stderrText.find(file.string() + " cannot be read"), std::string::npos)
+                << run.stderrText;
         } else {
             EXPECT_EQ(Contents(data / (std::string(c.file) + ".unreadable.1")), "{\"player\": \"torn");
             EXPECT_NE(run.stderrText.find("is damaged"), std::string::npos) << run.stderrText;
