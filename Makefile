@@ -45,8 +45,10 @@ web-serve: web
 	scripts/web-serve --port $(PORT)
 
 # The browser test: the web build in Debian's Chromium, headless, with touch events.
-test-web: web build-release
-	node tests/web/web_test.mjs --build build/web --desktop build/release/heartrail --save-tool build/release/tools/heartrail-save --out build/web-test
+# Screenshots in build/web-test/; the desktop's pictures to compare with come from the debug build.
+test-web: web build-debug
+	node tests/web/web_test.mjs --build build/web --desktop build/debug/heartrail \
+		--save-tool build/debug/tools/heartrail-save --out build/web-test
 
 # The release build into PREFIX (DESTDIR is honoured): `sudo make install`, `make install PREFIX=~/.local`.
 PREFIX ?= /usr/local
