@@ -1,4 +1,5 @@
-# The two commands of the README: `make run` and `make test`. Both install what is missing first.
+# The two commands of the README: `make run` and `make test` (the desktop tests, then the browser
+# test of the web build; `make test-desktop` skips the web). Both install what is missing first.
 # Leaves one processor to the rest of the machine; `make test JOBS=N` picks another count.
 JOBS ?= $(shell expr $$(nproc) - 1 \| 1)
 ARGS ?=
@@ -23,7 +24,7 @@ build-asan: deps
 run: build-release
 	./build/release/heartrail $(ARGS)
 
-test: test-desktop
+test: test-desktop test-web
 
 test-desktop: build-debug build-asan
 	cd build/debug && ctest --output-on-failure -j $(JOBS)
