@@ -148,7 +148,12 @@
   window.addEventListener("pagehide", () => hidden(true));
   window.addEventListener("pageshow", () => { if (!document.hidden) hidden(false); });
 
+  let firstFrameAt = null, frameTimes = null;
   const page = {
+    presented(now) {  // the frame callback's time of each frame the game ran
+      if (firstFrameAt === null) firstFrameAt = performance.now();
+      if (frameTimes) frameTimes.push(now);
+    },
     backingSize() { return backing.width > 0 ? backing.width * 65536 + backing.height : 0; },
     started() {
       started = true;
@@ -208,6 +213,12 @@
     stored() { return storage.stored(); },
     readFile(name) { return Module.FS.readFile(name); },
     quit() { Module._heartrail_request_quit(); },
+    // For benchmarks: when the first frame was presented (ms since navigation), the frame
+    // callback times of the frames run while recording, and the size of the game's memory.
+    get firstFrameAt() { return firstFrameAt; },
+    recordFrames() { frameTimes = []; },
+    recordedFrames() { const t = frameTimes || []; frameTimes = null; return t; },
+    get memoryBytes() { return Module.HEAP8 ? Module.HEAP8.buffer.byteLength : null; },
   };
 
   // ---- the module: emscripten's generated script reads this object

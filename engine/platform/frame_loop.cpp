@@ -26,7 +26,8 @@ int FrameLoop::Run(Engine& engine, std::optional<int> frames, std::shared_ptr<vo
     for (long n = 0; KeepRunning(engine) && (!frames || n < *frames); ++n) {
         engine.RunFrame(step);
         const int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
-        const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+        const auto period =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
         due += period;
         if (Clock::now() > due + period) due = Clock::now();
         std::this_thread::sleep_until(due);

@@ -15,7 +15,8 @@
 namespace {
 
 engine::Viewport CurrentViewport() {
-    auto* render = engine::Engine::HasCurrent() ? engine::Engine::Current().GetSystem<engine::RenderSystem>() : nullptr;
+    auto* render =
+        engine::Engine::HasCurrent() ? engine::Engine::Current().GetSystem<engine::RenderSystem>() : nullptr;
     return render ? render->viewport() : engine::Viewport{0, 0, 1080, 1920, 1};
 }
 
@@ -36,12 +37,14 @@ EMSCRIPTEN_KEEPALIVE const char* heartrail_ui_tree() {
         const engine::Viewport view = CurrentViewport();
         const int refHeight = static_cast<int>(engine::RectTransform::ScreenRect().height);
         for (const engine::UiElement& e : engine::CollectVisibleUi()) {
-            const engine::Vector2 topLeft = view.ReferenceToOutput({e.rect.x, e.rect.y + e.rect.height}, refHeight);
-            elements.push_back({{"name", e.name},
-                                {"kind", e.kind},
-                                {"text", e.text},
-                                {"rect", {topLeft.x, topLeft.y, e.rect.width * view.scale, e.rect.height * view.scale}},
-                                {"interactable", e.interactable}});
+            const engine::Vector2 topLeft =
+                view.ReferenceToOutput({e.rect.x, e.rect.y + e.rect.height}, refHeight);
+            elements.push_back(
+                {{"name", e.name},
+                 {"kind", e.kind},
+                 {"text", e.text},
+                 {"rect", {topLeft.x, topLeft.y, e.rect.width * view.scale, e.rect.height * view.scale}},
+                 {"interactable", e.interactable}});
         }
     }
     Answer() = engine::Json{{"elements", elements}}.dump();
