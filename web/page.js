@@ -193,6 +193,7 @@
     exitCode: null,
     get frames() { return started && Module._heartrail_frames_presented ? Math.max(0, Module._heartrail_frames_presented()) : 0; },
     get storageAvailable() { return storage.ok; },
+    get audioRunning() { return contexts.some((c) => c.state === "running"); },
     uiTree() {
       const tree = JSON.parse(Module.UTF8ToString(Module._heartrail_ui_tree()));
       for (const e of tree.elements) {

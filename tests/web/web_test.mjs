@@ -114,6 +114,16 @@ try {
     const diff = await pixelDifference(browser, canvas, reference.consent, PIXEL_THRESHOLD);
     log(`consent: ${(diff.share * 100).toFixed(3)} % of pixels differ by more than ${PIXEL_THRESHOLD}`);
     expect(diff.share <= PIXEL_SHARE, `consent pop-up differs from the desktop's in ${(diff.share * 100).toFixed(2)} % of pixels`);
+    // The privacy policy opens in a new tab, from the tap.
+    const opened = browser.waitForTarget((t) => t.type() === "page" && t.url().startsWith("blob:"), {timeout: 5000});
+    await tap(page, "GoToPrivacyPolicy");
+    const policy = await (await opened.catch(() => { throw new Error("the privacy policy did not open a tab"); })).page();
+    await policy.waitForFunction(() => document.readyState === "complete");
+    const policyText = await policy.evaluate(() => location.href + " " + document.title + " " + document.body.innerText);
+    expect(/privacy/i.test(policyText), "the tab does not show the privacy policy: " + policyText.slice(0, 200));
+    await policy.close();
+    await page.bringToFront();
+    expect(await page.evaluate(() => window.heartrail.audioRunning), "sound did not start with the first tap");
     await tap(page, "Yes");
     await waitFor(page, "GoToLevelSelection");
     await shot(page, "02-tap-to-start.png");
@@ -205,6 +215,16 @@ try {
     const after = await storedFiles(page);
     expect(JSON.stringify(after) === JSON.stringify(before), "the stored files changed while storage was refused");
     expect(JSON.stringify(after["gameData.dat"]) === JSON.stringify(savedBytes), "the save changed");
+  });
+
+  await check("back on tap-to-start quits and leaves 'tap to play again'", async () => {
+    await waitFor(page, "GoToLevelSelection");
+    await page.keyboard.press("Escape");
+    await page.waitForFunction(() => !document.getElementById("again").hidden, {timeout: 10000});
+    await shot(page, "08-tap-to-play-again.png");
+    expect(await page.evaluate(() => window.heartrail.exitCode) === 0, "the game did not end cleanly");
+    await page.touchscreen.tap(270, 480);
+    await waitFor(page, "GoToLevelSelection");
   });
 } catch (e) {
   failed = true;
