@@ -316,6 +316,7 @@ struct RenderSystem::Impl : GeometrySink {
     bool TakesRects() const override { return software; }
     bool RepeatsTextures() const override { return software; }
     bool SubmitRect(const Texture* texture, const RectQuad& q) override {
+        if (texture && !texture->ready() && !texture->waitedFor()) return true;  // shown once made
         PixelTarget out;
         if (!OutputPixels(out)) return false;
         const float refH = static_cast<float>(REFERENCE_HEIGHT);
@@ -427,6 +428,7 @@ struct RenderSystem::Impl : GeometrySink {
     }
 
     bool Submit(const Texture* texture, const DrawVertex* v, int n, const int* idx, int m) override {
+        if (texture && !texture->ready() && !texture->waitedFor()) return true;  // shown once made
         if (software) return Raster(texture, v, n, idx, m);
         SDL_Texture* tex = nullptr;
         if (texture) {
