@@ -68,15 +68,26 @@ thumbnails: build-release
 bench: build-release
 	@for b in build/release/bench_*; do echo "== $$b"; $$b; done
 
-# libFuzzer on the save reader, seeded with the save fixtures: `make fuzz FUZZ_SECONDS=60`.
+# libFuzzer on the readers of outside input, each seeded: the save reader (the save fixtures),
+# internet time replies, level text (the shipped levels) and replay text. FUZZ_SECONDS is per target:
+# `make fuzz FUZZ_SECONDS=60`; `make fuzz FUZZ_TARGETS=level_text` runs one.
 FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= save_reader ntp_reply level_text replay_text
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEARTRAIL_FUZZ=ON -DHEARTRAIL_BENCH=OFF >/dev/null
-	@cmake --build build/fuzz -j $(JOBS) --target fuzz_save_reader
-	@mkdir -p build/fuzz/corpus build/fuzz/seeds build/fuzz/artifacts
-	@cp tests/fixtures/nrbf/*.dat build/fuzz/seeds/
-	./build/fuzz/fuzz/fuzz_save_reader -max_total_time=$(FUZZ_SECONDS) -malloc_limit_mb=64 -rss_limit_mb=2048 \
-		-dict=fuzz/save_reader.dict -artifact_prefix=build/fuzz/artifacts/ build/fuzz/corpus build/fuzz/seeds
+	@cmake --build build/fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@for t in $(FUZZ_TARGETS); do mkdir -p build/fuzz/corpus/$$t build/fuzz/seeds/$$t; done
+	@mkdir -p build/fuzz/artifacts
+	@cp tests/fixtures/nrbf/*.dat build/fuzz/seeds/save_reader/
+	@cp fuzz/seeds/ntp_reply/* build/fuzz/seeds/ntp_reply/
+	@cp content/levels/*.json build/fuzz/seeds/level_text/
+	@cp fuzz/seeds/replay/*.json content/levels/*.json build/fuzz/seeds/replay_text/
+	@set -e; for t in $(FUZZ_TARGETS); do \
+		case $$t in save_reader) dict=-dict=fuzz/save_reader.dict;; *_text) dict=-dict=fuzz/json.dict;; *) dict=;; esac; \
+		echo "== fuzz_$$t"; \
+		./build/fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -malloc_limit_mb=64 -rss_limit_mb=2048 $$dict \
+			-artifact_prefix=build/fuzz/artifacts/$$t- build/fuzz/corpus/$$t build/fuzz/seeds/$$t; \
+	done
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.hpp')

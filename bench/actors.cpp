@@ -22,8 +22,8 @@
 #include "src/actors/wrong_character.hpp"
 #include "src/drawing/draw_setup.hpp"
 #include "src/drawing/rail_object.hpp"
-#include "src/level/gameplay_config.hpp"
-#include "src/level/level_controller.hpp"
+#include "src/level/data/gameplay_config.hpp"
+#include "src/level/play/level_controller.hpp"
 
 namespace {
 

@@ -390,7 +390,7 @@ Vector2 Flat(const Mesh& mesh, int index) {
     return {v.x, v.y};
 }
 
-// The strip rails build: vertex 2k on one side, 2k + 1 on the other, quad k made of triangles
+// A ribbon strip: vertex 2k on one side, 2k + 1 on the other, quad k made of triangles
 // (2k+2, 2k, 2k+1) and (2k+1, 2k+3, 2k+2), or both with their first two corners swapped. Its
 // boundary runs along one side and back along the other, with no edge bookkeeping. Returns the
 // number of vertex pairs, or 0 when the mesh is laid out otherwise.

@@ -23,6 +23,7 @@
 #include "src/actors/src_character.hpp"
 #include "src/actors/star.hpp"
 #include "src/actors/tap_to_start_heart.hpp"
+#include "src/actors/throw_aim.hpp"
 #include "src/actors/wrong_character.hpp"
 #include "src/animation/simple_sprite_animation.hpp"
 #include "src/common/layers.hpp"
@@ -144,6 +145,7 @@ T* CreateHeart(Scene& scene, const HeartSetup& setup, const char* name, const He
     heart->animatorController = look.animator;
     heart->trailRenderer = AddTrail(*go, art, setup.withArt);
     heart->deathParticles.push_back(AddBurst(*go, "BreakParticles", art.shard, setup.withArt));
+    ThrowAim::Create(scene, *heart, setup.withArt);
     return heart;
 }
 

@@ -29,8 +29,8 @@
 #include "src/app/solution_starter.hpp"
 #include "src/audio/audio_switches.hpp"
 #include "src/audio/game_audio.hpp"
-#include "src/level/level_catalogue.hpp"
-#include "src/scenes/game_assets.hpp"
+#include "src/level/play/level_catalogue.hpp"
+#include "src/services/game_assets.hpp"
 
 namespace {
 

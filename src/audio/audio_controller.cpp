@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "src/actors/actor_sound.hpp"
+#include "src/audio/actor_sound.hpp"
 #include "src/audio/audio_database.hpp"
 #include "src/audio/audio_fx.hpp"
 #include "src/audio/audio_source_controller.hpp"

@@ -2,8 +2,9 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/render/camera.hpp"
+#include "src/common/implementer.hpp"
 #include "src/common/singleton.hpp"
-#include "src/scenes/screen_loading.hpp"
+#include "src/services/scene_flow.hpp"
 #include "src/ui/backbutton.hpp"
 #include "src/ui/gameplay_ui.hpp"
 #include "src/ui/levels_selection_screen.hpp"
@@ -15,7 +16,7 @@ namespace game {
 void ScreensController::Start() {
     InitScreens();
     GoToTapToStart();
-    if (auto* loading = Singleton<Screen_Loading>::instance()) loading->HideLoadingScreen(nullptr);
+    if (auto* loading = Implementer<ILoadingScreen>::instance()) loading->HideLoadingScreen(nullptr);
 }
 
 void ScreensController::InitScreens() {

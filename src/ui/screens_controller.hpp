@@ -3,6 +3,7 @@
 // selection, gameplay (HUD and win screen), the top bar above them and the mini-loading overlay.
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
+#include "src/services/scene_flow.hpp"
 
 namespace engine {
 class Camera;
@@ -17,7 +18,7 @@ class TopBarUI;
 class MiniLoadingUI;
 struct LevelData;
 
-class ScreensController : public engine::Component {
+class ScreensController : public engine::Component, public IMiniLoading {
 public:
     void Start() override;
 
@@ -27,8 +28,8 @@ public:
     void GoToMainMenu();
     void GoToGameplay();
     void GoToGameplay(const LevelData& levelData);
-    void ShowMiniLoading();
-    void HideMiniLoading();
+    void ShowMiniLoading() override;
+    void HideMiniLoading() override;
     void SetAllScreensNonInteractables();
     void SetAllInteractableBack();
 

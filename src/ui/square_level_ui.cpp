@@ -6,7 +6,7 @@
 #include "engine/render/sprite.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "src/level/level_data.hpp"
+#include "src/level/data/level_data.hpp"
 #include "src/progression/level_state.hpp"
 #include "src/progression/player_progression.hpp"
 #include "src/ui/button_click_sound.hpp"

@@ -11,9 +11,9 @@
 #include "src/app/boot.hpp"
 #include "src/common/game_settings.hpp"
 #include "src/common/singleton.hpp"
-#include "src/level/game_controller.hpp"
-#include "src/level/level_controller.hpp"
-#include "src/scenes/game_assets.hpp"
+#include "src/level/play/game_controller.hpp"
+#include "src/level/play/level_controller.hpp"
+#include "src/services/game_assets.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace {

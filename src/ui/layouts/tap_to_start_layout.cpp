@@ -1,7 +1,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/ui/graphic_raycaster.hpp"
-#include "src/scenes/game_assets.hpp"
+#include "src/services/game_assets.hpp"
 #include "src/ui/custom_button.hpp"
 #include "src/ui/layouts/layouts.hpp"
 #include "src/ui/tap_to_start_ui.hpp"

@@ -15,7 +15,7 @@
 #include "src/drawing/draw.hpp"
 #include "src/drawing/draw_setup.hpp"
 #include "src/drawing/rail_object.hpp"
-#include "src/level/gameplay_config.hpp"
+#include "src/level/data/gameplay_config.hpp"
 
 using namespace game;
 using game::test::ActorScene;

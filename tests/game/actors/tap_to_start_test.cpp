@@ -18,7 +18,7 @@
 #include "src/actors/tap_to_start_heart.hpp"
 #include "src/drawing/draw_setup.hpp"
 #include "src/drawing/rail_object.hpp"
-#include "src/level/gameplay_config.hpp"
+#include "src/level/data/gameplay_config.hpp"
 #include "src/scenes/tap_to_start_attract_scene.hpp"
 
 using namespace game;
