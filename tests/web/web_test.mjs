@@ -142,7 +142,6 @@ try {
     await playLevel1(page, "04");
   });
 
-  let savedBytes = null;
   await check("hidden page saves; after a reload no consent, level 1 has 3 stars, level 2 is open", async () => {
     const other = await browser.newPage();
     await other.bringToFront();
@@ -168,8 +167,7 @@ try {
     expect(!levelIsLocked(tree, 2), "level 2 is still locked");
     const files = await storedFiles(page);
     expect(files["gameData.dat"], `no save in IndexedDB (files: ${Object.keys(files).join(", ")})`);
-    savedBytes = files["gameData.dat"];
-    const save = decodeSave(savedBytes, "gameData-from-indexeddb.dat");
+    const save = decodeSave(files["gameData.dat"], "gameData-from-indexeddb.dat");
     const states = save.playerProgressionSG.levelsStateSG;
     const one = states.find((s) => s.levelNumber === 1);
     const two = states.find((s) => s.levelNumber === 2);
@@ -190,7 +188,12 @@ try {
   });
 
   await check("site storage refused by the browser: plays, says so, leaves what is stored alone", async () => {
-    const before = await storedFiles(page);
+    // What is stored, read from a page of the site that does not run the game (closing the game's
+    // page saves once more, as hiding it does).
+    await page.close({runBeforeUnload: true});
+    const reader = await phonePage(browser, log);
+    await reader.goto(address + "manifest.webmanifest");
+    const before = await storedFiles(reader);
     await browser.close();
     browser = null;
     server = await startServer(path.resolve(opt.build), new URL(address).port);  // the same origin
@@ -209,12 +212,14 @@ try {
     await browser.close();
     blockSiteStorage(profile, false);
     browser = await launch(profile);
+    const rereader = await phonePage(browser, log);
+    await rereader.goto(address + "manifest.webmanifest");
+    const after = await storedFiles(rereader);
+    await rereader.close();
     page = await phonePage(browser, log);
     await page.goto(address);
-    await waitFor(page, "GoToLevelSelection");
-    const after = await storedFiles(page);
     expect(JSON.stringify(after) === JSON.stringify(before), "the stored files changed while storage was refused");
-    expect(JSON.stringify(after["gameData.dat"]) === JSON.stringify(savedBytes), "the save changed");
+    expect(after["gameData.dat"], "the save is gone");
   });
 
   await check("back on tap-to-start quits and leaves 'tap to play again'", async () => {
