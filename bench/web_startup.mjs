@@ -11,7 +11,7 @@ import {launch, phonePage, startServer} from "../tests/web/browser.mjs";
 
 const {values: opt} = parseArgs({options: {build: {type: "string", default: "build/web"}, runs: {type: "string", default: "5"}}});
 const server = await startServer(path.resolve(opt.build));
-const firstFrames = [], consents = [];
+const runtimes = [], firstFrames = [], consents = [];
 try {
   for (let i = 0; i < Number(opt.runs); i++) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), "heartrail-bench-"));
@@ -25,6 +25,7 @@ try {
         {polling: "raf", timeout: 30000});
       consents.push(await consent.jsonValue());
       firstFrames.push(await page.evaluate(() => window.heartrail.firstFrameAt));
+      runtimes.push(await page.evaluate(() => window.heartrail.runtimeReadyAt));
     } finally {
       await browser.close();
       fs.rmSync(profile, {recursive: true, force: true});
@@ -37,5 +38,6 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const row = (name, xs, goal) =>
   console.log(`${name.padEnd(16)} median ${median(xs).toFixed(0).padStart(5)} ms   worst ${Math.max(...xs).toFixed(0).padStart(5)} ms   ` +
               `goal ${goal} ms   runs ${xs.map((x) => x.toFixed(0)).join(" ")}`);
+row("wasm ready", runtimes, "-");  // downloaded, compiled, file system loaded: main starts
 row("first frame", firstFrames, 1000);
 row("consent pop-up", consents, 2000);
