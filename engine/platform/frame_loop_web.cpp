@@ -82,6 +82,11 @@ EM_BOOL OnAnimationFrame(double now, void*) {
             End(0);
             return EM_FALSE;
         }
+        EM_ASM(
+            {
+                if (Module.heartrailPage) Module.heartrailPage.presented($0);
+            },
+            now);
         emscripten_async_call(RunOneJob, nullptr, 0);
         return EM_TRUE;
     } catch (const std::exception& e) {

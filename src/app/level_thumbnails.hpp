@@ -51,6 +51,11 @@ Picture RenderLevelThumbnail(int levelNumber);
 // mirrored on both sides.
 Picture FrameLevelThumbnail(const Picture& level, const Picture& backdrop);
 
+// Levels whose thumbnail the content folder lacks (the web build leaves them out: they are
+// most of its download) get it drawn from the level when it is first shown (between frames, or
+// when a level start waits for its pictures), the same picture `make thumbnails` writes.
+void ProvideMissingLevelThumbnails();
+
 // Writes "<sprite name>.png" of every level into `spritesFolder` (see
 // LevelCatalogue::ThumbnailSpriteName) and removes thumbnails of levels that no longer exist.
 // Prints one line per file to `log`; throws std::runtime_error on the first failure.
