@@ -14,10 +14,10 @@
 //   zero start, loading and bridge out; consent to menu: bridge in, consent out, menu in, bridge
 //   out) that starts when the loading screen's 0.5 s fade-in ends; the scene brought in hides the
 //   screen. A transition asked for while a batch is scheduled or running waits in a queue and runs
-//   when it ends (dropped if its starting scene is gone or its target already loaded), so "Yes" on the pop-up's first frame still reaches the menu. The loading screen's
-//   canvas hangs under its own camera's object, so switching the camera off hides it; it draws as
-//   the topmost overlay, rasterises only the backdrop it picks, when it first shows it, and blocks
-//   input only while a consent-to-menu batch runs.
+//   when it ends (dropped if its starting scene is gone or its target already loaded), so "Yes" on the
+//   pop-up's first frame still reaches the menu. The loading screen's canvas hangs under its own camera's
+//   object, so switching the camera off hides it; it draws as the topmost overlay, rasterises only the
+//   backdrop it picks, when it first shows it, and blocks input only while a consent-to-menu batch runs.
 #include <deque>
 #include <functional>
 #include <set>
