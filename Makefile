@@ -3,7 +3,7 @@
 JOBS ?= $(shell expr $$(nproc) - 1 \| 1)
 ARGS ?=
 
-.PHONY: deps run test install package build-release build-debug build-asan bench fuzz thumbnails format format-check clean
+.PHONY: deps run test test-desktop web web-serve test-web install package build-release build-release-clang build-debug build-asan build-tsan test-threads bench fuzz thumbnails format format-check clean
 
 deps:
 	@scripts/install-deps
@@ -20,12 +20,48 @@ build-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build build/asan -j $(JOBS)
 
+# The release build with clang (CI builds it beside GCC's: each compiler has warnings of its own).
+build-release-clang: deps
+	@cmake --preset release-clang >/dev/null
+	@cmake --build build/release-clang -j $(JOBS)
+
+# ThreadSanitizer: the test programs of the tests that start threads, and those tests
+# (labelled "threads"; suppressions and their reasons in tests/tsan.supp).
+THREAD_TEST_PROGRAMS = test_engine_core test_engine_render test_engine_platform test_game_audio test_game_time
+build-tsan: deps
+	@cmake --preset tsan >/dev/null
+	@cmake --build build/tsan -j $(JOBS) --target $(THREAD_TEST_PROGRAMS)
+
+test-threads: build-tsan
+	cd build/tsan && ctest -L threads --output-on-failure -j $(JOBS)
+
 run: build-release
 	./build/release/heartrail $(ARGS)
 
-test: build-debug build-asan
+test: test-desktop
+
+test-desktop: build-debug build-asan
 	cd build/debug && ctest --output-on-failure -j $(JOBS)
 	cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+# The game as a web page in build/web/ (emscripten; the libraries are built once, see scripts/build-web-libs).
+export NODE_PATH := /usr/share/nodejs
+web:
+	@scripts/install-deps --web
+	@emcmake cmake -S . -B build/web-obj -DCMAKE_BUILD_TYPE=Release \
+		-DHEARTRAIL_WEB_LIBS="$$(JOBS=$(JOBS) scripts/build-web-libs)" >/dev/null
+	@cmake --build build/web-obj -j $(JOBS)
+	@scripts/web-package build/web-obj web build/web packaging/linux/heartrail.svg
+	@echo "web: build/web/ ready; \`make web-serve\` serves it"
+
+# Serves build/web/ on 127.0.0.1: `make web-serve PORT=9000`.
+PORT ?= 8080
+web-serve: web
+	scripts/web-serve --port $(PORT)
+
+# The browser test: the web build in Debian's Chromium, headless, with touch events.
+test-web: web build-release
+	node tests/web/web_test.mjs --build build/web --desktop build/release/heartrail --save-tool build/release/tools/heartrail-save --out build/web-test
 
 # The release build into PREFIX (DESTDIR is honoured): `sudo make install`, `make install PREFIX=~/.local`.
 PREFIX ?= /usr/local
@@ -44,15 +80,26 @@ thumbnails: build-release
 bench: build-release
 	@for b in build/release/bench_*; do echo "== $$b"; $$b; done
 
-# libFuzzer on the save reader, seeded with the save fixtures: `make fuzz FUZZ_SECONDS=60`.
+# libFuzzer on the readers of outside input, each seeded: the save reader (the save fixtures),
+# internet time replies, level text (the shipped levels) and replay text. FUZZ_SECONDS is per target:
+# `make fuzz FUZZ_SECONDS=60`; `make fuzz FUZZ_TARGETS=level_text` runs one.
 FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= save_reader ntp_reply level_text replay_text
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEARTRAIL_FUZZ=ON -DHEARTRAIL_BENCH=OFF >/dev/null
-	@cmake --build build/fuzz -j $(JOBS) --target fuzz_save_reader
-	@mkdir -p build/fuzz/corpus build/fuzz/seeds build/fuzz/artifacts
-	@cp tests/fixtures/nrbf/*.dat build/fuzz/seeds/
-	./build/fuzz/fuzz/fuzz_save_reader -max_total_time=$(FUZZ_SECONDS) -malloc_limit_mb=64 -rss_limit_mb=2048 \
-		-dict=fuzz/save_reader.dict -artifact_prefix=build/fuzz/artifacts/ build/fuzz/corpus build/fuzz/seeds
+	@cmake --build build/fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@for t in $(FUZZ_TARGETS); do mkdir -p build/fuzz/corpus/$$t build/fuzz/seeds/$$t; done
+	@mkdir -p build/fuzz/artifacts
+	@cp tests/fixtures/nrbf/*.dat build/fuzz/seeds/save_reader/
+	@cp fuzz/seeds/ntp_reply/* build/fuzz/seeds/ntp_reply/
+	@cp content/levels/*.json build/fuzz/seeds/level_text/
+	@cp fuzz/seeds/replay/*.json content/levels/*.json build/fuzz/seeds/replay_text/
+	@set -e; for t in $(FUZZ_TARGETS); do \
+		case $$t in save_reader) dict=-dict=fuzz/save_reader.dict;; *_text) dict=-dict=fuzz/json.dict;; *) dict=;; esac; \
+		echo "== fuzz_$$t"; \
+		./build/fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -malloc_limit_mb=64 -rss_limit_mb=2048 $$dict \
+			-artifact_prefix=build/fuzz/artifacts/$$t- build/fuzz/corpus/$$t build/fuzz/seeds/$$t; \
+	done
 
 format:
 	@clang-format -i $$(git ls-files '*.cpp' '*.hpp')

@@ -11,7 +11,7 @@ set(HEARTRAIL_APP_ID "heartrail")
 set(HEARTRAIL_RELEASE_DATE "2026-12-24")  # of PROJECT_VERSION: change the two together
 set(HEARTRAIL_INSTALL_CONTENT "${CMAKE_INSTALL_DATADIR}/heartrail")
 file(RELATIVE_PATH heartrail_content_from_bin "/prefix/${CMAKE_INSTALL_BINDIR}" "/prefix/${HEARTRAIL_INSTALL_CONTENT}")
-target_compile_definitions(engine_core PRIVATE HEARTRAIL_INSTALLED_CONTENT="${heartrail_content_from_bin}")
+target_compile_definitions(engine_core PRIVATE ENGINE_INSTALLED_CONTENT="${heartrail_content_from_bin}")
 target_compile_definitions(heartrail PRIVATE HEARTRAIL_VERSION="${PROJECT_VERSION}")
 
 install(TARGETS heartrail heartrail-save heartrail-sounds RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -1,7 +1,6 @@
 #include "engine/animation/animator_controller.hpp"
 
-#include <map>
-
+#include "engine/core/content_cache.hpp"
 #include "engine/core/content_path.hpp"
 #include "engine/core/json.hpp"
 
@@ -34,14 +33,9 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromFile(const std
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& name) {
-    // Content does not change during a run; levels reload often, so parse each file once.
-    static std::map<std::string, std::shared_ptr<const AnimatorController>> cache;
-    const std::string path = ContentPath("animators/" + name + ".json");
-    auto it = cache.find(path);
-    if (it != cache.end()) return it->second;
-    auto controller = FromFile(path);
-    cache.emplace(path, controller);
-    return controller;
+    // Levels reload often: each file is parsed once.
+    static ContentCache<std::shared_ptr<const AnimatorController>> cache("AnimatorController::Load");
+    return cache.Get("animators/" + name + ".json", [](const std::string& path) { return FromFile(path); });
 }
 
 }  // namespace engine

@@ -1,14 +1,11 @@
 #include "engine/audio/audio_system.hpp"
 
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
-
 #include <algorithm>
 #include <unordered_map>
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/audio/openal_extensions.hpp"
 #include "engine/audio/wav_file.hpp"
 #include "engine/core/engine.hpp"
 

@@ -100,6 +100,10 @@ std::shared_ptr<BackgroundJob> BackgroundJob::Start(std::function<void()> work) 
     return job;
 }
 
+bool BackgroundJob::RunOneQueued() {
+    return false;
+}
+
 bool BackgroundJob::TryRun() {
     int expected = QUEUED;
     if (!state_.compare_exchange_strong(expected, RUNNING, std::memory_order_acq_rel)) return false;

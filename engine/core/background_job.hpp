@@ -3,6 +3,7 @@
 // sound) goes to a few worker threads, so that building a scene does not wait for each of its
 // pictures in turn. Whoever needs the result waits for it; a job nobody has started yet is then
 // run by the waiting thread itself, so waiting never idles while the work sits in the queue.
+// On the web there is one thread: background_job_web.cpp keeps the queue for it.
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -23,6 +24,10 @@ public:
     void Wait();
     // Runs the work on this thread unless some thread already took it. False when taken.
     bool TryRun();
+    // Runs one queued job nobody has taken yet, on this thread; false when there is none. Where
+    // there are no workers (the web) the frame loop calls it after each frame it presents; on the
+    // desktop the workers take every job and this finds none.
+    static bool RunOneQueued();
 
 private:
     enum : int { QUEUED, RUNNING, DONE };

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "engine/core/app_identity.hpp"
 #include "engine/core/engine.hpp"
 
 namespace engine {
@@ -30,16 +31,16 @@ Resolved& State() {
 
 std::string Resolve(const std::string& overridden) {
     if (!overridden.empty()) return overridden;
-    if (const char* env = std::getenv("HEARTRAIL_CONTENT"); env && *env) return env;
+    if (const char* env = AppEnvironment("CONTENT")) return env;
     // An installed game: the content lies at a fixed place relative to the executable, so the
     // install tree can be moved (a prefix, a package) without rebuilding.
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        const auto installed = (exe.parent_path() / HEARTRAIL_INSTALLED_CONTENT).lexically_normal();
+        const auto installed = (exe.parent_path() / ENGINE_INSTALLED_CONTENT).lexically_normal();
         if (std::filesystem::is_directory(installed / "levels", ec)) return installed.string();
     }
-    return HEARTRAIL_CONTENT_DIR;
+    return ENGINE_SOURCE_CONTENT;
 }
 }  // namespace
 

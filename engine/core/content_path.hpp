@@ -1,6 +1,6 @@
 #pragma once
-// Where the game's content folder is: --content-dir, else HEARTRAIL_CONTENT (environment), else
-// the install tree's share/heartrail beside the executable's folder, else the source tree's
+// Where the game's content folder is: --content-dir, else the application's <PREFIX>CONTENT
+// (environment), else the install tree's content folder beside the executable's, else the source tree's
 // content/ (runs from the build folder). Resolved once and then kept (until SetContentDir), so
 // asking again costs no system call. Set with no engine running, it is the start-up setting every
 // engine begins with; set while an engine runs, it changes that engine's folder alone.

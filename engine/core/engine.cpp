@@ -10,7 +10,20 @@ namespace engine {
 
 namespace {
 Engine* current = nullptr;
-}
+
+// Makes an engine current for a scope and puts the outer one back however the scope ends, an
+// exception included: a throwing frame never leaves a nested engine current.
+class CurrentScope {
+public:
+    explicit CurrentScope(Engine* engine) : outer_(current) { current = engine; }
+    ~CurrentScope() { current = outer_; }
+    CurrentScope(const CurrentScope&) = delete;
+    CurrentScope& operator=(const CurrentScope&) = delete;
+
+private:
+    Engine* outer_;
+};
+}  // namespace
 
 Engine::Engine(EngineConfig config) : config_(config) {
     previous_ = current;
@@ -33,7 +46,14 @@ Engine::~Engine() {
     systems_.clear();
     localsByKey_.clear();
     while (!locals_.empty()) locals_.pop_back();
-    current = previous_;
+    // Engines need not end in the reverse order of their making: one that is not current leaves
+    // the current engine alone, and an engine that named it as its host takes its host instead.
+    if (current == this) {
+        current = previous_;
+    } else {
+        for (Engine* e = current; e; e = e->previous_)
+            if (e->previous_ == this) e->previous_ = previous_;
+    }
 }
 
 Engine& Engine::Current() {
@@ -51,12 +71,12 @@ bool Engine::HasCurrent() {
 //  4. Fixed steps of fixedDeltaTime scaled seconds (at most maxFixedStepsPerFrame): every
 //     FixedUpdate, then each system's FixedStep (physics), then AfterFixedStep (contacts, triggers).
 //  5. Start for components activated during the fixed steps; Update; frame routines; LateUpdate.
-//  6. Deferred work: destruction, then scene unloads, replace-all loads, additive loads and activations,
-//     then each system's EndOfFrame (resource loads).
+//  6. Deferred work: destruction, then scene unloads, replace-all loads, additive loads and activations;
+//     a scene activated here has its Starts run at once, so that its first picture is of the
+//     started scene (a level's tints and layout); then each system's EndOfFrame (resource loads).
 //  7. Render, then audio (with unscaled time, so fades run while the game is paused).
 void Engine::RunFrame(float realDeltaSeconds) {
-    Engine* outer = current;
-    current = this;
+    const CurrentScope scope(this);
 
     ApplyInput();
 
@@ -88,14 +108,12 @@ void Engine::RunFrame(float realDeltaSeconds) {
     ForEachLive([](Component* c) { c->LateUpdate(); });
 
     ProcessDestroyQueue();
-    ProcessSceneOperations();
+    if (ProcessSceneOperations()) RunPendingStarts();
     ProcessDestroyQueue();
     for (auto& s : systems_) s->EndOfFrame();
 
     for (auto& s : systems_) s->Render();
     for (auto& s : systems_) s->AudioUpdate(time_.unscaledDeltaTime);
-
-    current = outer;
 }
 
 template <class F>
@@ -302,9 +320,9 @@ Scene* Engine::GetScene(int buildIndex) const {
     return nullptr;
 }
 
-std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex) {
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex, int replaces) {
     auto op = std::make_shared<AsyncOperation>();
-    pendingLoads_.push_back({buildIndex, op, nullptr});
+    pendingLoads_.push_back({buildIndex, op, nullptr, replaces});
     return op;
 }
 
@@ -330,15 +348,14 @@ Scene& Engine::BuildScene(int buildIndex) {
 }
 
 Scene& Engine::LoadSceneImmediately(int buildIndex) {
-    Engine* outer = current;
-    current = this;
+    const CurrentScope scope(this);
     Scene& s = BuildScene(buildIndex);
     s.Activate();
-    current = outer;
     return s;
 }
 
-void Engine::ProcessSceneOperations() {
+bool Engine::ProcessSceneOperations() {
+    bool activated = false;
     if (pendingReplaceAll_ >= 0) {
         int index = pendingReplaceAll_;
         pendingReplaceAll_ = -1;
@@ -346,7 +363,11 @@ void Engine::ProcessSceneOperations() {
             FreeScene(*scenes_.back());
             scenes_.pop_back();
         }
-        if (catalogue_.Has(index)) BuildScene(index).Activate();
+        if (catalogue_.Has(index)) {
+            BuildScene(index).Activate();
+            activated = true;
+            ++sceneActivations_;
+        }
     }
 
     std::vector<PendingUnload> unloads;
@@ -385,11 +406,26 @@ void Engine::ProcessSceneOperations() {
             pendingLoads_.push_back(std::move(l));
             continue;
         }
+        if (l.replaces >= 0) {
+            // The oldest activated scene of that index other than this one: swaps requested in
+            // quick succession replace one scene each.
+            auto old = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) {
+                return s->buildIndex() == l.replaces && s->activated_ && s.get() != l.built;
+            });
+            if (old != scenes_.end()) {
+                std::unique_ptr<Scene> doomed = std::move(*old);
+                scenes_.erase(old);
+                FreeScene(*doomed);
+            }
+        }
         l.built->Activate();
+        activated = true;
+        ++sceneActivations_;
         l.op->progress = 1;
         l.op->isDone = true;
         l.op->completed.Raise(*l.op);
     }
+    return activated;
 }
 
 void Engine::SendApplicationPause(bool paused) {

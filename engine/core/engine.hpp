@@ -27,6 +27,8 @@ struct EngineConfig {
     // Reference pixels along the bottom that something outside the game covers (an advert
     // banner); the game lays play out above them.
     int screenBottomInset = 0;
+    // Reference pixels along the top that the game's own bar covers while a level is played.
+    int screenTopInset = 0;
 };
 
 class Engine {
@@ -88,10 +90,12 @@ public:
     // The scene new objects go to when none is named: the scene being built, else the first loaded one.
     Scene& activeScene();
     const std::vector<std::unique_ptr<Scene>>& loadedScenes() const { return scenes_; }
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    // `replaces`: the build index of a scene destroyed in the step that activates this one.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, int replaces = -1);
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(int buildIndex);
     void LoadScene(int buildIndex);
     Scene* GetScene(int buildIndex) const;
+    long sceneActivations() const { return sceneActivations_; }  // scenes activated so far
     // Builds and activates a scene now, outside the frame loop (tests and tools).
     Scene& LoadSceneImmediately(int buildIndex);
 
@@ -147,6 +151,7 @@ private:
         int buildIndex;
         std::shared_ptr<AsyncOperation> op;
         Scene* built = nullptr;
+        int replaces = -1;  // build index of the scene destroyed as this one activates, or -1
     };
     struct PendingUnload {
         int buildIndex;
@@ -158,7 +163,7 @@ private:
     void RunPendingStarts();
     void TickRoutines();
     void ProcessDestroyQueue();
-    void ProcessSceneOperations();
+    bool ProcessSceneOperations();  // whether a scene was activated
     void FreeScene(Scene& scene);
     Scene& BuildScene(int buildIndex);
     template <class F>
@@ -176,6 +181,7 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* sceneBeingBuilt_ = nullptr;
+    long sceneActivations_ = 0;
     std::vector<PendingLoad> pendingLoads_;
     std::vector<PendingUnload> pendingUnloads_;
     int pendingReplaceAll_ = -1;

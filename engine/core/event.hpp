@@ -5,7 +5,7 @@
 // that subscribes (growing the list) or unsubscribes while it runs never moves or frees itself.
 // Slots of dropped subscribers are kept and handed to later ones (appended, so the calling order
 // stays the order of subscription): subscribing again and again, as a body does each time it
-// lands on a rail, allocates nothing once the event has seen as many subscribers at once.
+// lands on a chain, allocates nothing once the event has seen as many subscribers at once.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -72,13 +72,12 @@ public:
     }
 
     void Raise(Args... args) {
-        ++raising_;
+        const RaiseScope scope(*this);       // a subscriber that throws still ends the raise
         const size_t count = slots_.size();  // subscribers added during the raise wait for the next one
         for (size_t i = 0; i < count; ++i) {
             Slot& slot = *slots_[i];  // stable even if the list grows under the call
             if (*slot.live) slot.cb(args...);
         }
-        if (--raising_ == 0) Compact();
     }
     void operator()(Args... args) { Raise(args...); }
 
@@ -96,6 +95,18 @@ private:
     struct Slot {
         Callback cb;
         std::shared_ptr<bool> live;
+    };
+    class RaiseScope {
+    public:
+        explicit RaiseScope(Event& event) : event_(event) { ++event_.raising_; }
+        ~RaiseScope() {
+            if (--event_.raising_ == 0) event_.Compact();
+        }
+        RaiseScope(const RaiseScope&) = delete;
+        RaiseScope& operator=(const RaiseScope&) = delete;
+
+    private:
+        Event& event_;
     };
     void Compact() {
         size_t kept = 0;

@@ -32,7 +32,7 @@ void GameObject::RefreshActiveInHierarchy() {
         ApplyActivation(want);
     }
     // Callbacks may reparent, so the children are copied first: on the stack when they are few
-    // (switching a rail or a screen on and off then allocates nothing).
+    // (switching a chain or a screen on and off then allocates nothing).
     const std::vector<Transform*>& now = transform_.children();
     constexpr size_t ON_STACK = 32;
     if (now.size() <= ON_STACK) {

@@ -2,9 +2,10 @@
 
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <limits>
-#include <sstream>
+#include <set>
 #include <vector>
 
 namespace engine {
@@ -12,10 +13,11 @@ namespace engine {
 namespace {
 
 // Follows keys and indices while the library parses, so that a value it refuses (a number too
-// large for a double) can be named by its field.
+// large for a double) or a key written twice in one object can be named by its field.
 class PathTracker : public nlohmann::json_sax<Json> {
 public:
     std::string failedPath;
+    bool duplicateKey = false;
 
     bool null() override { return Value(); }
     bool boolean(bool) override { return Value(); }
@@ -27,15 +29,16 @@ public:
     bool start_object(std::size_t) override { return Open(false); }
     bool key(string_t& k) override {
         levels_.back().key = k;
-        return true;
+        if (levels_.back().keys.insert(k).second) return true;
+        duplicateKey = true;
+        failedPath = Path();
+        return false;
     }
     bool end_object() override { return Close(); }
     bool start_array(std::size_t) override { return Open(true); }
     bool end_array() override { return Close(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-        for (const Level& l : levels_)
-            failedPath +=
-                l.array ? "[" + std::to_string(l.index) + "]" : (failedPath.empty() ? l.key : "." + l.key);
+        failedPath = Path();
         return false;
     }
 
@@ -44,13 +47,20 @@ private:
         bool array;
         size_t index = 0;
         std::string key;
+        std::set<std::string> keys;  // of an object, those seen so far
     };
+    std::string Path() const {
+        std::string path;
+        for (const Level& l : levels_)
+            path += l.array ? "[" + std::to_string(l.index) + "]" : (path.empty() ? l.key : "." + l.key);
+        return path;
+    }
     bool Value() {
         if (!levels_.empty() && levels_.back().array) ++levels_.back().index;
         return true;
     }
     bool Open(bool array) {
-        levels_.push_back({array, 0, {}});
+        levels_.push_back({array, 0, {}, {}});
         return true;
     }
     bool Close() {
@@ -60,17 +70,49 @@ private:
     std::vector<Level> levels_;
 };
 
+[[noreturn]] void RefuseSize(const std::string& name) {
+    throw ContentError(name + ": larger than the " + std::to_string(JsonFile::MAX_BYTES) +
+                       " bytes a content or replay file may have");
+}
+
 Json Parse(const std::string& name, const std::string& text) {
+    if (text.size() > JsonFile::MAX_BYTES) RefuseSize(name);
+    Json doc;
     try {
-        return Json::parse(text);
+        doc = Json::parse(text);
     } catch (const Json::parse_error& e) {
         throw ContentError(name + ": malformed JSON: " + e.what());
     } catch (const Json::exception&) {
         // Well-formed, but a number the library cannot hold: find where it was.
         PathTracker tracker;
         Json::sax_parse(text, &tracker);
-        JsonField(Json(), name, tracker.failedPath).Fail("number out of range");
+        JsonField(Json(), name, tracker.failedPath)
+            .Fail(tracker.duplicateKey ? "written twice in one object" : "number out of range");
     }
+    // The library keeps the last of a key written twice; a file that says two things is refused.
+    PathTracker tracker;
+    Json::sax_parse(text, &tracker);
+    if (tracker.duplicateKey) JsonField(Json(), name, tracker.failedPath).Fail("written twice in one object");
+    return doc;
+}
+
+// The whole file, refused as soon as it proves larger than a JSON file may be (unread when its
+// size says so; a pipe or a file still growing is caught by the count).
+std::string ReadBounded(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ContentError(path + ": cannot be read");
+    std::error_code ec;
+    const uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > JsonFile::MAX_BYTES) RefuseSize(path);
+    std::string text;
+    if (!ec) text.reserve(static_cast<size_t>(size));
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk), in.gcount() > 0) {
+        text.append(chunk, static_cast<size_t>(in.gcount()));
+        if (text.size() > JsonFile::MAX_BYTES) RefuseSize(path);
+    }
+    if (in.bad()) throw ContentError(path + ": cannot be read");
+    return text;
 }
 
 }  // namespace
@@ -137,13 +179,7 @@ Color JsonField::Colour() const {
     return c;
 }
 
-JsonFile::JsonFile(const std::string& path) : name_(path) {
-    std::ifstream in(path);
-    if (!in) throw ContentError(path + ": cannot be read");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    doc_ = Parse(path, ss.str());
-}
+JsonFile::JsonFile(const std::string& path) : name_(path), doc_(Parse(path, ReadBounded(path))) {}
 
 JsonFile::JsonFile(const std::string& name, const std::string& text) : name_(name), doc_(Parse(name, text)) {}
 

@@ -57,9 +57,15 @@ private:
     std::string path_;
 };
 
-// Parses a whole file; throws ContentError naming the file on unreadable or malformed JSON.
+// Parses a whole file; throws ContentError naming the file on unreadable or malformed JSON, on a
+// file (or text) over MAX_BYTES, and on a key written twice in one object (naming the key).
 class JsonFile {
 public:
+    // The largest content shipped is a few kilobytes; a replay recorded at 60 points a second
+    // (about 15 bytes each) stays under this for some twenty minutes of drawing. Bounded, a file's
+    // parse needs some ten times its size in memory.
+    static constexpr size_t MAX_BYTES = size_t{1} << 20;
+
     explicit JsonFile(const std::string& path);
     JsonFile(const std::string& name, const std::string& text);  // for tests and generated content
     JsonField root() const { return JsonField(doc_, name_, ""); }

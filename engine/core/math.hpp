@@ -52,7 +52,7 @@ struct Vector3 {
 
     float SqrMagnitude() const { return x * x + y * y + z * z; }
     float Magnitude() const { return std::sqrt(SqrMagnitude()); }
-    // Zero for vectors shorter than 1e-5, as the host engines we model do.
+    // Zero for vectors shorter than 1e-5: a direction too short to trust is no direction.
     Vector3 Normalized() const {
         float m = Magnitude();
         return m > 1e-5f ? *this / m : Vector3{};

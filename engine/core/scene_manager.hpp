@@ -45,6 +45,10 @@ public:
     // Builds the scene at the end of this frame and activates it at the end of the next frame in
     // which allowSceneActivation is set. Never completes within the calling frame.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    // Loads `loadIndex` as LoadSceneAsync does and destroys the scene `unloadIndex` in the same
+    // step that activates the new one (the same index restarts a scene). Until then the old scene
+    // runs and draws, so that no frame shows neither: a level followed by its restart or the next.
+    static std::shared_ptr<AsyncOperation> SwapSceneAsync(int unloadIndex, int loadIndex);
     // Destroys the scene's objects at the end of this frame. Unknown or unloaded index: done at once.
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(int buildIndex);
     // Replaces every loaded scene (except the persistent one) at the end of this frame.

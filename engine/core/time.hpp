@@ -12,7 +12,7 @@ struct TimeState {
     double realtimeSinceStartup = 0;  // real seconds since start-up, keeps running when paused
     long frameCount = 0;
     int targetFrameRate = 60;
-    bool inFixedStep = false;  // deltaTime reads fixedDeltaTime inside FixedUpdate, as in the host engine
+    bool inFixedStep = false;  // while set, deltaTime reads fixedDeltaTime (inside FixedUpdate)
 };
 
 class Time {

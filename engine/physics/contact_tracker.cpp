@@ -243,7 +243,7 @@ int ContactTracker::GatherPoints(const Pair& pair,
         out[static_cast<size_t>(at)] = cp;
     };
     // The library's manifolds date from before the step moved the bodies: a body that has slid past
-    // a rail's vertex would report the vertex's skewed normal. Each piece is measured again where
+    // a chain's vertex would report the vertex's skewed normal. Each piece is measured again where
     // the bodies stand now.
     for (b2Contact* contact : pair.touching) {
         b2Fixture* fa = contact->GetFixtureA();

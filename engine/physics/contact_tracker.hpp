@@ -2,9 +2,9 @@
 // Internal: turns the simulation's per-piece contact begin/end reports into per-collider-pair
 // events. The simulation reports a begin and an end for every fixture and every chain edge, in no
 // particular order between neighbours; the tracker counts the touching pieces of each pair and
-// reports only the first begin and the last end. Like the host engine's contact offset, a pair
-// whose last piece stopped touching still counts while any part of the two colliders stays within
-// CONTACT_OFFSET of the other: a body riding a curved rail at an imposed speed lifts off by a hair
+// reports only the first begin and the last end. A pair whose last piece stopped touching still
+// counts while any part of the two colliders stays within CONTACT_OFFSET of the other: a body
+// riding a curved chain at an imposed speed lifts off by a hair
 // on every convex bend and lands on the next chain edge a step or two later, and that is not a new
 // contact. The whole collider is measured, not only the piece being left: on a bend the next edge
 // is the near one, and it has not touched yet. Nothing here calls game code.

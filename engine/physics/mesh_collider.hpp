@@ -1,10 +1,9 @@
 #pragma once
 // Collides with the outline of a flat triangle mesh (its x and y; z is ignored). The outline is
-// taken when the mesh is assigned, as the host engines cook a shared mesh: later edits of the
-// mesh need another SetSharedMesh. Each boundary loop becomes one counter-clockwise chain loop,
-// solid from outside: a ribbon is one smooth surface with no seams between its quads, so bodies
-// slide along it without catching. Nearly straight runs become single edges (within
-// CHAIN_TOLERANCE of the mesh), which keeps building a long rail cheap. Any mesh is accepted;
+// taken once, when the mesh is assigned: later edits of the mesh need another SetSharedMesh. Each boundary
+// loop becomes one counter-clockwise chain loop, solid from outside: a ribbon is one smooth surface with no
+// seams between its quads, so bodies slide along it without catching. Nearly straight runs become single
+// edges (within CHAIN_TOLERANCE of the mesh), which keeps building a long chain cheap. Any mesh is accepted;
 // degenerate parts are dropped.
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
-// Static access to the running engine's physics world, in the host engines' style.
+// Static access to the current engine's physics world (ray casts and the layer rules), so callers
+// need no handle to it.
 #include "engine/core/math.hpp"
 #include "engine/core/ray.hpp"
 #include "engine/physics/raycast_hit.hpp"

@@ -88,7 +88,7 @@ public:
                         float fraction) override {
         Collider* c = ColliderOf(fixture);
         if (!c || fixture->IsSensor() || !(mask_ & (1 << LayerOf(*c)))) return -1;  // pass through
-        // Like polygons and circles, a rail that contains the origin is not hit.
+        // Like polygons and circles, a chain that contains the origin is not hit.
         if (fixture->GetType() == b2Shape::e_chain) {
             if (fixture != insideChecked_) {
                 insideChecked_ = fixture;
@@ -217,7 +217,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     }
 
     // The library removes a proxy by searching its list of proxies moved since the last step: for
-    // shapes made since then, on every one of them, so a long rail made and removed within one
+    // shapes made since then, on every one of them, so a long chain made and removed within one
     // step costs the square of its edges. Such a static body is only cut loose from its collider
     // now (no contacts can exist yet) and removed after the step has emptied that list.
     void RetireBody(b2Body* body) {

@@ -13,7 +13,7 @@
 // an exit/enter pair. A pair that touches and separates within one step gets Enter, then Exit.
 // Callbacks run with the simulation unlocked: components may create, move, enable or destroy
 // anything. A collider that is disabled, deactivated or destroyed leaves its pairs silently (no
-// Exit on either side), as the host engine does.
+// Exit on either side).
 #include <memory>
 
 #include "engine/core/engine_system.hpp"

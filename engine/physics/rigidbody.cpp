@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/physics/physics_world.hpp"
 
 namespace engine {
@@ -133,6 +134,24 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
             pendingVelocityChange_ += f;
             break;
     }
+}
+
+void Rigidbody::PredictFreeStep(Vector3& position, Vector3& velocity, Vector3 force, float dt) const {
+    // The library's island solve, term for term, so that the float results agree to the bit.
+    const Vector3 g = Physics::gravity();
+    const b2Vec2 gravity(g.x, g.y);
+    const float mass = mass_;
+    const float invMass = 1.0f / mass;
+    b2Vec2 v(velocity.x, velocity.y);
+    v += dt * invMass * (1.0f * mass * gravity + b2Vec2(force.x, force.y));
+    v *= 1.0f / (1.0f + dt * drag_);
+    const b2Vec2 translation = dt * v;
+    if (b2Dot(translation, translation) > b2_maxTranslationSquared)
+        v *= b2_maxTranslation / translation.Length();
+    b2Vec2 c(position.x, position.y);
+    c += dt * v;
+    position = {c.x, c.y, position.z};
+    velocity = {v.x, v.y, 0};
 }
 
 void Rigidbody::ApplyMassToBody() {

@@ -47,6 +47,10 @@ public:
 
     // Ignored while kinematic. The z component is ignored.
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
+    // One step of `dt` exactly as the world integrates this body once it is dynamic under the
+    // world's gravity, with `force` applied over that step and nothing touching it. Changes nothing:
+    // previews of a throw step this instead of copying the integrator.
+    void PredictFreeStep(Vector3& position, Vector3& velocity, Vector3 force, float dt) const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -1,7 +1,6 @@
 #include "engine/physics/shape_geometry.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -111,6 +110,12 @@ void DropFlatCorners(std::vector<Vector2>& poly) {
     if (poly.size() >= 2) poly = CleanClosed(poly);
 }
 
+uint32_t FloatBits(float f) {
+    uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
+
 bool PointInTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
     return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
 }
@@ -119,9 +124,8 @@ bool PointInTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
 
 bool IsUsable(Vector2 p) {
     // On the magnitude bits, NaN and infinities lie above every finite value: one integer compare.
-    constexpr uint32_t MAGNITUDE = 0x7fffffffu, LIMIT = std::bit_cast<uint32_t>(MAX_COORDINATE);
-    return std::max(std::bit_cast<uint32_t>(p.x) & MAGNITUDE, std::bit_cast<uint32_t>(p.y) & MAGNITUDE) <=
-           LIMIT;
+    constexpr uint32_t MAGNITUDE = 0x7fffffffu;
+    return std::max(FloatBits(p.x) & MAGNITUDE, FloatBits(p.y) & MAGNITUDE) <= FloatBits(MAX_COORDINATE);
 }
 
 float Affine2::MaxScale() const {
@@ -386,7 +390,7 @@ Vector2 Flat(const Mesh& mesh, int index) {
     return {v.x, v.y};
 }
 
-// The strip rails build: vertex 2k on one side, 2k + 1 on the other, quad k made of triangles
+// A ribbon strip: vertex 2k on one side, 2k + 1 on the other, quad k made of triangles
 // (2k+2, 2k, 2k+1) and (2k+1, 2k+3, 2k+2), or both with their first two corners swapped. Its
 // boundary runs along one side and back along the other, with no edge bookkeeping. Returns the
 // number of vertex pairs, or 0 when the mesh is laid out otherwise.

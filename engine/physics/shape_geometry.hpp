@@ -25,8 +25,8 @@ constexpr float MIN_CIRCLE_RADIUS = 0.005f;
 // Far beyond any level; coordinates past this are dropped so squared distances stay finite.
 constexpr float MAX_COORDINATE = 1.0e5f;
 // A mesh collider's chain drops a vertex when the edge that replaces it passes within this of it
-// (in the mesh's units): far below what a player sees, while a drawn rail keeps about one vertex
-// in twenty. Every edge is a broadphase proxy, so fewer edges build faster and leave fewer seams.
+// (in the mesh's units): far below what a player sees, while a drawn ribbon chain keeps about one
+// vertex in twenty. Every edge is a broadphase proxy, so fewer edges build faster and leave fewer seams.
 constexpr float CHAIN_TOLERANCE = 0.002f;
 
 // x' = a·x + b·y + tx, y' = c·x + d·y + ty: a collider's local plane mapped into its body's frame.
@@ -65,7 +65,7 @@ struct ShapePieces {
     std::vector<PolygonPiece> polygons;
     std::vector<std::vector<Vector2>> loops;  // counter-clockwise chain loops (solid outside)
 
-    // Keeps the loops' storage for the next build: a rail rebuilt from the pool allocates nothing.
+    // Keeps the loops' storage for the next build: a chain rebuilt from the pool allocates nothing.
     void Clear();
     bool empty() const { return circles.empty() && polygons.empty() && loops.empty(); }
     // Appends an empty loop, reusing storage of loops cleared earlier.
@@ -114,13 +114,13 @@ float SignedArea(const std::vector<Vector2>& polygon);
 // The boundary loops of a triangle mesh (edges used by one triangle only), as local x/y points,
 // oriented so that the triangles lie on their left: a ribbon comes out counter-clockwise whatever
 // winding its triangles use, even when it crosses itself. Invalid indices and degenerate
-// triangles are skipped; the result may be empty. A strip of quads laid out as rails lay theirs
+// triangles are skipped; the result may be empty. A strip of quads laid out as a ribbon
 // (vertex pairs across the strip, two triangles per quad) is read off directly: one side
 // forward, the other back.
 std::vector<std::vector<Vector2>> MeshOutline(const Mesh& mesh);
 // The same into `loops`, reusing its storage.
 void MeshOutline(const Mesh& mesh, std::vector<std::vector<Vector2>>& loops);
-// MeshOutline with every loop simplified by SimplifyLoop (a rail's strip straight from the mesh,
+// MeshOutline with every loop simplified by SimplifyLoop (a ribbon's chain straight from the mesh,
 // without storing its whole outline); a loop that would keep fewer than 3 vertices, being thinner
 // than the tolerance everywhere, is kept whole. Still to be cleaned by AddLoop.
 void ChainOutline(const Mesh& mesh, float tolerance, std::vector<std::vector<Vector2>>& loops);

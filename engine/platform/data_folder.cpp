@@ -10,13 +10,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/app_identity.hpp"
 #include "engine/core/engine.hpp"
 
 namespace engine {
 
 namespace {
-
-constexpr const char* APP_FOLDER = "heartrail";
 
 // Outside any engine, the start-up setting (--data-dir). Each engine begins from its host's
 // folder (a nested engine, as a tool or a test makes one) or else from that setting, and keeps
@@ -46,7 +45,9 @@ std::string& Override() {
 
 // Read on every call, so a changed XDG_DATA_HOME (tests) is seen.
 std::string PlatformDefault() {
-#ifdef __linux__
+#if defined(__EMSCRIPTEN__)
+    return "/heartrail";  // the page mounts its IndexedDB store here before the game starts
+#elif defined(__linux__)
     const char* home = std::getenv("HOME");
     if (!home || !*home) {
         const passwd* user = ::getpwuid(::getuid());
@@ -55,7 +56,7 @@ std::string PlatformDefault() {
     return DataFolder::XdgDefault(std::getenv("XDG_DATA_HOME"), home);
 #else
     std::string path;
-    if (char* pref = SDL_GetPrefPath("", APP_FOLDER)) {
+    if (char* pref = SDL_GetPrefPath("", App().dataFolderName.c_str())) {
         path = pref;
         SDL_free(pref);
     }
@@ -68,9 +69,9 @@ std::string PlatformDefault() {
 std::string DataFolder::XdgDefault(const char* xdgDataHome, const char* home) {
     namespace fs = std::filesystem;
     if (xdgDataHome && fs::path(xdgDataHome).is_absolute())
-        return (fs::path(xdgDataHome) / APP_FOLDER).string();
+        return (fs::path(xdgDataHome) / App().dataFolderName).string();
     if (home && fs::path(home).is_absolute())
-        return (fs::path(home) / ".local" / "share" / APP_FOLDER).string();
+        return (fs::path(home) / ".local" / "share" / App().dataFolderName).string();
     return {};
 }
 
@@ -79,10 +80,10 @@ std::string DataFolder::Path() {
     if (folder.empty()) {
         static std::atomic<bool> reported{false};
         if (!reported.exchange(true))
-            std::fputs(
-                "heartrail: no per-user data folder (HOME is not set); progress is not kept, "
-                "--data-dir DIR chooses one\n",
-                stderr);
+            std::fprintf(stderr,
+                         "%s: no per-user data folder (HOME is not set); progress is not kept, "
+                         "--data-dir DIR chooses one\n",
+                         App().name.c_str());
         return folder;
     }
     std::error_code ignored;

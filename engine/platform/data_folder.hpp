@@ -17,8 +17,9 @@ public:
     // The file in the folder, or empty when there is no folder.
     static std::string FilePath(const std::string& fileName);
 
-    // The XDG rule on Linux: "$XDG_DATA_HOME/heartrail" when that variable holds an absolute
-    // path (relative values are ignored), else "<home>/.local/share/heartrail" for an absolute
+    // The XDG rule on Linux: "$XDG_DATA_HOME/<data folder>" (the application's data-folder name)
+    // when that variable holds an absolute path (relative values are ignored), else
+    // "<home>/.local/share/<data folder>" for an absolute
     // home; empty otherwise. Null means unset.
     static std::string XdgDefault(const char* xdgDataHome, const char* home);
 };

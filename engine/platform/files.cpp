@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/platform/storage_sync.hpp"
+
 namespace engine {
 
 namespace {
@@ -90,6 +92,7 @@ bool Files::ReplaceAtomically(const std::string& path, const void* data, size_t 
         return false;
     }
     SyncFolderOf(path);
+    StorageSync::Written(path);
     return true;
 }
 
@@ -99,7 +102,9 @@ bool Files::Exists(const std::string& path) {
 }
 
 bool Files::Rename(const std::string& from, const std::string& to) {
-    return ::rename(from.c_str(), to.c_str()) == 0;
+    if (::rename(from.c_str(), to.c_str()) != 0) return false;
+    StorageSync::Written(to);
+    return true;
 }
 
 }  // namespace engine

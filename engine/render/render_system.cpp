@@ -11,10 +11,13 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "engine/core/app_identity.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/page_canvas.hpp"
 #include "engine/render/pixel_blit.hpp"
+#include "engine/render/present_sync.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/scene_walk.hpp"
 #include "engine/render/screen_overlay.hpp"
@@ -135,8 +138,8 @@ struct RenderSystem::Impl : GeometrySink {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw SdlFailure("cannot start video");
         ownsVideo = true;
         int w = config.width, h = config.height;
-        // Developer setting for measurements: HEARTRAIL_WINDOW_SIZE=WxH opens the window at that size.
-        if (const char* size = std::getenv("HEARTRAIL_WINDOW_SIZE"); (w <= 0 || h <= 0) && size)
+        // Developer setting for measurements: <PREFIX>WINDOW_SIZE=WxH opens the window at that size.
+        if (const char* size = AppEnvironment("WINDOW_SIZE"); (w <= 0 || h <= 0) && size)
             if (std::sscanf(size, "%dx%d", &w, &h) != 2) w = h = 0;
         if (w <= 0 || h <= 0) {
             SDL_Rect usable{0, 0, 0, 0};
@@ -146,11 +149,18 @@ struct RenderSystem::Impl : GeometrySink {
         }
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                  flags);
+        // A page's canvas: sized by the page, in its own pixels, and always drawn in software.
+        const bool pageCanvas = PageCanvas::BackingSize(w, h);
+        if (pageCanvas) flags = 0;
+        window = SDL_CreateWindow((config.title.empty() ? App().title : config.title).c_str(),
+                                  SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
         if (!window) throw SdlFailure("cannot open the window");
         fullscreen = config.fullscreen;
         SDL_SetWindowMinimumSize(window, 90, 160);
+        if (pageCanvas) {
+            OpenSoftware();
+            return;
+        }
         const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
         if (driver && SDL_strcasecmp(driver, "software") == 0) {
             OpenSoftware();
@@ -166,6 +176,14 @@ struct RenderSystem::Impl : GeometrySink {
             renderer = nullptr;
             OpenSoftware();
         }
+    }
+
+    // The page resized its canvas (a resize, a rotation, another pixel ratio): the window follows.
+    void FollowPageCanvas() {
+        int w = 0, h = 0, ww = 0, wh = 0;
+        if (!window || !PageCanvas::BackingSize(w, h)) return;
+        SDL_GetWindowSize(window, &ww, &wh);
+        if (w != ww || h != wh) SDL_SetWindowSize(window, w, h);
     }
 
     // SDL presents a software renderer's window through an OpenGL texture unless told not to,
@@ -406,7 +424,7 @@ struct RenderSystem::Impl : GeometrySink {
 
     void Refused() {
         if (!reportedRejection)
-            std::fprintf(stderr, "heartrail: a draw call was refused: %s\n", SDL_GetError());
+            std::fprintf(stderr, "%s: a draw call was refused: %s\n", App().name.c_str(), SDL_GetError());
         reportedRejection = true;
     }
 
@@ -577,12 +595,13 @@ struct RenderSystem::Impl : GeometrySink {
         if (frame % 60 == 0) DropDeadTextures();
     }
 
-    // Developer setting for measurements: with HEARTRAIL_REPORT_FPS=1 a window prints its frame
+    // Developer setting for measurements: with <PREFIX>REPORT_FPS=1 a window prints its frame
     // rate to stderr once a second (bench/window_fps.sh reads it).
     const bool reportFps = [] {
-        const char* v = std::getenv("HEARTRAIL_REPORT_FPS");
-        return v && *v && *v != '0';
+        const char* v = AppEnvironment("REPORT_FPS");
+        return v && *v != '0';
     }();
+    PresentSync presentSync;
     Uint64 fpsSince = 0;
     int fpsFrames = 0;
     void ReportFrameRate() {
@@ -591,7 +610,7 @@ struct RenderSystem::Impl : GeometrySink {
         if (fpsSince == 0) fpsSince = now;
         ++fpsFrames;
         if (now - fpsSince < 1000) return;
-        std::fprintf(stderr, "heartrail: fps %.1f\n",
+        std::fprintf(stderr, "%s: fps %.1f\n", App().name.c_str(),
                      fpsFrames * 1000.0 / static_cast<double>(now - fpsSince));
         fpsSince = now;
         fpsFrames = 0;
@@ -633,11 +652,13 @@ RenderSystem::~RenderSystem() {
 }
 
 void RenderSystem::Render() {
+    impl_->FollowPageCanvas();
     impl_->DrawFrame();
     impl_->ShowCanvas();
     if (impl_->config.headless) return;
     SDL_RenderPresent(impl_->renderer);
     impl_->ReportFrameRate();
+    impl_->presentSync.AfterPresent(impl_->frame, impl_->engine.sceneActivations());
 }
 
 bool RenderSystem::headless() const {
@@ -698,7 +719,7 @@ bool RenderSystem::Capture(std::vector<Color32>& pixels, int& width, int& height
     pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Color32{});
     if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) !=
         0) {
-        std::fprintf(stderr, "heartrail: cannot read the picture back: %s\n", SDL_GetError());
+        std::fprintf(stderr, "%s: cannot read the picture back: %s\n", App().name.c_str(), SDL_GetError());
         return false;
     }
     return true;

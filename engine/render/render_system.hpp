@@ -26,7 +26,7 @@ struct RenderConfig {
     // Output size in pixels. 0: headless 1080 × 1920; a window fitted to the display otherwise.
     int width = 0;
     int height = 0;
-    std::string title = "Heartrail";
+    std::string title;  // empty: the application's title
     bool fullscreen = false;
 };
 

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "engine/core/app_identity.hpp"
 #include "engine/core/content_path.hpp"
 #include "engine/core/json.hpp"
 
@@ -78,7 +79,7 @@ Sprite Sprite::TryLoad(const std::string& name) {
     try {
         return Load(name);
     } catch (const ContentError& e) {
-        std::fprintf(stderr, "heartrail: %s\n", e.what());
+        std::fprintf(stderr, "%s: %s\n", App().name.c_str(), e.what());
         return {};
     }
 }

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/core/app_identity.hpp"
 #include "engine/core/content_path.hpp"
 
 namespace engine {
@@ -37,7 +38,8 @@ TTF_Font* OpenFont(FontCache& cache, int size, FontStyle style) {
     if (auto it = cache.fonts.find(key); it != cache.fonts.end()) return it->second;
     if (!TTF_WasInit() && TTF_Init() != 0) {
         if (!cache.reported)
-            std::fprintf(stderr, "heartrail: cannot start the font library: %s\n", TTF_GetError());
+            std::fprintf(stderr, "%s: cannot start the font library: %s\n", App().name.c_str(),
+                         TTF_GetError());
         cache.reported = true;
         return nullptr;
     }
@@ -45,8 +47,8 @@ TTF_Font* OpenFont(FontCache& cache, int size, FontStyle style) {
     TTF_Font* font = TTF_OpenFont(path.c_str(), size);
     if (!font) {
         if (!cache.reported)
-            std::fprintf(stderr, "heartrail: cannot open font %s: %s (install fonts-dejavu-core)\n",
-                         path.c_str(), TTF_GetError());
+            std::fprintf(stderr, "%s: cannot open font %s: %s (install fonts-dejavu-core)\n",
+                         App().name.c_str(), path.c_str(), TTF_GetError());
         cache.reported = true;
         return nullptr;
     }
@@ -59,8 +61,7 @@ TTF_Font* OpenFont(FontCache& cache, int size, FontStyle style) {
 std::string TextRasterizer::FontPath(FontStyle style) {
     const char* file = style == FontStyle::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
     std::error_code ec;
-    if (const char* dir = std::getenv("HEARTRAIL_FONT_DIR"); dir && *dir)
-        return std::string(dir) + "/" + file;
+    if (const char* dir = AppEnvironment("FONT_DIR")) return std::string(dir) + "/" + file;
     const std::string bundled = ContentPath(std::string("fonts/") + file);
     if (std::filesystem::is_regular_file(bundled, ec)) return bundled;
     return std::string("/usr/share/fonts/truetype/dejavu/") + file;

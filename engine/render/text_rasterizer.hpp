@@ -18,7 +18,8 @@ public:
     static std::shared_ptr<Texture> Render(const std::string& text, int pixelSize,
                                            FontStyle style = FontStyle::Normal, int wrapWidth = 0,
                                            TextAlign align = TextAlign::Left);
-    // The font file used: HEARTRAIL_FONT_DIR, then content/fonts, then the system's DejaVu folder.
+    // The font file used: the application's <PREFIX>FONT_DIR, then content/fonts, then the system's DejaVu
+    // folder.
     static std::string FontPath(FontStyle style);
 };
 

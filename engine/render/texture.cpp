@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/app_identity.hpp"
 #include "engine/core/json.hpp"
 
 namespace engine {
@@ -218,7 +219,7 @@ std::shared_ptr<Texture> Texture::LoadInBackground(const std::string& path) {
                                    std::to_string(d.height) + ", not at the size its root states");
             t->Fill(std::move(d.rgba));
         } catch (const std::exception& e) {
-            std::fprintf(stderr, "heartrail: %s\n", e.what());
+            std::fprintf(stderr, "%s: %s\n", App().name.c_str(), e.what());
             t->Fill({});
         }
     });
@@ -239,19 +240,20 @@ std::shared_ptr<Texture> Texture::Solid(int width, int height, Color32 color) {
 bool SavePng(const std::string& path, int width, int height, const std::vector<Color32>& pixels) {
     if (width <= 0 || height <= 0 ||
         pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
-        std::fprintf(stderr, "heartrail: cannot write %s: the picture is not %d x %d\n", path.c_str(), width,
-                     height);
+        std::fprintf(stderr, "%s: cannot write %s: the picture is not %d x %d\n", App().name.c_str(),
+                     path.c_str(), width, height);
         return false;
     }
     // SDL only reads through the pointer here.
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels.data()), width, height,
                                                         32, width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
-        std::fprintf(stderr, "heartrail: cannot write %s: %s\n", path.c_str(), SDL_GetError());
+        std::fprintf(stderr, "%s: cannot write %s: %s\n", App().name.c_str(), path.c_str(), SDL_GetError());
         return false;
     }
     const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) std::fprintf(stderr, "heartrail: cannot write %s: %s\n", path.c_str(), IMG_GetError());
+    if (!ok)
+        std::fprintf(stderr, "%s: cannot write %s: %s\n", App().name.c_str(), path.c_str(), IMG_GetError());
     SDL_FreeSurface(s);
     return ok;
 }

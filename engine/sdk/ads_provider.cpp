@@ -73,11 +73,15 @@ void AdsProvider::Show(Unit unit) {
         return;
     }
     u.fill = Fill::Empty;
-    card_ = std::make_unique<HouseAdCard>(engine_.persistentScene(), KindOf(unit), NextAd(),
-                                          [this] { closeRequested_ = true; });
+    const HouseAd ad = NextAd();
+    card_ = std::make_unique<HouseAdCard>(
+        engine_.persistentScene(), KindOf(unit), ad, [this] { closeRequested_ = true; },
+        [this] { actionRequested_ = closeRequested_ = true; });
     cardUnit_ = unit;
+    cardLink_ = ad.link;
     cardFresh_ = true;
     closeRequested_ = false;
+    actionRequested_ = false;
     failIn_ = settings.failure == AdsProviderSettings::Failure::ShowThenFailed ? SHOW_THEN_FAIL_SECONDS : -1;
     ++impressions_[Index(unit)];
     SaveState();
@@ -120,8 +124,8 @@ bool AdsProvider::TakeBackKey() {
     return true;
 }
 
-void AdsProvider::Queue(Unit unit, std::string state, AppChange app) {
-    reports_.push_back({unit, std::move(state), app});
+void AdsProvider::Queue(Unit unit, std::string state, AppChange app, std::string link) {
+    reports_.push_back({unit, std::move(state), app, std::move(link)});
 }
 
 void AdsProvider::EndOfFrame() {
@@ -141,6 +145,7 @@ void AdsProvider::Deliver() {
             Time::SetTimeScale(savedTimeScale_);
             engine_.SendApplicationPause(false);
         }
+        if (r.state == CLICK && openLink && !r.link.empty()) openLink(r.link);
         if (const Listener& listener = units_[Index(r.unit)].listener)
             listener(r.state, COUNT_NAMES[Index(r.unit)]);
         if (r.app == AppChange::Pause) {
@@ -188,10 +193,13 @@ void AdsProvider::TickCard(float seconds) {
 void AdsProvider::CloseCard(bool failed) {
     const Unit unit = cardUnit_;
     const bool watched = card_->watched();
+    const bool clicked = actionRequested_ && !failed;
     card_.reset();
     closeRequested_ = false;
+    actionRequested_ = false;
     failIn_ = -1;
     if (unit != Unit::Interstitial) Queue(unit, AUDIO_FINISHED, AppChange::Resume);
+    if (clicked) Queue(unit, CLICK, AppChange::None, cardLink_);
     if (failed) {
         if (unit == Unit::Interstitial)
             Queue(unit, FAILED, AppChange::Resume);
@@ -210,13 +218,24 @@ void AdsProvider::CloseCard(bool failed) {
 
 void AdsProvider::TickBanner(float seconds) {
     if (!started_ || (!bannerFetching_ && !banner_)) return;
+    if (bannerActionRequested_) {
+        // Acted on: it has said what it had to; the next advert takes its place at once.
+        bannerActionRequested_ = false;
+        bannerTimer_ = 0;
+        if (openLink && !bannerLink_.empty()) openLink(bannerLink_);
+    }
     bannerTimer_ -= seconds;
     if (bannerTimer_ > 0) return;
     bannerTimer_ = BANNER_REFRESH_SECONDS;
     if (!banner_ && !DrawFill()) return;  // tried again at the next refresh
     bannerFetching_ = false;
-    if (!banner_) banner_ = std::make_unique<HouseAdBanner>(engine_.persistentScene());
-    banner_->Show(NextAd());
+    if (!banner_)
+        banner_ = std::make_unique<HouseAdBanner>(engine_.persistentScene(),
+                                                  [this] { bannerActionRequested_ = true; });
+    bannerSlot_ = rotation_;
+    const HouseAd ad = NextAd();
+    bannerLink_ = ad.link;
+    banner_->Show(ad);
     banner_->SetVisible(bannerWanted_);
     ++impressions_[BANNER_INDEX];
     SaveState();
@@ -228,9 +247,20 @@ void AdsProvider::UpdateInset() {
 }
 
 HouseAd AdsProvider::NextAd() {
+    return AdAt(rotation_++);
+}
+
+HouseAd AdsProvider::AdAt(int slot) const {
     std::vector<HouseAd> ads = houseAds ? houseAds() : std::vector<HouseAd>{};
-    if (ads.empty()) return {"Thanks for playing", "", "", "OK"};
-    return ads[static_cast<size_t>(rotation_++) % ads.size()];
+    if (ads.empty()) return {"Thanks for playing", "", "", "OK", ""};
+    return ads[static_cast<size_t>(slot) % ads.size()];
+}
+
+void AdsProvider::RefreshHouseAds() {
+    if (!banner_) return;
+    const HouseAd ad = AdAt(bannerSlot_);
+    bannerLink_ = ad.link;
+    banner_->Show(ad);
 }
 
 void AdsProvider::LoadState() {

@@ -4,7 +4,9 @@
 // possibly failing), a shown advert covers the whole screen and pauses the application (and game
 // time) until it closes, and every outcome reaches the unit's listener later, at the end of a
 // frame on the main thread, as (state, tag) texts. The banner runs a strip along the bottom and
-// reserves it (Screen::bottomInset) while it shows.
+// reserves it (Screen::bottomInset) while it shows. A tap on an advert's call to action closes a
+// card (reported as "click", then as a close) and hands the advert's link to `openLink`, as an
+// SDK opens an advert's page; the banner moves on to its next advert.
 // Installed on first use; its counts live in STATE_FILE_NAME in the data folder.
 #include <array>
 #include <deque>
@@ -54,6 +56,8 @@ public:
     AdsProviderSettings settings;
     // The adverts to serve, asked for at every show so they are current; cards rotate through them.
     std::function<std::vector<HouseAd>()> houseAds;
+    // Where a tapped advert leads; for a card, called just before its "click" is reported.
+    std::function<void(const std::string& link)> openLink;
 
     void SetConsent(bool granted) { consent_ = granted; }
     bool consentGranted() const { return consent_; }
@@ -68,6 +72,8 @@ public:
     void ShowBanner(BannerPosition position);
     void HideBanner();
     void DestroyBanner();
+    // What the adverts say has changed: the banner shows its advert again as it now reads.
+    void RefreshHouseAds();
 
     bool showingAdvert() const { return card_ != nullptr; }
     bool bannerVisible() const;
@@ -89,10 +95,11 @@ private:
         Unit unit;
         std::string state;
         AppChange app = AppChange::None;
+        std::string link;  // of a "click"
     };
 
     static int Index(Unit unit) { return static_cast<int>(unit); }
-    void Queue(Unit unit, std::string state, AppChange app = AppChange::None);
+    void Queue(Unit unit, std::string state, AppChange app = AppChange::None, std::string link = {});
     void Deliver();
     void TickFetches(float seconds);
     bool DrawFill();
@@ -101,6 +108,7 @@ private:
     void TickBanner(float seconds);
     void UpdateInset();
     HouseAd NextAd();
+    HouseAd AdAt(int slot) const;
     void LoadState();
     void SaveState() const;
 
@@ -115,6 +123,8 @@ private:
     Unit cardUnit_ = Unit::Interstitial;
     bool cardFresh_ = false;  // shown this frame: its time starts with the next
     bool closeRequested_ = false;
+    bool actionRequested_ = false;
+    std::string cardLink_;
     float failIn_ = -1;
     float savedTimeScale_ = 1;
 
@@ -122,6 +132,9 @@ private:
     bool bannerWanted_ = false;
     bool bannerFetching_ = false;
     float bannerTimer_ = 0;
+    int bannerSlot_ = 0;  // its advert's place in the rotation
+    bool bannerActionRequested_ = false;
+    std::string bannerLink_;
 
     std::array<int, 4> impressions_{};  // the three units, then the banner
     int rotation_ = 0;

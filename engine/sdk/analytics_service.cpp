@@ -28,8 +28,8 @@ constexpr size_t MAX_QUEUE_BYTES = 64u << 20;
 bool AnalyticsService::SendCustomEvent(const std::string& name, const AnalyticsEventData& data) {
     if (Rejecting()) return false;
     nlohmann::ordered_json values = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : data)
-        std::visit([&values, &key](const auto& v) { values[key] = v; }, value);
+    for (const auto& entry : data)  // not a structured binding: clang 14 cannot capture one
+        std::visit([&values, &entry](const auto& v) { values[entry.first] = v; }, entry.second);
     nlohmann::ordered_json line = {{"name", name}, {"values", values}};
 
     std::vector<uint8_t> queue;

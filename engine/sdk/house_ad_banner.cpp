@@ -5,6 +5,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/sdk/ui_build.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
@@ -20,7 +21,7 @@ constexpr Color INK{0.25f, 0.12f, 0.2f, 1};
 
 }  // namespace
 
-HouseAdBanner::HouseAdBanner(Scene& scene) {
+HouseAdBanner::HouseAdBanner(Scene& scene, std::function<void()> onAction) : onAction_(std::move(onAction)) {
     using namespace sdk_ui;
     GameObject* canvas = OverlayCanvas(scene, "BannerCanvas", SORTING_ORDER);
     root_.Reset(canvas);
@@ -35,7 +36,13 @@ HouseAdBanner::HouseAdBanner(Scene& scene) {
     headline_.Reset(headline);
     // The call to action, as a pill; the card's longer words do not fit a strip.
     GameObject* action = Element(strip, "BannerAction", RIGHT, {-250, 0}, {220, 62});
-    Picture(action, {}, {0.36f, 0.74f, 0.3f, 1});
+    Image* pill = Picture(action, {}, {0.36f, 0.74f, 0.3f, 1}, true);
+    auto* button = action->AddComponent<Button>();
+    button->targetGraphic.Reset(pill);
+    button->AddListener([this] {
+        if (onAction_) onAction_();
+    });
+    button_.Reset(button);
     Text* label = Label(action, "BannerActionText", {}, 32, {0.5f, 0.5f}, {0, 0}, {220, 62}, Color::white());
     label->fontStyle = FontStyle::Bold;
     action_.Reset(label);
@@ -46,6 +53,7 @@ HouseAdBanner::HouseAdBanner(Scene& scene) {
 }
 
 HouseAdBanner::~HouseAdBanner() {
+    if (Button* button = button_.get()) button->RemoveAllListeners();
     if (GameObject* root = root_.get(); root && Engine::HasCurrent()) Engine::Current().Destroy(*root);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // The banner: a strip HEIGHT reference pixels tall along the bottom of the screen, showing one
-// house advert at a time. Its backdrop takes the pointer, so no stroke starts on it.
+// house advert at a time. Its backdrop takes the pointer, so no stroke starts on it; its call to
+// action is a button.
+#include <functional>
+
 #include "engine/core/object.hpp"
 #include "engine/sdk/house_ad.hpp"
 
@@ -10,13 +13,15 @@ class GameObject;
 class Image;
 class Scene;
 class Text;
+class Button;
 
 class HouseAdBanner {
 public:
     static constexpr int HEIGHT = 90;
     static constexpr int SORTING_ORDER = 4000;  // above the game and its loading screen, below a card
 
-    explicit HouseAdBanner(Scene& scene);
+    // `onAction` runs when the player presses the call to action.
+    HouseAdBanner(Scene& scene, std::function<void()> onAction);
     ~HouseAdBanner();
     HouseAdBanner(const HouseAdBanner&) = delete;
     HouseAdBanner& operator=(const HouseAdBanner&) = delete;
@@ -30,6 +35,8 @@ private:
     Ref<Text> headline_;
     Ref<Text> action_;
     Ref<Image> picture_;
+    Ref<Button> button_;
+    std::function<void()> onAction_;
 };
 
 }  // namespace engine

@@ -24,8 +24,9 @@ constexpr float PULSE_SECONDS = 1.2f;
 
 }  // namespace
 
-HouseAdCard::HouseAdCard(Scene& scene, Kind kind, const HouseAd& ad, std::function<void()> onClose)
-    : kind_(kind), onClose_(std::move(onClose)) {
+HouseAdCard::HouseAdCard(Scene& scene, Kind kind, const HouseAd& ad, std::function<void()> onClose,
+                         std::function<void()> onAction)
+    : kind_(kind), onClose_(std::move(onClose)), onAction_(std::move(onAction)) {
     Build(scene, ad);
     Refresh();
 }
@@ -33,6 +34,7 @@ HouseAdCard::HouseAdCard(Scene& scene, Kind kind, const HouseAd& ad, std::functi
 HouseAdCard::~HouseAdCard() {
     // The button may still be hit this frame, before the deferred destruction: cut it off now.
     if (Button* button = closeButton_.get()) button->RemoveAllListeners();
+    if (Button* button = actionButton_.get()) button->RemoveAllListeners();
     if (GameObject* root = root_.get(); root && Engine::HasCurrent()) {
         root->SetActive(false);
         Engine::Current().Destroy(*root);
@@ -60,9 +62,15 @@ void HouseAdCard::Build(Scene& scene, const HouseAd& ad) {
     }
     Label(panel, "AdvertBody", ad.body, 44, CENTER, {0, -215}, {760, 150}, INK);
     GameObject* action = Element(panel, "AdvertAction", BOTTOM, {0, 250}, {480, 168});
-    Picture(action, "ui_button_wide");
+    Image* actionImage = Picture(action, "ui_button_wide", Color::white(), true);
     Label(action, "AdvertActionText", ad.action, 56, CENTER, {0, 4}, {440, 168}, INK)->fontStyle =
         FontStyle::Bold;
+    auto* actionButton = action->AddComponent<Button>();
+    actionButton->targetGraphic.Reset(actionImage);
+    actionButton->AddListener([this] {
+        if (onAction_) onAction_();
+    });
+    actionButton_.Reset(actionButton);
 
     if (kind_ != Kind::Still) {
         countdown_.Reset(Label(panel, "AdCountdown", {}, 42, BOTTOM, {0, 130}, {720, 64}, INK));

@@ -26,8 +26,10 @@ public:
     static constexpr float VIDEO_SECONDS = 8;
     static constexpr int SORTING_ORDER = 5000;  // above every screen, overlay and loading screen
 
-    // `onClose` runs when the player presses the close button.
-    HouseAdCard(Scene& scene, Kind kind, const HouseAd& ad, std::function<void()> onClose);
+    // `onClose` runs when the player presses the close button, `onAction` when they press the
+    // call to action (at any time: a tap on it is always the player's choice).
+    HouseAdCard(Scene& scene, Kind kind, const HouseAd& ad, std::function<void()> onClose,
+                std::function<void()> onAction = nullptr);
     ~HouseAdCard();
     HouseAdCard(const HouseAdCard&) = delete;
     HouseAdCard& operator=(const HouseAdCard&) = delete;
@@ -47,9 +49,11 @@ private:
     float elapsed_ = 0;
     int shownSeconds_ = -1;
     std::function<void()> onClose_;
+    std::function<void()> onAction_;
     Ref<GameObject> root_;
     Ref<GameObject> close_;
     Ref<Button> closeButton_;
+    Ref<Button> actionButton_;
     Ref<Text> countdown_;
     Ref<Image> progress_;
     Ref<RectTransform> picture_;

@@ -1,9 +1,8 @@
 #pragma once
-// Fades, hides from the pointer or switches off a whole UI subtree at once, as the host engine's
-// canvas group does. `alpha` multiplies into every graphic below (with the groups above it unless
-// `ignoreParentGroups`); with `blocksRaycasts` off the pointer passes through the subtree to what
-// lies under it; with `interactable` off its buttons and sliders ignore the pointer but still
-// stop it. A disabled group has no effect.
+// Fades, hides from the pointer or switches off a whole UI subtree at once. `alpha` multiplies into every
+// graphic below (with the groups above it unless `ignoreParentGroups`); with `blocksRaycasts` off the pointer
+// passes through the subtree to what lies under it; with `interactable` off its buttons and sliders ignore
+// the pointer but still stop it. A disabled group has no effect.
 #include "engine/core/component.hpp"
 #include "engine/ui/ui_group.hpp"
 

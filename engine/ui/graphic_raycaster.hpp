@@ -13,7 +13,7 @@ class GraphicRaycaster : public Component {
 public:
     // The topmost raycast-target graphic under `screen` (reference pixels), or null. A graphic
     // counts when it is active, its rectangle contains the point and no group above it lets the
-    // pointer through; a fully transparent graphic still counts, as in the host engine.
+    // pointer through; a fully transparent graphic still counts (alpha never decides a hit).
     Graphic* Raycast(Vector2 screen) const;
     Canvas* canvas() const;
 };

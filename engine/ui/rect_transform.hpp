@@ -1,6 +1,6 @@
 #pragma once
 // Layout of a UI element inside its parent's rectangle, in reference pixels (1080 × 1920,
-// origin bottom-left), as in the host engine: anchors are fractions of the parent rectangle,
+// origin bottom-left): anchors are fractions of the parent rectangle,
 // the pivot is a fraction of this one, anchoredPosition moves the pivot from its anchor point,
 // and sizeDelta is the size beyond the anchors' span. The object's Transform adds its
 // localPosition (reference pixels), z rotation and scale about the pivot, so UI can be animated

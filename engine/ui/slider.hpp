@@ -1,5 +1,5 @@
 #pragma once
-// A value picked along a track, as the host engine's slider: pressing or dragging the pointer
+// A value picked along a track: pressing or dragging the pointer
 // over it sets the value from the pointer's place along the track (no offset is kept when the
 // press lands on the handle). The value stays within minValue..maxValue (rounded to the nearest
 // whole number with wholeNumbers) and onValueChanged is raised once for every change, never for

@@ -7,8 +7,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "src/actors/heart_controller.hpp"
-#include "src/level/gameplay_config.hpp"
-#include "src/level/level_controller.hpp"
+#include "src/level/data/gameplay_config.hpp"
 
 namespace game {
 

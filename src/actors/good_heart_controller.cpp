@@ -4,7 +4,7 @@
 #include "engine/animation/animator.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/render/particle_system.hpp"
-#include "src/actors/actor_sound.hpp"
+#include "src/audio/actor_sound.hpp"
 
 namespace game {
 

@@ -4,10 +4,9 @@
 #include "engine/core/game_object.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/trail_renderer.hpp"
-#include "src/actors/actor_sound.hpp"
 #include "src/actors/outside_marker.hpp"
 #include "src/actors/rail_entity.hpp"
-#include "src/level/level_controller.hpp"
+#include "src/audio/actor_sound.hpp"
 
 namespace game {
 

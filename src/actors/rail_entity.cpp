@@ -7,7 +7,6 @@
 #include "src/actors/heart_controller.hpp"
 #include "src/common/constants.hpp"
 #include "src/drawing/rail_object.hpp"
-#include "src/level/level_controller.hpp"
 
 namespace game {
 
@@ -39,7 +38,27 @@ void RailEntity::AddImpulse() {
     if (!rb) return;
     rb->SetIsKinematic(false);
     rb->SetUseGravity(true);
-    rb->AddForce(transform().right().Normalized() * initialForce);
+    rb->AddForce(ThrowForce());
+}
+
+Vector3 RailEntity::ThrowForce() const {
+    return transform().right().Normalized() * initialForce;
+}
+
+std::vector<Vector3> RailEntity::PredictThrow(float seconds) const {
+    std::vector<Vector3> path;
+    if (!rb) return path;
+    const float dt = engine::Time::fixedDeltaTime();
+    if (!(dt > 0)) return path;
+    Vector3 p = rb->position(), v;
+    Vector3 force = ThrowForce();  // over the first step only, as AddForce gives it
+    for (float t = dt; t <= seconds + dt / 2; t += dt) {
+        v = CappedVelocity(v);  // the body's FixedUpdate, before the world's step
+        rb->PredictFreeStep(p, v, force, dt);
+        force = {};
+        path.push_back(p);
+    }
+    return path;
 }
 
 void RailEntity::AddImpulse(Vector3 dirForce, float force) {
@@ -70,11 +89,14 @@ void RailEntity::FixedUpdate() {
 }
 
 void RailEntity::CheckMaxVelocity() {
-    Vector3 v = rb->velocity();
+    rb->SetVelocity(CappedVelocity(rb->velocity()));
+}
+
+Vector3 RailEntity::CappedVelocity(Vector3 v) const {
     const float step = deceleration * engine::Time::fixedDeltaTime();
     v.y = CapComponent(v.y, maxSpeed, step);
     v.x = CapComponent(v.x, maxSpeed, step);
-    rb->SetVelocity(v);
+    return v;
 }
 
 void RailEntity::Update() {

@@ -4,6 +4,7 @@
 // or the rail is switched off, fixed-force bounces off obstacles, and deadly contacts reported to
 // the level. All geometry lies in the plane perpendicular to the forward axis (z).
 #include <optional>
+#include <vector>
 
 #include "engine/core/event.hpp"
 #include "engine/core/object.hpp"
@@ -29,6 +30,9 @@ public:
 
     // The throw: dynamic, with gravity, pushed along the body's right axis by initialForce.
     void AddImpulse();
+    // Where the body's centre will be after each fixed step of the first `seconds` of a throw from
+    // where it stands, as long as nothing touches it: the throw's own force, cap and physics.
+    std::vector<Vector3> PredictThrow(float seconds) const;
     // A push of dirForce × force; kinematic flag and gravity are left alone.
     void AddImpulse(Vector3 dirForce, float force);
     void SetUpValues(float initialForce_, float bounceForce_, float speed_, float maxSpeed_,
@@ -59,6 +63,8 @@ public:
 
 private:
     void CheckMaxVelocity();
+    Vector3 CappedVelocity(Vector3 v) const;
+    Vector3 ThrowForce() const;
     void FixPosition(Vector3 railDir);
     void Bounce(Vector3 collisionPoint, Vector3 collisionNormal);
     void OnLineDisabled();

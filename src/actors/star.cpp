@@ -5,9 +5,8 @@
 #include "engine/physics/collider.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "src/actors/actor_sound.hpp"
 #include "src/animation/simple_sprite_animation.hpp"
-#include "src/level/level_controller.hpp"
+#include "src/audio/actor_sound.hpp"
 
 namespace game {
 

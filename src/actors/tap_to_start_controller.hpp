@@ -10,7 +10,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 #include "src/drawing/pre_drawn_rail.hpp"
-#include "src/level/gameplay_config.hpp"
+#include "src/level/data/gameplay_config.hpp"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/trail_renderer.hpp"
 #include "src/actors/rail_entity.hpp"
-#include "src/level/gameplay_config.hpp"
+#include "src/level/data/gameplay_config.hpp"
 
 namespace game {
 

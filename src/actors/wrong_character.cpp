@@ -4,7 +4,6 @@
 #include "engine/core/game_object.hpp"
 #include "engine/physics/collider.hpp"
 #include "src/actors/heart_controller.hpp"
-#include "src/level/level_controller.hpp"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "src/audio/audio_controller.hpp"
 #include "src/audio/audio_fx.hpp"
 #include "src/common/singleton.hpp"
-#include "src/drawing/delta_time_controller.hpp"
+#include "src/time/delta_time_controller.hpp"
 
 namespace game {
 

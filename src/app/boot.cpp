@@ -4,14 +4,16 @@
 #include "engine/core/game_object.hpp"
 #include "src/common/game_settings.hpp"
 #include "src/common/physics_layers.hpp"
-#include "src/level/level_catalogue.hpp"
-#include "src/level/level_scene_builder.hpp"
+#include "src/level/play/game_controller.hpp"
+#include "src/level/play/level_catalogue.hpp"
+#include "src/level/play/level_controller.hpp"
+#include "src/level/play/level_scene_builder.hpp"
 #include "src/scenes/fixed_scenes.hpp"
-#include "src/scenes/game_assets.hpp"
 #include "src/scenes/game_services.hpp"
 #include "src/scenes/level_launcher.hpp"
 #include "src/scenes/main_menu_scene.hpp"
 #include "src/scenes/scene_name.hpp"
+#include "src/services/game_assets.hpp"
 
 namespace game {
 
@@ -27,7 +29,10 @@ void RegisterScenes(engine::Engine& engine, BootOptions options) {
     const LevelCatalogue& levels = LevelCatalogue::Get();
     GameSettings::Get();
     ConfigurePhysicsLayers();
-    GameAssets::Create(levels.database());
+    GameAssets::Create(levels.database()).levelOnScreen = [] {
+        const LevelController* level = GameController::CurrentLevel();
+        return level && level->levelData ? level->levelData->levelNumber : 0;
+    };
     engine::SceneCatalogue& catalogue = engine.catalogue();
     catalogue.Register(Index(SceneName::SPLASH), "Splash", BuildSplashScene);
     catalogue.Register(Index(SceneName::COPPA), "COPPA", BuildCoppaScene);

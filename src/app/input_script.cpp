@@ -11,10 +11,10 @@
 #include "engine/ui/ui_tree.hpp"
 #include "src/app/solution_player.hpp"
 #include "src/common/singleton.hpp"
-#include "src/level/game_controller.hpp"
-#include "src/level/level_catalogue.hpp"
-#include "src/level/level_controller.hpp"
-#include "src/level/level_data.hpp"
+#include "src/level/data/level_data.hpp"
+#include "src/level/play/game_controller.hpp"
+#include "src/level/play/level_catalogue.hpp"
+#include "src/level/play/level_controller.hpp"
 
 namespace game {
 

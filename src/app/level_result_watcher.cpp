@@ -6,9 +6,9 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
 #include "src/common/singleton.hpp"
-#include "src/level/game_controller.hpp"
-#include "src/level/level_controller.hpp"
-#include "src/level/level_data.hpp"
+#include "src/level/data/level_data.hpp"
+#include "src/level/play/game_controller.hpp"
+#include "src/level/play/level_controller.hpp"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/object.hpp"
-#include "src/level/level_controller.hpp"
+#include "src/level/play/level_controller.hpp"
 
 namespace engine {
 class Engine;

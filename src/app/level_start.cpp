@@ -1,7 +1,7 @@
 #include "src/app/level_start.hpp"
 
 #include "engine/core/test_harness.hpp"
-#include "src/level/game_controller.hpp"
+#include "src/level/play/game_controller.hpp"
 
 namespace game {
 

@@ -16,14 +16,15 @@
 #include "engine/render/render_system.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/ui/canvas.hpp"
+#include "src/actors/throw_aim.hpp"
 #include "src/app/boot.hpp"
 #include "src/app/level_start.hpp"
 #include "src/app/scratch_data_folder.hpp"
 #include "src/common/singleton.hpp"
-#include "src/level/game_controller.hpp"
-#include "src/level/level_catalogue.hpp"
-#include "src/level/level_controller.hpp"
-#include "src/level/level_data.hpp"
+#include "src/level/data/level_data.hpp"
+#include "src/level/play/game_controller.hpp"
+#include "src/level/play/level_catalogue.hpp"
+#include "src/level/play/level_controller.hpp"
 
 namespace game {
 
@@ -231,6 +232,8 @@ Picture RenderLevelThumbnail(int levelNumber) {
     h.Frame();  // the first frame of play: characters tinted, pre-drawn rails built
 
     for (engine::Canvas* canvas : h.engine().FindObjectsOfType<engine::Canvas>()) canvas->SetEnabled(false);
+    // The level as it stands, without the guides drawn over it for play.
+    for (ThrowAim* aim : h.engine().FindObjectsOfType<ThrowAim>()) aim->gameObject().SetActive(false);
     const Picture full = Capture(*render);
 
     engine::GameObject* background = level->gameObject().scene().Find("Background");

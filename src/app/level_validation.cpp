@@ -11,9 +11,9 @@
 #include "src/app/scratch_data_folder.hpp"
 #include "src/app/solution_player.hpp"
 #include "src/common/singleton.hpp"
-#include "src/level/game_controller.hpp"
-#include "src/level/level_catalogue.hpp"
-#include "src/level/level_controller.hpp"
+#include "src/level/play/game_controller.hpp"
+#include "src/level/play/level_catalogue.hpp"
+#include "src/level/play/level_controller.hpp"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "src/app/level_result_watcher.hpp"
-#include "src/level/level_file.hpp"
+#include "src/level/play/level_file.hpp"
 
 namespace game {
 

@@ -10,13 +10,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "engine/core/content_path.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/time.hpp"
 #include "engine/platform/data_folder.hpp"
+#include "engine/platform/frame_loop.hpp"
 #include "engine/platform/quit_signals.hpp"
 #include "engine/render/render_system.hpp"
 #include "src/app/boot.hpp"
@@ -27,14 +27,13 @@
 #include "src/app/solution_starter.hpp"
 #include "src/audio/audio_switches.hpp"
 #include "src/audio/game_audio.hpp"
-#include "src/level/level_catalogue.hpp"
-#include "src/scenes/game_assets.hpp"
+#include "src/level/play/level_catalogue.hpp"
+#include "src/services/game_assets.hpp"
 
 namespace {
 
 constexpr float HEADLESS_STEP = 1.0f / 60.0f;
 constexpr int HEADLESS_DEFAULT_FRAMES = 120;
-constexpr float MAX_WINDOW_STEP = 0.1f;     // a stalled frame (dragged window, debugger) is not replayed
 constexpr float REPLAY_TIME_LIMIT = 30.0f;  // headless replay without --frames: game seconds after ready
 
 const char* const USAGE =
@@ -138,8 +137,7 @@ Options Parse(int argc, char** argv) {
 
 // SIGTERM and SIGINT quit as the window's close button does, between frames.
 bool KeepRunning(engine::Engine& engine) {
-    if (engine::QuitSignals::Received()) engine.RequestQuit();
-    return !engine.quitRequested();
+    return engine::FrameLoop::KeepRunning(engine);
 }
 
 // Headless: as fast as possible with the fixed step, so a run repeats exactly.
@@ -156,28 +154,13 @@ void RunHeadlessReplay(engine::Engine& engine, const game::LevelResultWatcher& w
         engine.RunFrame(HEADLESS_STEP);
 }
 
-// Window: real time, paced to the target frame rate. Frames are due on a fixed schedule (each one
-// period after the last was due, not after the last sleep ended), so oversleeping does not add up;
-// a frame that runs late starts the schedule again rather than hurrying the next ones.
-void RunWindow(engine::Engine& engine, std::optional<int> frames) {
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point last = Clock::now();
-    Clock::time_point due = last;
-    float step = 1.0f / 60.0f;
-    for (long n = 0; KeepRunning(engine) && (!frames || n < *frames); ++n) {
-        engine.RunFrame(step);
-        const int fps = engine::Time::targetFrameRate() > 0 ? engine::Time::targetFrameRate() : 60;
-        const auto period =
-            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-        due += period;
-        if (Clock::now() > due + period) due = Clock::now();
-        std::this_thread::sleep_until(due);
-        const Clock::time_point now = Clock::now();
-        const float elapsed = std::chrono::duration<float>(now - last).count();
-        last = now;
-        step = elapsed < MAX_WINDOW_STEP ? elapsed : MAX_WINDOW_STEP;
-    }
-}
+// What a run keeps alive while its frames run (on the web, after Run has returned). The guard
+// goes before the engine: every way out saves.
+struct Session {
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<game::QuitOnLeaving> quit;
+    ~Session() { quit.reset(); }
+};
 
 int Run(const Options& o) {
     if (!o.contentDir.empty()) engine::SetContentDir(o.contentDir);
@@ -190,7 +173,9 @@ int Run(const Options& o) {
 
     engine::EngineConfig config;
     config.realClock = !o.headless;
-    engine::Engine engine(config);
+    auto session = std::make_shared<Session>();
+    session->engine = std::make_unique<engine::Engine>(config);
+    engine::Engine& engine = *session->engine;
     engine::RenderConfig renderConfig;
     renderConfig.headless = o.headless;
     auto* render = engine.AddSystem(std::make_unique<engine::RenderSystem>(engine, renderConfig));
@@ -198,9 +183,9 @@ int Run(const Options& o) {
     audioConfig.useDevice =
         !o.headless;  // headless runs mix into the loopback device, in step with the frames
     game::InstallGameAudio(engine, audioConfig);
-    game::AudioSwitches::Apply();      // the player's music and effects switches, before anything plays
-    engine::QuitSignals::Install();    // after the systems: SDL installs handlers of its own
-    game::QuitOnLeaving quit(engine);  // saves on every way out, errors included
+    game::AudioSwitches::Apply();    // the player's music and effects switches, before anything plays
+    engine::QuitSignals::Install();  // after the systems: SDL installs handlers of its own
+    session->quit = std::make_unique<game::QuitOnLeaving>(engine);  // saves on every way out, errors included
 
     game::InputScript* script = nullptr;
     if (!o.inputScript.empty())
@@ -229,23 +214,25 @@ int Run(const Options& o) {
         game::BootGame(engine);
     }
 
+    // After the last frame, with the engine still there.
+    auto finished = [o, render, script, watcher] {
+        if (watcher && !watcher->decided()) std::printf("%s\n", game::ResultLine(watcher->result()).c_str());
+        if (!o.screenshot.empty() && !render->SaveScreenshot(o.screenshot)) return 1;
+        if (!o.uiTree.empty() && !game::WriteUiTree(o.uiTree, render)) return 1;
+        if (script && script->failed()) {
+            std::fprintf(stderr, "heartrail: input script: %s\n", script->failureMessage().c_str());
+            return 2;
+        }
+        return 0;
+    };
     // A script runs until it ends or quits, a replay until its level ends; --frames caps both.
-    if (o.headless && watcher && !o.frames && !script)
+    if (!o.headless) return engine::FrameLoop::Run(engine, o.frames, std::move(session), finished);
+    if (watcher && !o.frames && !script)
         RunHeadlessReplay(engine, *watcher);
-    else if (o.headless)
+    else
         RunHeadless(engine,
                     script ? o.frames : std::optional<int>(o.frames.value_or(HEADLESS_DEFAULT_FRAMES)));
-    else
-        RunWindow(engine, o.frames);
-    if (watcher && !watcher->decided()) std::printf("%s\n", game::ResultLine(watcher->result()).c_str());
-
-    if (!o.screenshot.empty() && !render->SaveScreenshot(o.screenshot)) return 1;
-    if (!o.uiTree.empty() && !game::WriteUiTree(o.uiTree, render)) return 1;
-    if (script && script->failed()) {
-        std::fprintf(stderr, "heartrail: input script: %s\n", script->failureMessage().c_str());
-        return 2;
-    }
-    return 0;
+    return finished();
 }
 
 }  // namespace

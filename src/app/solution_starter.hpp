@@ -6,7 +6,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
-#include "src/level/level_file.hpp"
+#include "src/level/play/level_file.hpp"
 
 namespace engine {
 class Engine;

@@ -70,8 +70,8 @@ private:
     AudioFX* Find(AudioFXType fxType) const;
     AudioSourceController* FirstFreeSource() const;
     // The source the sound was started on, or null when it was not.
-    AudioSourceController* _PlayFX(AudioFX* audioFX, bool onlyOneInstance, bool loop, float volume,
-                                   float pitch);
+    AudioSourceController* PlayFXNow(AudioFX* audioFX, bool onlyOneInstance, bool loop, float volume,
+                                     float pitch);
 };
 
 }  // namespace game

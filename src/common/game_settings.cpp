@@ -1,8 +1,8 @@
 #include "src/common/game_settings.hpp"
 
 #include <filesystem>
-#include <map>
 
+#include "engine/core/content_cache.hpp"
 #include "engine/core/content_path.hpp"
 #include "engine/core/json.hpp"
 #include "engine/platform/system_browser.hpp"
@@ -93,12 +93,8 @@ GameSettings GameSettings::Load(const std::string& path) {
 }
 
 const GameSettings& GameSettings::Get() {
-    // Never changed once read, so one per content folder serves every engine.
-    static std::map<std::string, const GameSettings> byFolder;
-    auto it = byFolder.find(engine::ContentDir());
-    if (it == byFolder.end())
-        it = byFolder.emplace(engine::ContentDir(), Load(engine::ContentPath("settings.json"))).first;
-    return it->second;
+    static engine::ContentCache<GameSettings> cache("GameSettings::Get");
+    return cache.Get("settings.json", [](const std::string& path) { return Load(path); });
 }
 
 }  // namespace game

@@ -13,7 +13,7 @@
 #include "src/common/singleton.hpp"
 #include "src/drawing/draw_utils.hpp"
 #include "src/drawing/rail_object.hpp"
-#include "src/level/game_controller.hpp"
+#include "src/level/data/gameplay_signals.hpp"
 
 namespace game {
 
@@ -46,8 +46,8 @@ bool CrossesZone(Vector3 from, Vector3 to, float lookAhead, int mask) {
 }
 
 bool TestingLines() {
-    GameController* gc = Singleton<GameController>::instance();
-    return gc && gc->testingLines;
+    const GameplaySwitches* switches = GameplaySwitches::Current();
+    return switches && switches->testingLines;
 }
 
 void PlayPop() {
@@ -63,9 +63,9 @@ void Draw::Start() {
 }
 
 void Draw::OnEnable() {
-    KeepWhileActive(GameController::OnLevelRestarted().Add([this] { Restart(); }));
-    KeepWhileActive(GameController::OnNextLevel().Add([this] { Restart(); }));
-    KeepWhileActive(GameController::OnLevelPassed().Add([this] { Restart(); }));
+    KeepWhileActive(GameplaySignals::OnLevelRestarted().Add([this] { Restart(); }));
+    KeepWhileActive(GameplaySignals::OnNextLevel().Add([this] { Restart(); }));
+    KeepWhileActive(GameplaySignals::OnLevelPassed().Add([this] { Restart(); }));
 }
 
 void Draw::Init(engine::Camera* levelCamera, float timeToLineOut_) {

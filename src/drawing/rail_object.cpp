@@ -11,7 +11,7 @@
 #include "src/common/singleton.hpp"
 #include "src/drawing/draw.hpp"
 #include "src/drawing/draw_utils.hpp"
-#include "src/level/game_controller.hpp"
+#include "src/level/data/gameplay_signals.hpp"
 
 namespace game {
 
@@ -20,8 +20,8 @@ constexpr float POINT_GAP_RATIO = 2.0f;
 constexpr int MIN_POINTS_FOR_RAIL = 3;
 
 bool TestingLines() {
-    GameController* gc = Singleton<GameController>::instance();
-    return gc && gc->testingLines;
+    const GameplaySwitches* switches = GameplaySwitches::Current();
+    return switches && switches->testingLines;
 }
 }  // namespace
 

@@ -9,15 +9,14 @@
 #include "engine/core/time.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/platform/files.hpp"
+#include "src/common/implementer.hpp"
 #include "src/common/singleton.hpp"
 #include "src/progression/i_ads_module.hpp"
 #include "src/progression/i_time_manager.hpp"
 #include "src/progression/module.hpp"
+#include "src/progression/outside_services.hpp"
 #include "src/progression/player_config_module.hpp"
 #include "src/progression/save_codec.hpp"
-#include "src/services/ads_manager.hpp"
-#include "src/services/analytics_manager.hpp"
-#include "src/services/social_manager.hpp"
 
 namespace game {
 
@@ -130,9 +129,9 @@ bool DataManager::SetAside(const std::string& path) {
 void DataManager::CheckCOPPAState() {
     if (!outsideServices || !playerConfigModule || !playerConfigModule->coppaAccepted) return;
     if (adsModule) adsModule->InitAdsServices();
-    if (auto* ads = Singleton<AdsManager>::instance()) ads->ShowBanner();
-    if (auto* analytics = Singleton<AnalyticsManager>::instance()) analytics->Init();
-    if (auto* social = Singleton<SocialManager>::instance()) social->Init();
+    if (auto* ads = Implementer<IBannerAds>::instance()) ads->ShowBanner();
+    if (auto* analytics = Implementer<IProgressAnalytics>::instance()) analytics->Init();
+    if (auto* social = Implementer<ISocialSignIn>::instance()) social->Init();
 }
 
 void DataManager::SaveOnLeaving() {

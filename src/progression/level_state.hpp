@@ -2,7 +2,7 @@
 // Progress on one unlocked level, in memory.
 #include <cstdint>
 
-#include "src/level/level_data.hpp"
+#include "src/level/data/level_data.hpp"
 
 namespace game {
 

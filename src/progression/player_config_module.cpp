@@ -1,9 +1,9 @@
 #include "src/progression/player_config_module.hpp"
 
 #include "engine/platform/preferences.hpp"
-#include "src/common/singleton.hpp"
+#include "src/common/implementer.hpp"
 #include "src/progression/game_state.hpp"
-#include "src/services/analytics_manager.hpp"
+#include "src/progression/outside_services.hpp"
 
 namespace game {
 
@@ -43,7 +43,7 @@ void PlayerConfigModule::AcceptCOPPA() {
 
 void PlayerConfigModule::LoggedInPlayGames() {
     loggedInPlayGames = true;
-    if (auto* analytics = Singleton<AnalyticsManager>::instance()) analytics->LogLoggedPlayGames();
+    if (auto* analytics = Implementer<IProgressAnalytics>::instance()) analytics->LogLoggedPlayGames();
 }
 
 }  // namespace game

@@ -1,9 +1,9 @@
 #include "src/progression/player_progression.hpp"
 
-#include "src/common/singleton.hpp"
-#include "src/level/level_database.hpp"
+#include "src/common/implementer.hpp"
+#include "src/level/data/level_database.hpp"
 #include "src/progression/game_state.hpp"
-#include "src/services/analytics_manager.hpp"
+#include "src/progression/outside_services.hpp"
 
 namespace game {
 
@@ -85,7 +85,7 @@ void PlayerProgression::LevelPassed(const LevelData& levelData, int32_t starsCol
     const LevelData& next = levelDatabase->GetNextLevel(levelData);
     if (!IsUnlocked(next)) UnlockLevel(next);
 
-    if (auto* analytics = Singleton<AnalyticsManager>::instance())
+    if (auto* analytics = Implementer<IProgressAnalytics>::instance())
         analytics->LogLevelPassed(levelNumber, levelStars, GetNumStarsColllected());
 }
 

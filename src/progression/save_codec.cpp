@@ -1,6 +1,6 @@
 #include "src/progression/save_codec.hpp"
 
-#include <bit>
+#include <cstring>
 #include <string_view>
 
 #include "src/progression/nrbf_reader.hpp"
@@ -125,8 +125,9 @@ public:
         out.playerConfigSG.loggedInPlayGames = Bool(config, "loggedInPlayGames");
 
         const Object& ads = ClassObject(Reference(root, "adsModuleSG"), ADS_MODULE_SG);
-        out.adsModuleSG.currentTimerInterstitials = std::bit_cast<float>(
-            static_cast<uint32_t>(Bits(ads, "currentTimerInterstitials", PrimitiveType::Single)));
+        const auto timerBits =
+            static_cast<uint32_t>(Bits(ads, "currentTimerInterstitials", PrimitiveType::Single));
+        std::memcpy(&out.adsModuleSG.currentTimerInterstitials, &timerBits, sizeof timerBits);
 
         const Object& progression =
             ClassObject(Reference(root, "playerProgressionSG"), PLAYER_PROGRESSION_SG);

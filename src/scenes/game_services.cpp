@@ -7,11 +7,12 @@
 #include "src/common/game_settings.hpp"
 #include "src/common/persistent.hpp"
 #include "src/progression/data_manager.hpp"
-#include "src/scenes/game_assets.hpp"
 #include "src/scenes/services_starter.hpp"
 #include "src/services/ads_manager.hpp"
 #include "src/services/analytics_manager.hpp"
+#include "src/services/game_assets.hpp"
 #include "src/services/games_services.hpp"
+#include "src/services/house_ads_refresher.hpp"
 #include "src/services/mediation_clock.hpp"
 #include "src/services/social_manager.hpp"
 #include "src/time/time_manager.hpp"
@@ -36,6 +37,7 @@ void CreateGameServices(engine::Scene& scene, ServicesOptions options) {
         ads->adsModule = &assets->adsModule;
         ads->playerConfig = &assets->playerConfigModule;
         go->AddComponent<MediationClock>()->mediation = &assets->mediation;
+        go->AddComponent<HouseAdsRefresher>()->mediation = &assets->mediation;
     }
     auto* provider = go->AddComponent<engine::LocalGamesService>();
     auto* games = go->AddComponent<GamesServices>();

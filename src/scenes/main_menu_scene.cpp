@@ -6,12 +6,13 @@
 #include "src/actors/tap_to_start_controller.hpp"
 #include "src/drawing/draw.hpp"
 #include "src/drawing/draw_setup.hpp"
-#include "src/level/balancing_screen_ui.hpp"
-#include "src/level/debug_screen_controller_ui.hpp"
-#include "src/level/developer_screens_layout.hpp"
-#include "src/level/game_controller.hpp"
-#include "src/scenes/game_assets.hpp"
+#include "src/level/developer/balancing_screen_ui.hpp"
+#include "src/level/developer/debug_screen_controller_ui.hpp"
+#include "src/level/developer/developer_screens_layout.hpp"
+#include "src/level/play/game_controller.hpp"
 #include "src/scenes/tap_to_start_attract_scene.hpp"
+#include "src/services/game_assets.hpp"
+#include "src/ui/advert_links.hpp"
 #include "src/ui/backbutton.hpp"
 #include "src/ui/gameplay_ui.hpp"
 #include "src/ui/layouts/layouts.hpp"
@@ -67,6 +68,12 @@ void BuildMainMenuScene(engine::Scene& scene, bool developerScreens) {
     screens->gameplayScreen.Reset(gameplay);
     screens->topBarScreen.Reset(topBar);
     screens->miniLoading.Reset(BuildMiniLoading(scene));
+
+    auto* links = scene.CreateGameObject("AdvertLinks")->AddComponent<AdvertLinks>();
+    links->gameController.Reset(gc);
+    links->screens.Reset(screens);
+    links->levelDatabase = assets->levelDatabase;
+    links->playerProgression = &assets->playerProgression;
 
     if (developerScreens) {
         topBar->debugScreenControllerUI.Reset(

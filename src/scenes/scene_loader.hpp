@@ -12,6 +12,7 @@
 #include "engine/core/object.hpp"
 #include "src/scenes/async_procceses_director.hpp"
 #include "src/scenes/scene_name.hpp"
+#include "src/services/scene_flow.hpp"
 
 namespace game {
 
@@ -20,7 +21,7 @@ class AsyncProcessLoadScene;
 class AsyncProcessUnloadScene;
 class AsyncProcessResource;
 
-class SceneLoader : public engine::Component {
+class SceneLoader : public engine::Component, public IConsentExit {
 public:
     using Action = std::function<void()>;
     static constexpr int HIDE_LOADING_WAIT_FRAMES = 15;
@@ -52,7 +53,7 @@ public:
 
     void GoToCOPPA();
     void GoToMainMenuFromSplash(bool isTutorialMenu);
-    void GoToMainMenuFromCOPPA();
+    void GoToMainMenuFromCOPPA() override;
 
     std::set<SceneName> loadedScenes{SceneName::SPLASH};
     engine::Ref<Screen_Loading> screenLoading;

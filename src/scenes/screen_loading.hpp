@@ -9,6 +9,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 #include "engine/render/sprite.hpp"
+#include "src/services/scene_flow.hpp"
 
 namespace engine {
 class Camera;
@@ -21,7 +22,7 @@ namespace game {
 
 class FadeUI;
 
-class Screen_Loading : public engine::Component {
+class Screen_Loading : public engine::Component, public ILoadingScreen {
 public:
     static constexpr float FADE_TIME = 0.5f;
 
@@ -30,7 +31,7 @@ public:
     void Update() override;
 
     void Show(std::function<void()> actionOnShow);
-    void HideLoadingScreen(std::function<void()> actionOnFadeFinished);
+    void HideLoadingScreen(std::function<void()> actionOnFadeFinished) override;
     void FadeFinishedCallback();
     void StartProgress() { active = true; }
     void StopProgress() { active = false; }

@@ -1,9 +1,11 @@
 #include "src/services/ads_manager.hpp"
 
+#include "src/common/implementer.hpp"
 #include "src/common/singleton.hpp"
 #include "src/progression/player_config_module.hpp"
 #include "src/services/ads_module.hpp"
-#include "src/ui/screens_controller.hpp"
+#include "src/services/advert_link.hpp"
+#include "src/services/scene_flow.hpp"
 
 namespace game {
 
@@ -17,12 +19,13 @@ void AdsManager::ShowInterstitial(std::function<void()> actionAfterInterstitial)
         return;
     }
     if (IsInterstitialAvailable()) {
-        if (auto* screens = Singleton<ScreensController>::instance()) {
+        if (auto* screens = Implementer<IMiniLoading>::instance()) {
             screens->ShowMiniLoading();
             overlayShown_ = true;
         }
     }
     actionAfterAd = std::move(actionAfterInterstitial);
+    gatePending_ = true;
     engine::Ref<AdsManager> self(this);
     adsModule->ShowInterstitial([self] {
         if (AdsManager* ads = self.get()) ads->ActionAfterAd();
@@ -35,12 +38,32 @@ void AdsManager::ActionAfterAd() {
         // would bring back whatever state they had before some earlier change.
         if (overlayShown_) {
             overlayShown_ = false;
-            if (auto* screens = Singleton<ScreensController>::instance()) screens->HideMiniLoading();
+            if (auto* screens = Implementer<IMiniLoading>::instance()) screens->HideMiniLoading();
         }
         auto action = std::move(actionAfterAd);
         actionAfterAd = nullptr;
+        gatePending_ = false;
         if (action) action();
     });
+}
+
+void AdsManager::OnEnable() {
+    if (adsModule)
+        KeepWhileActive(adsModule->ListenToAdClicks([this](const std::string& link) { AdClicked(link); }));
+}
+
+void AdsManager::AdClicked(const std::string& text) {
+    const std::optional<AdvertLink> link = AdvertLink::Parse(text);
+    AdvertLinkTarget* target = Singleton<AdvertLinkTarget>::instance();
+    if (!link || !target) return;  // nowhere to go: what the game was doing goes on
+    engine::Ref<AdvertLinkTarget> where(target);
+    auto open = [where, to = *link] {
+        if (AdvertLinkTarget* t = where.get()) t->Open(to);
+    };
+    if (gatePending_)
+        actionAfterAd = std::move(open);
+    else
+        RunAfterFrames(1, std::move(open));
 }
 
 bool AdsManager::IsInterstitialAvailable() {

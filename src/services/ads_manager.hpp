@@ -4,16 +4,21 @@
 // runs the caller's continuation once: one frame after the advert is over (or after the call when
 // none shows), or at once, before returning, with adverts disabled. Without a module (developer
 // runs) it behaves as with adverts disabled.
+// A tap on an advert's button leads where the advert says (through the menu's AdvertLinkTarget).
+// While the gate holds a continuation, the tap's destination takes its place, so the player
+// sees one transition; otherwise (the banner, the rewarded video) it follows a frame later.
 #include <functional>
+#include <string>
 
 #include "engine/core/component.hpp"
+#include "src/progression/outside_services.hpp"
 
 namespace game {
 
 class AdsModule;
 class PlayerConfigModule;
 
-class AdsManager : public engine::Component {
+class AdsManager : public engine::Component, public IBannerAds {
 public:
     AdsModule* adsModule = nullptr;              // configured
     PlayerConfigModule* playerConfig = nullptr;  // configured
@@ -24,15 +29,19 @@ public:
     bool IsVideoRewardedAvailable();
     // The reward runs only if the video is watched to the end.
     void ShowVideoRewarded(std::function<void()> successfulCallback);
-    void ShowBanner();
+    void ShowBanner() override;
     void HideBanner();
     void DestroyBanner();
     void ActionAfterAd();
+    void AdClicked(const std::string& link);
+
+    void OnEnable() override;
 
 private:
     bool AdsEnabled() const;
 
     bool overlayShown_ = false;
+    bool gatePending_ = false;  // from a gate's call until its continuation runs
 };
 
 }  // namespace game

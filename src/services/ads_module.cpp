@@ -52,6 +52,11 @@ void AdsModule::DestroyBanner() {
     if (mediationService) mediationService->DestroyBanner();
 }
 
+engine::Connection AdsModule::ListenToAdClicks(std::function<void(const std::string&)> listener) {
+    if (!mediationService) return {};
+    return mediationService->OnAdClicked.Add(std::move(listener));
+}
+
 void AdsModule::OnAdClosed() {
     currentTimer.ResetTimer();
     currentTimer.RunTimer();

@@ -4,6 +4,7 @@
 // begins a full interval when the services start; until then the interval does not run, so no
 // interstitial can show. Once run out it stays so until an advert has been shown and closed.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/event.hpp"
@@ -32,6 +33,8 @@ public:
     void ShowBanner();
     void HideBanner();
     void DestroyBanner();
+    // Hears the link of every advert the player taps; nothing without a mediation.
+    [[nodiscard]] engine::Connection ListenToAdClicks(std::function<void(const std::string& link)> listener);
 
     void OnAdClosed();
     void AdsTimerFinished() {}

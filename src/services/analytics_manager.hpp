@@ -5,13 +5,14 @@
 #include <memory>
 
 #include "engine/core/component.hpp"
+#include "src/progression/outside_services.hpp"
 #include "src/services/i_analytics_controller.hpp"
 
 namespace game {
 
 class PlayerConfigModule;
 
-class AnalyticsManager : public engine::Component {
+class AnalyticsManager : public engine::Component, public IProgressAnalytics {
 public:
     static constexpr const char* TAG = "ANALYTICS";
 
@@ -19,9 +20,9 @@ public:
     PlayerConfigModule* playerConfig = nullptr;  // configured
 
     // Creates the platform back end (without calling its Init).
-    void Init();
-    void LogLevelPassed(int32_t levelNumber, int32_t levelStars, int32_t totalStars);
-    void LogLoggedPlayGames();
+    void Init() override;
+    void LogLevelPassed(int32_t levelNumber, int32_t levelStars, int32_t totalStars) override;
+    void LogLoggedPlayGames() override;
 
     void LogEvent(const std::string& id, const AnalyticsParameters& parameters);
     void LogEvent(const std::string& id, const std::vector<Parameter>& parameters);

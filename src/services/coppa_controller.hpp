@@ -20,7 +20,7 @@ public:
     void ActionAfterFrames(int frames, std::function<void()> action) {
         RunAfterFrames(frames, std::move(action));
     }
-    void _Init();
+    void InitNow();
     void ShowPopUpCoppa();
     void Accept();
     void Decline();

@@ -20,6 +20,8 @@ LocalProviderMediation::~LocalProviderMediation() {
     if (!provider_) return;
     for (Unit unit : {Unit::Interstitial, Unit::Video, Unit::Incentivized})
         provider_->SetListener(unit, nullptr);
+    provider_->openLink = nullptr;
+    provider_->houseAds = nullptr;
 }
 
 void LocalProviderMediation::Init() {
@@ -27,6 +29,7 @@ void LocalProviderMediation::Init() {
     provider_ = &engine::AdsProvider::Of(engine::Engine::Current());
     provider_->settings = providerSettings;
     provider_->houseAds = houseAds;
+    provider_->openLink = [this](const std::string& link) { FireOnAdClicked(link); };
     // Only started once the player accepted the consent screen.
     provider_->SetConsent(true);
     for (Unit unit : {Unit::Video, Unit::Interstitial})
@@ -128,6 +131,10 @@ void LocalProviderMediation::HideBanner() {
 
 void LocalProviderMediation::DestroyBanner() {
     if (provider_) provider_->DestroyBanner();
+}
+
+void LocalProviderMediation::RefreshHouseAds() {
+    if (provider_) provider_->RefreshHouseAds();
 }
 
 void LocalProviderMediation::Listen(int unit, const std::string& adState) {

@@ -7,7 +7,8 @@
 // SHOW_ANSWER_SECONDS, so no continuation waits for ever. A rewarded callback belongs to one
 // request only: it is dropped when that request closes or cannot be served. A unit whose fetch
 // came back empty asks again after FETCH_RETRY_SECONDS, so a gate that found nothing can later
-// find an advert.
+// find an advert. A tap on an advert's button raises OnAdClicked with its link; the "click" state
+// that follows it changes nothing more.
 #include <array>
 #include <functional>
 #include <string>
@@ -56,6 +57,7 @@ public:
     void ShowVideoRewarded(std::function<void()> successfulCallback) override;
     bool IsInterstitialAvailable() override;
     bool IsVideoRewardedAvailable() override;
+    void RefreshHouseAds() override;
 
     void InterstitialListener(const std::string& adState, const std::string& adTag);
     void InterstitialClosed();

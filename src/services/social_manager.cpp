@@ -1,9 +1,10 @@
 #include "src/services/social_manager.hpp"
 
+#include "src/common/implementer.hpp"
 #include "src/common/singleton.hpp"
 #include "src/progression/player_config_module.hpp"
 #include "src/services/games_services.hpp"
-#include "src/ui/screens_controller.hpp"
+#include "src/services/scene_flow.hpp"
 
 namespace game {
 
@@ -25,11 +26,11 @@ void SocialManager::SignIn(std::function<void()> onLoginSuccessCallback, bool si
     GamesServices* services = gamesServices.get();
     if (!services) return;
     // At start-up there is no screen stack yet, so no overlay either.
-    if (auto* screens = Singleton<ScreensController>::instance()) screens->ShowMiniLoading();
+    if (auto* screens = Implementer<IMiniLoading>::instance()) screens->ShowMiniLoading();
     services->SignIn(
         std::move(onLoginSuccessCallback),
         [] {
-            if (auto* screens = Singleton<ScreensController>::instance()) screens->HideMiniLoading();
+            if (auto* screens = Implementer<IMiniLoading>::instance()) screens->HideMiniLoading();
         },
         silent);
 }

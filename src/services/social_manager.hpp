@@ -8,13 +8,14 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
+#include "src/progression/outside_services.hpp"
 
 namespace game {
 
 class GamesServices;
 class PlayerConfigModule;
 
-class SocialManager : public engine::Component {
+class SocialManager : public engine::Component, public ISocialSignIn {
 public:
     // Configured.
     PlayerConfigModule* playerConfigModule = nullptr;
@@ -24,7 +25,7 @@ public:
     std::string leaderboardIDAfterLogin;
 
     // Starts the layer; a player who has posted a score before is signed in silently.
-    virtual void Init();
+    void Init() override;
     virtual void Login(std::function<void()> onLoginSuccessCallback);
     virtual void UploadScore(int64_t score, const std::string& leaderboardID,
                              std::function<void()> actionAfterReportScore);

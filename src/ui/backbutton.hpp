@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "src/level/play/gameplay_screens.hpp"
 
 namespace game {
 
-class Backbutton : public engine::Component {
+class Backbutton : public engine::Component, public IBackAction {
 public:
-    void AddAction(std::function<void()> action) { actions.push_back(std::move(action)); }
+    void AddAction(std::function<void()> action) override { actions.push_back(std::move(action)); }
     void ExecuteBackButton();
     void RemoveTopAction();
     void Clear() { actions.clear(); }

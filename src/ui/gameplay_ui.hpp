@@ -4,7 +4,12 @@
 #include <string>
 
 #include "engine/core/object.hpp"
+#include "src/level/play/gameplay_screens.hpp"
 #include "src/ui/abstract_screen.hpp"
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
@@ -15,19 +20,22 @@ class PlayerProgression;
 class LevelDatabase;
 class LevelTipUI;
 
-class GameplayUI : public AbstractScreen {
+class GameplayUI : public AbstractScreen, public IGameplayScreen {
 public:
     void OnEnable() override;
+    // The play HUD (its own canvas, over the top bar) comes and goes with this screen.
+    void Show() override;
+    void Hide() override;
 
     void DisableAll();
     // The level's tip, when it has one (empty: none), as the level starts.
-    void ShowLevelTip(const std::string& tip);
+    void ShowLevelTip(const std::string& tip) override;
     // Also gives the win screen the stars this play added to the player's total.
-    virtual void Win(int starsCollected);
+    void Win(int starsCollected) override;
     // After the last level: the end screen in place of the win screen.
-    virtual void ShowEndScreen();
+    void ShowEndScreen() override;
     // The screen stack's side of leaving a level (the game controller's back action calls it).
-    virtual void BackToLevelsSelection();
+    void BackToLevelsSelection() override;
 
     // Buttons.
     void Restart();
@@ -41,6 +49,7 @@ public:
     PlayerProgression* playerProgression = nullptr;
     const LevelDatabase* levelDatabase = nullptr;
     engine::Ref<LevelTipUI> levelTipUI;
+    engine::Ref<engine::GameObject> playHud;
 };
 
 }  // namespace game

@@ -2,11 +2,11 @@
 
 #include "engine/core/game_object.hpp"
 #include "src/common/singleton.hpp"
-#include "src/level/game_controller.hpp"
-#include "src/level/level_catalogue.hpp"
-#include "src/level/level_controller.hpp"
-#include "src/level/level_data.hpp"
-#include "src/level/solution_ghost.hpp"
+#include "src/level/data/level_data.hpp"
+#include "src/level/play/game_controller.hpp"
+#include "src/level/play/level_catalogue.hpp"
+#include "src/level/play/level_controller.hpp"
+#include "src/level/play/solution_ghost.hpp"
 #include "src/services/ads_manager.hpp"
 
 namespace game {
@@ -22,8 +22,9 @@ void HintButton::Update() {
     LevelController* attempt = CurrentAttempt();
     auto* ads = Singleton<AdsManager>::instance();
     const engine::GameObject* win = winScreen.get();
+    const engine::GameObject* end = endScreen.get();
     const bool show = attempt && ads && ads->IsVideoRewardedAvailable() && guided_.get() != attempt &&
-                      !(win && win->activeSelf());
+                      !(win && win->activeSelf()) && !(end && end->activeSelf());
     if (go->activeSelf() != show) go->SetActive(show);
 }
 

@@ -19,6 +19,7 @@ class HintButton : public engine::Component {
 public:
     engine::Ref<engine::GameObject> button;     // the "Hint" element
     engine::Ref<engine::GameObject> winScreen;  // no hint over a won level
+    engine::Ref<engine::GameObject> endScreen;  // nor over the end of the game
 
     void Update() override;
     void Watch();

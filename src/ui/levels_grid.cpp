@@ -1,7 +1,7 @@
 #include "src/ui/levels_grid.hpp"
 
 #include "engine/core/game_object.hpp"
-#include "src/level/level_database.hpp"
+#include "src/level/data/level_database.hpp"
 #include "src/ui/levels_selection_screen.hpp"
 #include "src/ui/square_level_ui.hpp"
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/game_object.hpp"
 #include "src/common/singleton.hpp"
-#include "src/level/game_controller.hpp"
-#include "src/level/level_data.hpp"
+#include "src/level/data/level_data.hpp"
+#include "src/level/play/game_controller.hpp"
 #include "src/progression/player_progression.hpp"
 #include "src/ui/levels_grid.hpp"
 #include "src/ui/screens_controller.hpp"

@@ -3,7 +3,7 @@
 #include "engine/core/time.hpp"
 #include "engine/ui/text.hpp"
 #include "src/common/constants.hpp"
-#include "src/level/level_database.hpp"
+#include "src/level/data/level_database.hpp"
 #include "src/progression/player_progression.hpp"
 #include "src/ui/coins_reward_animation.hpp"
 

@@ -5,10 +5,8 @@
 #include "src/audio/audio_switches.hpp"
 #include "src/common/game_settings.hpp"
 #include "src/common/singleton.hpp"
-#include "src/level/balancing_screen_ui.hpp"
-#include "src/level/debug_screen_controller_ui.hpp"
-#include "src/level/game_controller.hpp"
-#include "src/level/level_controller.hpp"
+#include "src/level/play/game_controller.hpp"
+#include "src/level/play/level_controller.hpp"
 #include "src/progression/player_progression.hpp"
 #include "src/services/social_manager.hpp"
 #include "src/ui/backbutton.hpp"
@@ -145,11 +143,11 @@ void TopBarUI::BackButton() {
 }
 
 void TopBarUI::GoToDebugScreen() {
-    if (DebugScreenControllerUI* s = debugScreenControllerUI.get()) s->gameObject().SetActive(true);
+    if (engine::Component* s = debugScreenControllerUI.get()) s->gameObject().SetActive(true);
 }
 
 void TopBarUI::OpenBalancingScreen() {
-    if (BalancingScreenUI* s = debugBalancingScreenUI.get()) s->gameObject().SetActive(true);
+    if (engine::Component* s = debugBalancingScreenUI.get()) s->gameObject().SetActive(true);
 }
 
 }  // namespace game

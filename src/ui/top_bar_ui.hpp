@@ -8,6 +8,7 @@
 #include "engine/core/event.hpp"
 #include "engine/core/object.hpp"
 #include "engine/render/sprite.hpp"
+#include "src/level/play/gameplay_screens.hpp"
 #include "src/ui/abstract_screen.hpp"
 
 namespace engine {
@@ -21,11 +22,11 @@ class LevelDatabase;
 class GameController;
 class StarUI;
 class StarsProgression;
-class DebugScreenControllerUI;
-class BalancingScreenUI;
 
-class TopBarUI : public AbstractScreen {
+class TopBarUI : public AbstractScreen, public ITopBar {
 public:
+    void SetInteractable(bool interactable) override { AbstractScreen::SetInteractable(interactable); }
+    bool IsInteractable() const override { return AbstractScreen::IsInteractable(); }
     void Init() override;
     void OnEnable() override;
 
@@ -63,8 +64,9 @@ public:
     engine::Sprite spriteSoundOn;
     engine::Sprite spriteSoundOff;
     // Developer screens; set only in developer runs, whose bar has the buttons that open them.
-    engine::Ref<DebugScreenControllerUI> debugScreenControllerUI;
-    engine::Ref<BalancingScreenUI> debugBalancingScreenUI;
+    // The developer screens (a floor above), shown by the two buttons; unset in a player build.
+    engine::Ref<engine::Component> debugScreenControllerUI;
+    engine::Ref<engine::Component> debugBalancingScreenUI;
 
 private:
     void OnStarCollected(int starsCollected);

@@ -14,16 +14,17 @@
 #include "engine/platform/data_folder.hpp"
 #include "engine/platform/files.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/line_renderer.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/sdk/ads_provider.hpp"
 #include "engine/sdk/house_ad_banner.hpp"
 #include "engine/sdk/house_ad_card.hpp"
 #include "src/app/boot.hpp"
 #include "src/common/singleton.hpp"
-#include "src/level/game_controller.hpp"
-#include "src/level/level_catalogue.hpp"
-#include "src/level/level_controller.hpp"
-#include "src/level/solution_ghost.hpp"
+#include "src/level/play/game_controller.hpp"
+#include "src/level/play/level_catalogue.hpp"
+#include "src/level/play/level_controller.hpp"
+#include "src/level/play/level_view_fit.hpp"
+#include "src/level/play/solution_ghost.hpp"
 #include "src/progression/data_manager.hpp"
 #include "src/progression/game_state.hpp"
 #include "src/progression/save_codec.hpp"
@@ -59,11 +60,15 @@ TEST_F(AdsFlowTest, AfterConsentTheBannerShowsAndTheLevelViewLiesAboveIt) {
     const game::LevelFile& file = game::LevelCatalogue::Get().FileOf(1);
     const engine::Camera* cam = Level()->levelCamera;
     ASSERT_NE(cam, nullptr);
+    // The authored view, its full height, between the bar over play and the banner, each edge
+    // kept clear of them.
     const float x = file.cameraCenter.x;
+    const int clear = game::LevelViewFit::FIELD_CLEARANCE;
+    EXPECT_GT(engine::Screen::topInset(), 0);
     EXPECT_NEAR(cam->WorldToScreenPoint({x, file.cameraCenter.y - file.cameraSize, 0}).y,
-                engine::HouseAdBanner::HEIGHT, 0.5f);
+                engine::HouseAdBanner::HEIGHT + clear, 0.5f);
     EXPECT_NEAR(cam->WorldToScreenPoint({x, file.cameraCenter.y + file.cameraSize, 0}).y,
-                engine::Screen::height(), 0.5f);
+                engine::Screen::height() - engine::Screen::topInset() - clear, 0.5f);
 }
 
 // Watched to the end, the rewarded video leaves a ghost of the solution for this attempt only;
@@ -88,11 +93,13 @@ TEST_F(AdsFlowTest, TheHintGuidesOnlyAfterAWatchedVideoAndOnlyForItsAttempt) {
             continue;
         }
         ASSERT_NE(ghost, nullptr);
-        EXPECT_EQ(ghost->lines.size(), game::LevelCatalogue::Get().FileOf(1).solution.size());
-        for (auto& line : ghost->lines) {
-            ASSERT_NE(line.get(), nullptr);
-            EXPECT_EQ(line->GetComponent<engine::Collider>(), nullptr) << "the heart must not ride the ghost";
-        }
+        EXPECT_EQ(ghost->strokes.size(), game::LevelCatalogue::Get().FileOf(1).solution.size());
+        for (auto& stroke : ghost->strokes)
+            for (auto& dot : stroke.dots) {
+                ASSERT_NE(dot.get(), nullptr);
+                EXPECT_EQ(dot->GetComponent<engine::Collider>(), nullptr)
+                    << "the heart must not ride the ghost";
+            }
         EXPECT_EQ(&ghost->gameObject().scene(), &attempt->gameObject().scene());
         EXPECT_FALSE(uitest::Ready("Hint")) << "this attempt has its guide";
         // A restart is a new attempt: the guide goes with the old one and the hint comes back.

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "e2e/ui_driver.hpp"
 #include "engine/core/json.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "engine/core/test_harness.hpp"
@@ -18,13 +19,13 @@
 #include "src/app/quit_on_leaving.hpp"
 #include "src/common/layers.hpp"
 #include "src/common/singleton.hpp"
-#include "src/level/game_controller.hpp"
-#include "src/level/level_controller.hpp"
-#include "src/level/level_data.hpp"
-#include "src/level/level_database.hpp"
+#include "src/level/data/level_data.hpp"
+#include "src/level/data/level_database.hpp"
+#include "src/level/play/game_controller.hpp"
+#include "src/level/play/level_controller.hpp"
 #include "src/progression/game_state.hpp"
 #include "src/progression/save_codec.hpp"
-#include "src/scenes/game_assets.hpp"
+#include "src/services/game_assets.hpp"
 #include "src/ui/abstract_screen.hpp"
 #include "src/ui/levels_selection_screen.hpp"
 #include "src/ui/screens_controller.hpp"
@@ -76,6 +77,8 @@ TEST_F(BootTest, StartsInLevelOneRegisteredAndWritesTheFirstSave) {
         EXPECT_FALSE(heart->railEntity->rb->isKinematic()) << "every heart has been thrown";
     h.BackKey();
     h.Frames(2);
+    EXPECT_FALSE(h.engine().quitRequested()) << "tap-to-start asks first";
+    ASSERT_TRUE(uitest::Click(h, "QuitYes"));
     EXPECT_TRUE(h.engine().quitRequested());
 }
 

@@ -23,10 +23,10 @@
 #include "src/app/solution_starter.hpp"
 #include "src/common/singleton.hpp"
 #include "src/drawing/rail_object.hpp"
-#include "src/level/game_controller.hpp"
-#include "src/level/gameplay_config.hpp"
-#include "src/level/level_catalogue.hpp"
-#include "src/level/level_controller.hpp"
+#include "src/level/data/gameplay_config.hpp"
+#include "src/level/play/game_controller.hpp"
+#include "src/level/play/level_catalogue.hpp"
+#include "src/level/play/level_controller.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "engine/core/content_path.hpp"
 #include "engine/render/texture.hpp"
-#include "src/level/level_catalogue.hpp"
+#include "src/level/play/level_catalogue.hpp"
 
 namespace {
 

@@ -11,17 +11,19 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/input.hpp"
 #include "engine/physics/circle_collider.hpp"
 #include "engine/physics/collision.hpp"
-#include "src/actors/actor_factory.hpp"
+#include "engine/render/camera.hpp"
 #include "src/actors/hearts.hpp"
 #include "src/actors/rail_entity.hpp"
 #include "src/app/level_validation.hpp"
 #include "src/app/solution_player.hpp"
 #include "src/common/constants.hpp"
 #include "src/drawing/rail_object.hpp"
-#include "src/level/level_catalogue.hpp"
-#include "src/level/level_controller.hpp"
+#include "src/level/play/level_catalogue.hpp"
+#include "src/level/play/level_controller.hpp"
+#include "support/hand_drawn.hpp"
 
 namespace {
 
@@ -29,6 +31,7 @@ using game::LevelCatalogue;
 using game::LevelFile;
 using game::RunLevel;
 using game::Vector3;
+using testsupport::AsDrawn;
 
 // Counts a heart's riding steps and the rail contacts it lost while still on the ribbon (within
 // the contact offset and the library's skin of the rail's surface).
@@ -84,42 +87,6 @@ TEST_P(ShippedLevels, NotWonWithoutAStroke) {
     EXPECT_FALSE(r.won) << file().id;
 }
 
-// A hand is not precise: each solution stroke is drawn again at one point per frame with smooth
-// noise of up to 0.15 units (random offsets every half unit of stroke, blended), lasting 30 % more
-// or less and started up to 0.15 s earlier or later; and the whole solution is drawn 0.2 units off
-// in eight directions. Nine in ten such strokes must still win.
-std::vector<LevelFile::Stroke> AsDrawn(const std::vector<LevelFile::Stroke>& strokes, std::mt19937* rng,
-                                       Vector3 shift) {
-    constexpr float NOISE = 0.15f, KNOT_SPACING = 0.5f, DURATION_SPREAD = 0.3f, START_SPREAD = 0.15f;
-    constexpr float FRAME = 1.0f / 60;
-    std::uniform_real_distribution<float> unit(-1, 1);
-    std::vector<LevelFile::Stroke> out;
-    for (const LevelFile::Stroke& s : strokes) {
-        LevelFile::Stroke d = s;
-        float length = 0;
-        for (size_t i = 1; i < s.points.size(); ++i)
-            length += Vector3::Distance(s.points[i - 1], s.points[i]);
-        std::vector<Vector3> knots(2 + static_cast<size_t>(length / KNOT_SPACING));
-        if (rng) {
-            for (Vector3& k : knots) k = {NOISE * unit(*rng), NOISE * unit(*rng), 0};
-            d.duration = s.duration * (1 + DURATION_SPREAD * unit(*rng));
-            d.startTime = std::max(0.0f, s.startTime + START_SPREAD * unit(*rng));
-        }
-        const int frames = std::max(1, static_cast<int>(std::lround(d.duration / FRAME)));
-        d.points.clear();
-        for (int f = 0; f <= frames; ++f) {
-            const float t = static_cast<float>(f) / frames;
-            const float k = t * static_cast<float>(knots.size() - 1);
-            const size_t i = std::min(static_cast<size_t>(k), knots.size() - 2);
-            const float blend = (1 - std::cos((k - static_cast<float>(i)) * 3.14159265f)) / 2;
-            d.points.push_back(game::PointAlong(s.points, t) + shift + knots[i] +
-                               (knots[i + 1] - knots[i]) * blend);
-        }
-        out.push_back(std::move(d));
-    }
-    return out;
-}
-
 TEST_P(ShippedLevels, SolutionSurvivesAHumanHand) {
     constexpr int NOISY_VARIANTS = 16;
     constexpr float SHIFT = 0.2f, MIN_WON = 0.9f;
@@ -152,24 +119,30 @@ struct PathProbe : engine::Component {
 
 // The throw alone must not win: a short stroke anywhere the solution's heart does not pass only
 // throws the heart, and the throw must neither reach the receiver nor collect every star. Strokes
-// of 1 unit in the four corners of the drawable screen (below the top bar, which takes touches),
-// and on a grid over the rest of it wherever the solution's strokes and heart stay 1 unit away.
+// of 1 unit in the four corners of the drawable screen (between the bar over play, which takes
+// touches, and the screen's bottom, as the level's camera shows them), and on a grid over the rest
+// of it wherever the solution's strokes and heart stay 1 unit away.
 TEST_P(ShippedLevels, AShortStrokeAwayFromTheRouteNeverWins) {
-    constexpr float TOP_BAR = 200.0f / 1920, INSET = 0.35f, FAR = 1.0f, GRID = 0.75f;
+    constexpr float INSET = 0.35f, FAR = 1.0f, GRID = 0.75f;
     const LevelFile& f = file();
     std::vector<Vector3> route;
+    Vector3 low, high;  // the drawable screen's corners in the world
     auto solved = RunLevel(GetParam(), f.solution, 30, [&](game::LevelController& level) {
         level.goodHeart->gameObject().AddComponent<PathProbe>()->path = &route;
+        const engine::Camera* cam = level.levelCamera;
+        low = cam->ScreenToWorldPoint({0, static_cast<float>(engine::Screen::bottomInset()), 10});
+        high = cam->ScreenToWorldPoint(
+            {static_cast<float>(engine::Screen::width()),
+             static_cast<float>(engine::Screen::height() - engine::Screen::topInset()), 10});
     });
     ASSERT_TRUE(solved.won) << f.id;
     for (const auto& s : f.solution)
         for (float t = 0; t <= 1.0f; t += 0.02f) route.push_back(game::PointAlong(s.points, t));
 
-    const float halfHeight = f.cameraSize, halfWidth = f.cameraSize * 9 / 16;
-    const float left = std::max(f.leftLimit, f.cameraCenter.x - halfWidth) + INSET;
-    const float right = std::min(f.rightLimit, f.cameraCenter.x + halfWidth) - INSET;
-    const float bottom = std::max(f.bottomLimit, f.cameraCenter.y - halfHeight) + INSET;
-    const float top = std::min(f.topLimit, f.cameraCenter.y + halfHeight - TOP_BAR * 2 * halfHeight) - INSET;
+    const float left = std::max(f.leftLimit, low.x) + INSET;
+    const float right = std::min(f.rightLimit, high.x) - INSET;
+    const float bottom = std::max(f.bottomLimit, low.y) + INSET;
+    const float top = std::min(f.topLimit, high.y) - INSET;
 
     struct Try {
         std::string where;
@@ -185,8 +158,14 @@ TEST_P(ShippedLevels, AShortStrokeAwayFromTheRouteNeverWins) {
                            [&](Vector3 q) { return Vector3::Distance(p, q) > FAR; });
     };
     int cell = 0;
-    for (float y = bottom; y <= top; y += GRID)
-        for (float x = left + 0.5f; x <= right - 0.5f; x += GRID, ++cell) {
+    // The grid keeps its lattice on the authored view's corner, so that the view's cells stay
+    // where they were when the view filled the screen; the wider field adds cells around them.
+    const float x0 = f.cameraCenter.x - f.cameraSize * 9 / 16 + INSET + 0.5f;
+    const float y0 = f.cameraCenter.y - f.cameraSize + INSET;
+    const float xFirst = x0 + std::ceil((left + 0.5f - x0) / GRID) * GRID;
+    const float yFirst = y0 + std::ceil((bottom - y0) / GRID) * GRID;
+    for (float y = yFirst; y <= top; y += GRID)
+        for (float x = xFirst; x <= right - 0.5f; x += GRID, ++cell) {
             // Flat and falling strokes in turn: a short rail the heart might still meet.
             const Vector3 half = cell % 2 ? Vector3{0.35f, -0.35f, 0} : Vector3{0.5f, 0, 0};
             const Vector3 c{x, y, 0};

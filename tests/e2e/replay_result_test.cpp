@@ -4,7 +4,7 @@
 
 #include "src/app/level_result_watcher.hpp"
 #include "src/app/level_validation.hpp"
-#include "src/level/level_catalogue.hpp"
+#include "src/level/play/level_catalogue.hpp"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include "src/drawing/draw.hpp"
 #include "src/drawing/draw_utils.hpp"
 #include "src/drawing/rail_object.hpp"
-#include "src/level/game_controller.hpp"
-#include "src/level/level_catalogue.hpp"
-#include "src/level/level_controller.hpp"
+#include "src/level/play/game_controller.hpp"
+#include "src/level/play/level_catalogue.hpp"
+#include "src/level/play/level_controller.hpp"
 #include "src/time/time_manager.hpp"
 #include "support/scratch_folder.hpp"
 

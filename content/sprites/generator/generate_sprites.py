@@ -14,12 +14,13 @@ sys.path.insert(0, HERE)
 
 import backgrounds  # noqa: E402
 import characters  # noqa: E402
+import guides  # noqa: E402
 import hearts  # noqa: E402
 import icon  # noqa: E402
 import items  # noqa: E402
 import ui  # noqa: E402
 
-MODULES = [hearts, characters, items, ui, backgrounds]
+MODULES = [hearts, characters, items, guides, ui, backgrounds]
 
 
 def all_sprites():
@@ -76,6 +77,9 @@ GROUPS = [
      "`zone_no_draw` tiles both ways at 1 x 1 u and is translucent; `zone_no_draw_icon` marks the "
      "zone's middle."),
     ("particle_", "Particles", True, ""),
+    ("guide_", "Guides", True,
+     "Drawn over the level, so each is a white core in a near-black rim: one of the two tones stands "
+     "out from any ground."),
     ("background", "Backgrounds", True,
      "1080 x 1920 = the camera's 5.625 x 10 u view. Also the loading screen's candidates."),
     (("ui_", "coin_"), "User interface", False,

@@ -25,5 +25,6 @@ RenderedSound EvilLaugh(float sampleRate);
 RenderedSound Ole(float sampleRate);
 RenderedSound PopHearts(float sampleRate);
 RenderedSound HeartBeat(float sampleRate);
+RenderedSound Locked(float sampleRate);  // a dull double knock: "not yet"
 
 }  // namespace game::recipes

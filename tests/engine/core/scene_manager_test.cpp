@@ -46,7 +46,7 @@ TEST_F(SceneManagerTest, AsyncLoadTakesFramesReportsProgressAndRaisesCompletion)
     EXPECT_TRUE(op->isDone);
     EXPECT_TRUE(completed);
     EXPECT_EQ(Probe::awakes, 1);
-    EXPECT_EQ(Probe::starts, 0);
+    EXPECT_EQ(Probe::starts, 1) << "started before its first picture is drawn";
     h.Frame();
     EXPECT_EQ(Probe::starts, 1);
     EXPECT_TRUE(SceneManager::IsLoaded(1));
@@ -77,6 +77,45 @@ TEST_F(SceneManagerTest, UnloadAndReloadSameIndexInOneFrameGivesAFreshScene) {
     h.Frames(2);
     ASSERT_TRUE(SceneManager::IsLoaded(1));
     EXPECT_EQ(Probe::awakes, 2);
+}
+
+// A swap keeps the old scene, running, until the frame that activates the new one destroys it:
+// every frame has exactly one of them (a restarted level never leaves a frame without a level).
+TEST_F(SceneManagerTest, SwapDestroysTheOldSceneAsTheNewOneActivates) {
+    struct Case {
+        const char* what;
+        int from, to, swaps;
+    };
+    for (const Case& c :
+         {Case{"restart", 1, 1, 1}, Case{"next", 1, 2, 1}, Case{"restart hammered", 1, 1, 3}}) {
+        SCOPED_TRACE(c.what);
+        TestHarness local;
+        for (int i : {1, 2})
+            local.engine().catalogue().Register(i, "scene" + std::to_string(i), [i](Scene& s) {
+                s.CreateGameObject("root" + std::to_string(i))->AddComponent<Probe>();
+            });
+        Probe::awakes = Probe::starts = Probe::destroys = 0;
+        SceneManager::LoadSceneAsync(c.from);
+        local.Frames(3);
+        const auto scenes = [&] {
+            int n = 0;
+            for (const auto& s : local.engine().loadedScenes())
+                if (s->activated() && (s->buildIndex() == c.from || s->buildIndex() == c.to)) ++n;
+            return n;
+        };
+        for (int i = 0; i < c.swaps; ++i) {
+            SceneManager::SwapSceneAsync(c.from, c.to);
+            local.Frame();
+            EXPECT_EQ(scenes(), 1) << "swap " << i;
+        }
+        for (int i = 0; i < 4; ++i) {
+            local.Frame();
+            EXPECT_EQ(scenes(), 1) << "after, frame " << i;
+        }
+        EXPECT_EQ(Probe::destroys, c.swaps);
+        EXPECT_EQ(Probe::awakes, c.swaps + 1);
+        EXPECT_TRUE(SceneManager::IsLoaded(c.to));
+    }
 }
 
 TEST_F(SceneManagerTest, ReplaceAllKeepsPersistentObjects) {

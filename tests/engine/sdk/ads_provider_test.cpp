@@ -15,6 +15,7 @@
 #include "engine/core/test_harness.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/platform/files.hpp"
+#include "engine/sdk/house_ad.hpp"
 #include "engine/sdk/house_ad_banner.hpp"
 #include "engine/sdk/house_ad_card.hpp"
 #include "engine/ui/event_system.hpp"
@@ -187,6 +188,47 @@ TEST_F(AdsProviderTest, ScriptedFailuresOfAShow) {
     h.Seconds(10);
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(p.showingAdvert());
+}
+
+// A tap on the call to action closes a card at once (a still card before its close button shows,
+// a video before its countdown ends), hands the advert's link on, then reports "click" and the close.
+TEST_F(AdsProviderTest, ATapOnAnAdvertsButtonClosesItAndHandsItsLinkOn) {
+    struct Case {
+        Unit unit;
+        std::vector<std::string> reports;
+    };
+    for (const Case& c :
+         {Case{Unit::Interstitial, {"link:level/3", "interstitial:click", "resume", "interstitial:hide"}},
+          Case{Unit::Video, {"resume", "video:audio_finisehd", "link:level/3", "video:click", "video:hide"}},
+          Case{Unit::Incentivized,
+               {"resume", "incentivized:audio_finisehd", "link:level/3", "incentivized:click",
+                "incentivized:incentivized_result_incomplete", "incentivized:hide"}}}) {
+        AdsProvider& p = Started();
+        p.houseAds = [] { return std::vector<HouseAd>{{"Level 3 is waiting", "", "", "Play", "level/3"}}; };
+        p.openLink = [this](const std::string& link) { log.push_back("link:" + link); };
+        Fill(p, c.unit);
+        p.Show(c.unit);
+        h.Frames(2);
+        log.clear();
+        ASSERT_TRUE(uitest::Click(h, "AdvertAction"));
+        EXPECT_FALSE(p.showingAdvert());
+        EXPECT_EQ(log, c.reports);
+        log.clear();
+    }
+    // The banner hands its link on and shows its next advert in its place.
+    AdsProvider& p = AdsProvider::Of(h.engine());
+    p.houseAds = [] {
+        return std::vector<HouseAd>{{"First", "", "", "Play", "level/3"},
+                                    {"Second", "", "", "Join in", "leaderboard"}};
+    };
+    p.ShowBanner(AdsProvider::BannerPosition::Bottom);
+    h.Seconds(p.settings.fetchDelaySeconds + 0.05f);
+    ASSERT_EQ(uitest::Named("BannerHeadline").size(), 1u);
+    const std::string first = uitest::Named("BannerHeadline")[0].text;
+    log.clear();
+    ASSERT_TRUE(uitest::Click(h, "BannerAction"));
+    EXPECT_EQ(log, std::vector<std::string>{first == "First" ? "link:level/3" : "link:leaderboard"});
+    EXPECT_NE(uitest::Named("BannerHeadline")[0].text, first);
 }
 
 TEST_F(AdsProviderTest, TheBannerReservesTheBottomStripOnlyWhileItShows) {

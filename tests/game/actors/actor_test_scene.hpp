@@ -10,12 +10,12 @@
 #include "engine/physics/collision.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "src/actors/actor_sound.hpp"
 #include "src/actors/heart_controller.hpp"
 #include "src/actors/rail_entity.hpp"
+#include "src/audio/actor_sound.hpp"
 #include "src/common/physics_layers.hpp"
-#include "src/level/gameplay_config.hpp"
-#include "src/level/level_controller.hpp"
+#include "src/level/data/gameplay_config.hpp"
+#include "src/level/play/level_controller.hpp"
 
 namespace game::test {
 

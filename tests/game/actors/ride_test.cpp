@@ -9,13 +9,13 @@
 #include "engine/physics/circle_collider.hpp"
 #include "engine/physics/collision.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "src/actors/actor_factory.hpp"
 #include "src/actors/good_heart_controller.hpp"
+#include "src/actors/heart_pieces.hpp"
 #include "src/actors/rail_entity.hpp"
 #include "src/drawing/draw.hpp"
 #include "src/drawing/draw_setup.hpp"
 #include "src/drawing/rail_object.hpp"
-#include "src/level/gameplay_config.hpp"
+#include "src/level/data/gameplay_config.hpp"
 
 using namespace game;
 using game::test::ActorScene;

@@ -12,13 +12,13 @@
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/trail_renderer.hpp"
-#include "src/actors/actor_factory.hpp"
+#include "src/actors/heart_pieces.hpp"
 #include "src/actors/rail_entity.hpp"
 #include "src/actors/tap_to_start_controller.hpp"
 #include "src/actors/tap_to_start_heart.hpp"
 #include "src/drawing/draw_setup.hpp"
 #include "src/drawing/rail_object.hpp"
-#include "src/level/gameplay_config.hpp"
+#include "src/level/data/gameplay_config.hpp"
 #include "src/scenes/tap_to_start_attract_scene.hpp"
 
 using namespace game;

@@ -16,7 +16,7 @@
 #include "src/audio/audio_controller.hpp"
 #include "src/audio/audio_fx.hpp"
 #include "src/audio/audio_source_controller.hpp"
-#include "src/drawing/delta_time_controller.hpp"
+#include "src/time/delta_time_controller.hpp"
 
 using namespace engine;
 using animtest::Frames;

@@ -4,7 +4,7 @@
 
 #include "audio_controller_rig.hpp"
 #include "engine/core/time.hpp"
-#include "src/actors/actor_sound.hpp"
+#include "src/audio/actor_sound.hpp"
 #include "src/common/singleton.hpp"
 
 using namespace audio_rig;

@@ -19,7 +19,7 @@
 #include "src/audio/audio_controller.hpp"
 #include "src/audio/audio_database.hpp"
 #include "src/audio/audio_source_controller.hpp"
-#include "src/level/game_controller.hpp"
+#include "src/level/play/game_controller.hpp"
 #include "tests/game/drawing/drawing_scene.hpp"
 
 using namespace game;

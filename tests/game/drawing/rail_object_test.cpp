@@ -5,7 +5,7 @@
 #include "engine/render/mesh_filter.hpp"
 #include "engine/render/mesh_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "src/level/game_controller.hpp"
+#include "src/level/play/game_controller.hpp"
 #include "tests/game/drawing/drawing_scene.hpp"
 
 using namespace game;

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/platform/data_folder.hpp"
-#include "src/level/level_database.hpp"
+#include "src/level/data/level_database.hpp"
 #include "src/progression/game_state.hpp"
 
 namespace game::progression_test {

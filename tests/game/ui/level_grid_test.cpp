@@ -8,7 +8,7 @@
 #include "engine/core/scene_manager.hpp"
 #include "engine/core/test_harness.hpp"
 #include "game/ui/numbered_levels.hpp"
-#include "src/level/level_database.hpp"
+#include "src/level/data/level_database.hpp"
 #include "src/progression/player_progression.hpp"
 #include "src/ui/levels_grid.hpp"
 #include "src/ui/levels_selection_screen.hpp"

@@ -3,7 +3,7 @@
 // as the menus' tests need it (no files behind them).
 #include <string>
 
-#include "src/level/level_database.hpp"
+#include "src/level/data/level_database.hpp"
 
 namespace uitest {
 

@@ -1,0 +1,18 @@
+# A file named `<name>_web.cpp` is the web's version of `<name>.cpp` beside it (or, alone, a piece
+# only the web has). The desktop compiles the plain files, the web the _web ones in their place.
+function(heartrail_platform_sources var)
+  set(kept "")
+  foreach(f ${${var}})
+    if(f MATCHES "_web\\.cpp$")
+      if(EMSCRIPTEN)
+        list(APPEND kept "${f}")
+      endif()
+    else()
+      string(REGEX REPLACE "\\.cpp$" "_web.cpp" web_version "${f}")
+      if(NOT (EMSCRIPTEN AND EXISTS "${web_version}"))
+        list(APPEND kept "${f}")
+      endif()
+    endif()
+  endforeach()
+  set(${var} "${kept}" PARENT_SCOPE)
+endfunction()

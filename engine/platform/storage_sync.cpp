@@ -1,0 +1,7 @@
+#include "engine/platform/storage_sync.hpp"
+
+namespace engine {
+
+void StorageSync::Written(const std::string&) {}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+// On the web a link opens in a new tab, from the tap's own handling (the browser still counts it
+// as the player's gesture); where the browser blocks it, the page shows the address in a dialog.
+#include <emscripten.h>
+
+#include <string_view>
+
+#include "engine/platform/system_browser.hpp"
+
+namespace engine {
+
+bool SystemBrowser::IsOpenable(const std::string& url) {
+    const std::string_view u(url);
+    return u.starts_with("https://") && u.size() > 8 && u.find_first_of("\n\r") == std::string_view::npos;
+}
+
+bool SystemBrowser::Open(const std::string& url) {
+    if (!IsOpenable(url)) return false;
+    EM_ASM(
+        {
+            var address = UTF8ToString($0);
+            var tab = window.open(address, "_blank");  // "noopener" would hide whether it opened
+            if (tab)
+                tab.opener = null;
+            else if (Module.heartrailPage)
+                Module.heartrailPage.showAddress(address);
+        },
+        url.c_str());
+    return true;
+}
+
+}  // namespace engine

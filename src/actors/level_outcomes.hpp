@@ -1,0 +1,22 @@
+#pragma once
+// What the actors of a level report to it. The level controller, a floor above, implements it, so
+// an actor never needs the controller's own header.
+namespace game {
+
+class WrongCharacter;
+
+class ILevelOutcomes {
+public:
+    virtual void Win() = 0;
+    virtual void Death() = 0;
+    virtual void StarCollected() = 0;
+    virtual void LevelFailedWrongCharacter(WrongCharacter* wrongCharacter) = 0;
+    virtual void LevelFailedBadHeart() = 0;
+    // The good heart left the play area.
+    virtual void HeartLeftPlayArea() = 0;
+
+protected:
+    ~ILevelOutcomes() = default;
+};
+
+}  // namespace game
