@@ -11,7 +11,7 @@
 #include <string>
 
 #include "src/app/automatic_player.hpp"
-#include "src/level/level_catalogue.hpp"
+#include "src/level/play/level_catalogue.hpp"
 #include "support/scratch_folder.hpp"
 
 namespace {

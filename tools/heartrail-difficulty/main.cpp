@@ -16,7 +16,7 @@
 
 #include "engine/core/content_path.hpp"
 #include "src/app/automatic_player.hpp"
-#include "src/level/level_catalogue.hpp"
+#include "src/level/play/level_catalogue.hpp"
 
 namespace {
 
