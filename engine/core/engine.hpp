@@ -27,6 +27,8 @@ struct EngineConfig {
     // Reference pixels along the bottom that something outside the game covers (an advert
     // banner); the game lays play out above them.
     int screenBottomInset = 0;
+    // Reference pixels along the top that the game's own bar covers while a level is played.
+    int screenTopInset = 0;
 };
 
 class Engine {

@@ -88,6 +88,13 @@ void Screen::SetBottomInset(int pixels) {
     EngineConfig& c = Engine::Current().config();
     c.screenBottomInset = pixels < 0 ? 0 : (pixels > c.screenHeight ? c.screenHeight : pixels);
 }
+int Screen::topInset() {
+    return Engine::Current().config().screenTopInset;
+}
+void Screen::SetTopInset(int pixels) {
+    EngineConfig& c = Engine::Current().config();
+    c.screenTopInset = pixels < 0 ? 0 : (pixels > c.screenHeight ? c.screenHeight : pixels);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     return Engine::Current().LoadSceneAsync(buildIndex);

@@ -64,6 +64,9 @@ public:
     // Reference pixels along the bottom covered from outside the game (0 when none).
     static int bottomInset();
     static void SetBottomInset(int pixels);
+    // Reference pixels along the top covered by the game's own bar over play (0 when none).
+    static int topInset();
+    static void SetTopInset(int pixels);
 };
 
 }  // namespace engine

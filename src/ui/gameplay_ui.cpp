@@ -1,5 +1,6 @@
 #include "src/ui/gameplay_ui.hpp"
 
+#include "engine/core/game_object.hpp"
 #include "src/common/singleton.hpp"
 #include "src/level/data/level_database.hpp"
 #include "src/level/play/game_controller.hpp"
@@ -22,6 +23,16 @@ void GameplayUI::OnEnable() {
         DisableAll();
         if (auto* screens = Singleton<ScreensController>::instance()) screens->GoToGameplay();
     }));
+}
+
+void GameplayUI::Show() {
+    AbstractScreen::Show();
+    if (engine::GameObject* hud = playHud.get()) hud->SetActive(true);
+}
+
+void GameplayUI::Hide() {
+    AbstractScreen::Hide();
+    if (engine::GameObject* hud = playHud.get()) hud->SetActive(false);
 }
 
 void GameplayUI::DisableAll() {

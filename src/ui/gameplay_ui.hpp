@@ -7,6 +7,10 @@
 #include "src/level/play/gameplay_screens.hpp"
 #include "src/ui/abstract_screen.hpp"
 
+namespace engine {
+class GameObject;
+}
+
 namespace game {
 
 class WinScreenUI;
@@ -19,6 +23,9 @@ class LevelTipUI;
 class GameplayUI : public AbstractScreen, public IGameplayScreen {
 public:
     void OnEnable() override;
+    // The play HUD (its own canvas, over the top bar) comes and goes with this screen.
+    void Show() override;
+    void Hide() override;
 
     void DisableAll();
     // The level's tip, when it has one (empty: none), as the level starts.
@@ -42,6 +49,7 @@ public:
     PlayerProgression* playerProgression = nullptr;
     const LevelDatabase* levelDatabase = nullptr;
     engine::Ref<LevelTipUI> levelTipUI;
+    engine::Ref<engine::GameObject> playHud;
 };
 
 }  // namespace game

@@ -22,8 +22,9 @@ void HintButton::Update() {
     LevelController* attempt = CurrentAttempt();
     auto* ads = Singleton<AdsManager>::instance();
     const engine::GameObject* win = winScreen.get();
+    const engine::GameObject* end = endScreen.get();
     const bool show = attempt && ads && ads->IsVideoRewardedAvailable() && guided_.get() != attempt &&
-                      !(win && win->activeSelf());
+                      !(win && win->activeSelf()) && !(end && end->activeSelf());
     if (go->activeSelf() != show) go->SetActive(show);
 }
 

@@ -23,6 +23,7 @@
 #include "src/level/play/game_controller.hpp"
 #include "src/level/play/level_catalogue.hpp"
 #include "src/level/play/level_controller.hpp"
+#include "src/level/play/level_view_fit.hpp"
 #include "src/level/play/solution_ghost.hpp"
 #include "src/progression/data_manager.hpp"
 #include "src/progression/game_state.hpp"
@@ -59,11 +60,15 @@ TEST_F(AdsFlowTest, AfterConsentTheBannerShowsAndTheLevelViewLiesAboveIt) {
     const game::LevelFile& file = game::LevelCatalogue::Get().FileOf(1);
     const engine::Camera* cam = Level()->levelCamera;
     ASSERT_NE(cam, nullptr);
+    // The authored view, its full height, between the bar over play and the banner, each edge
+    // kept clear of them.
     const float x = file.cameraCenter.x;
+    const int clear = game::LevelViewFit::FIELD_CLEARANCE;
+    EXPECT_GT(engine::Screen::topInset(), 0);
     EXPECT_NEAR(cam->WorldToScreenPoint({x, file.cameraCenter.y - file.cameraSize, 0}).y,
-                engine::HouseAdBanner::HEIGHT, 0.5f);
+                engine::HouseAdBanner::HEIGHT + clear, 0.5f);
     EXPECT_NEAR(cam->WorldToScreenPoint({x, file.cameraCenter.y + file.cameraSize, 0}).y,
-                engine::Screen::height(), 0.5f);
+                engine::Screen::height() - engine::Screen::topInset() - clear, 0.5f);
 }
 
 // Watched to the end, the rewarded video leaves a ghost of the solution for this attempt only;

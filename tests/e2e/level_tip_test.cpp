@@ -1,5 +1,6 @@
-// A level's tip, in the game as booted: shown over the level as it starts and faded out a few
-// seconds later, absent from levels without one, and never in the way of a stroke.
+// A level's tip, in the game as booted: shown as the level starts and faded out a few
+// seconds later in its own row under the bar, absent from levels without one, and never in the
+// way of a stroke.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,7 +27,7 @@ using game::LevelController;
 using game::LevelTipUI;
 
 constexpr int LEVEL_WITH_TIP = 6;     // the first no-drawing zone
-constexpr int LEVEL_WITHOUT_TIP = 1;  // nothing new to say
+constexpr int LEVEL_WITHOUT_TIP = 8;  // nothing new to say
 
 class LevelTipTest : public ::testing::Test {
 protected:
@@ -108,15 +109,20 @@ TEST_F(LevelTipTest, ALevelWithoutATipShowsNone) {
     }
 }
 
-TEST_F(LevelTipTest, AStrokeStartedOnTheTipDraws) {
+// The tip has a row of its own under the bar, clear of the level: a stroke started right under
+// it, below the middle of the tip, draws.
+TEST_F(LevelTipTest, AStrokeStartedJustUnderTheTipDraws) {
     LevelController* level = Boot(LEVEL_WITH_TIP);
     ASSERT_NE(level, nullptr);
     h.Seconds(LevelTipUI::FADE_SECONDS + 0.1f);
     const auto shown = Visible("Tip");
+    const auto row = Visible("HudRow");
     ASSERT_TRUE(shown);
+    ASSERT_TRUE(row);
+    EXPECT_GE(shown->rect.y, row->rect.y) << "the tip lies in its row";
 
-    // From the middle of the tip down to the right, clear of the level's no-drawing zone.
-    const engine::Vector2 from = shown->rect.center();
+    // From under the middle of the tip down to the right, clear of the level's no-drawing zone.
+    const engine::Vector2 from{shown->rect.center().x, row->rect.y - 2};
     h.PointerDown(from);
     h.Frame();
     for (int i = 1; i <= 8; ++i) {

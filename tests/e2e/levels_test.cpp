@@ -11,9 +11,10 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/input.hpp"
 #include "engine/physics/circle_collider.hpp"
 #include "engine/physics/collision.hpp"
-#include "src/actors/actor_factory.hpp"
+#include "engine/render/camera.hpp"
 #include "src/actors/hearts.hpp"
 #include "src/actors/rail_entity.hpp"
 #include "src/app/level_validation.hpp"
@@ -118,24 +119,30 @@ struct PathProbe : engine::Component {
 
 // The throw alone must not win: a short stroke anywhere the solution's heart does not pass only
 // throws the heart, and the throw must neither reach the receiver nor collect every star. Strokes
-// of 1 unit in the four corners of the drawable screen (below the top bar, which takes touches),
-// and on a grid over the rest of it wherever the solution's strokes and heart stay 1 unit away.
+// of 1 unit in the four corners of the drawable screen (between the bar over play, which takes
+// touches, and the screen's bottom, as the level's camera shows them), and on a grid over the rest
+// of it wherever the solution's strokes and heart stay 1 unit away.
 TEST_P(ShippedLevels, AShortStrokeAwayFromTheRouteNeverWins) {
-    constexpr float TOP_BAR = 200.0f / 1920, INSET = 0.35f, FAR = 1.0f, GRID = 0.75f;
+    constexpr float INSET = 0.35f, FAR = 1.0f, GRID = 0.75f;
     const LevelFile& f = file();
     std::vector<Vector3> route;
+    Vector3 low, high;  // the drawable screen's corners in the world
     auto solved = RunLevel(GetParam(), f.solution, 30, [&](game::LevelController& level) {
         level.goodHeart->gameObject().AddComponent<PathProbe>()->path = &route;
+        const engine::Camera* cam = level.levelCamera;
+        low = cam->ScreenToWorldPoint({0, static_cast<float>(engine::Screen::bottomInset()), 10});
+        high = cam->ScreenToWorldPoint(
+            {static_cast<float>(engine::Screen::width()),
+             static_cast<float>(engine::Screen::height() - engine::Screen::topInset()), 10});
     });
     ASSERT_TRUE(solved.won) << f.id;
     for (const auto& s : f.solution)
         for (float t = 0; t <= 1.0f; t += 0.02f) route.push_back(game::PointAlong(s.points, t));
 
-    const float halfHeight = f.cameraSize, halfWidth = f.cameraSize * 9 / 16;
-    const float left = std::max(f.leftLimit, f.cameraCenter.x - halfWidth) + INSET;
-    const float right = std::min(f.rightLimit, f.cameraCenter.x + halfWidth) - INSET;
-    const float bottom = std::max(f.bottomLimit, f.cameraCenter.y - halfHeight) + INSET;
-    const float top = std::min(f.topLimit, f.cameraCenter.y + halfHeight - TOP_BAR * 2 * halfHeight) - INSET;
+    const float left = std::max(f.leftLimit, low.x) + INSET;
+    const float right = std::min(f.rightLimit, high.x) - INSET;
+    const float bottom = std::max(f.bottomLimit, low.y) + INSET;
+    const float top = std::min(f.topLimit, high.y) - INSET;
 
     struct Try {
         std::string where;
@@ -151,8 +158,14 @@ TEST_P(ShippedLevels, AShortStrokeAwayFromTheRouteNeverWins) {
                            [&](Vector3 q) { return Vector3::Distance(p, q) > FAR; });
     };
     int cell = 0;
-    for (float y = bottom; y <= top; y += GRID)
-        for (float x = left + 0.5f; x <= right - 0.5f; x += GRID, ++cell) {
+    // The grid keeps its lattice on the authored view's corner, so that the view's cells stay
+    // where they were when the view filled the screen; the wider field adds cells around them.
+    const float x0 = f.cameraCenter.x - f.cameraSize * 9 / 16 + INSET + 0.5f;
+    const float y0 = f.cameraCenter.y - f.cameraSize + INSET;
+    const float xFirst = x0 + std::ceil((left + 0.5f - x0) / GRID) * GRID;
+    const float yFirst = y0 + std::ceil((bottom - y0) / GRID) * GRID;
+    for (float y = yFirst; y <= top; y += GRID)
+        for (float x = xFirst; x <= right - 0.5f; x += GRID, ++cell) {
             // Flat and falling strokes in turn: a short rail the heart might still meet.
             const Vector3 half = cell % 2 ? Vector3{0.35f, -0.35f, 0} : Vector3{0.5f, 0, 0};
             const Vector3 c{x, y, 0};

@@ -421,11 +421,20 @@ def banner_frame():
 
 
 def top_bar():
+    """Opaque, edge to edge: nothing of a level shows through the bar."""
     s = Svg(1080, 200)
     pen = Pen(s)
-    pen.fill(Path().M(0, 0).L(1080, 0).L(1080, 150).Q(1080, 190, 1040, 190).L(40, 190).Q(0, 190, 0, 150).Z(),
-             pen.lin([(0, ("#ffffff", 0.75)), (100, ("#ffe9ef", 0.6))]))
-    pen.line([(30, 190), (1050, 190)], "#ffc2d4", 5, opacity=0.8)
+    pen.fill(Path().M(0, 0).L(1080, 0).L(1080, 200).L(0, 200).Z(), pen.lin([(0, "#ffffff"), (100, "#ffedf2")]))
+    pen.line([(0, 196), (1080, 196)], "#ffc2d4", 5)
+    return s.text()
+
+
+def hud_row():
+    """The strip under the bar while a level is played, where its tip shows: the bar's paper, opaque."""
+    s = Svg(1080, 96)
+    pen = Pen(s)
+    pen.fill(Path().M(0, 0).L(1080, 0).L(1080, 96).L(0, 96).Z(), pen.lin([(0, "#ffedf2"), (100, "#ffe4ec")]))
+    pen.line([(0, 92), (1080, 92)], "#ffc2d4", 5)
     return s.text()
 
 
@@ -502,6 +511,7 @@ def sprites():
     add("ui_ribbon", ribbon_sprite(), "title ribbon for panels")
     add("ui_banner_frame", banner_frame(), "banner-advert placeholder frame")
     add("ui_top_bar", top_bar(), "top bar backdrop")
+    add("ui_hud_row", hud_row(), "strip under the top bar during play (the tip's place)")
     add("ui_star_counter", star_counter(), "total-stars counter pill (count drawn on top)")
     add("ui_tip_panel", tip_panel(), "level tip backdrop (text drawn on top)")
     add("ui_coin", coin(0), "coin")

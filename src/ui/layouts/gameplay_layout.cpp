@@ -17,9 +17,7 @@
 #include "src/ui/custom_button.hpp"
 #include "src/ui/end_screen_ui.hpp"
 #include "src/ui/gameplay_ui.hpp"
-#include "src/ui/hint_button.hpp"
 #include "src/ui/layouts/layouts.hpp"
-#include "src/ui/level_tip_ui.hpp"
 #include "src/ui/mini_loading_ui.hpp"
 #include "src/ui/single_coin_reward.hpp"
 #include "src/ui/stars_progression.hpp"
@@ -154,18 +152,9 @@ GameplayUI* BuildGameplayScreen(engine::Scene& scene, TopBarUI* topBar) {
         screen->playerProgression = topBar->playerProgression;
         screen->levelDatabase = topBar->levelDatabase;
     }
-    screen->levelTipUI.Reset(BuildLevelTip(root));
-    // Under the win screen, which hides it anyway.
-    engine::GameObject* holder = ui::Fill(root, "HintHolder");
-    auto* hint = holder->AddComponent<HintButton>();
-    CustomButton* hintButton = ui::Button(
-        holder, "Hint", "ui_button_wide_alt", ui::TOP_LEFT, {150, -300}, {240, 110},
-        [hint] { hint->Watch(); }, "\u25B6 Hint");
-    hint->button.Reset(&hintButton->gameObject());
-    hintButton->gameObject().SetActive(false);
     screen->winScreenUI.Reset(BuildWinScreen(root, screen, topBar));
-    hint->winScreen.Reset(&screen->winScreenUI->gameObject());
     screen->endScreenUI.Reset(BuildEndScreen(root, screen));
+    BuildPlayHud(scene, screen, topBar);
     return screen;
 }
 

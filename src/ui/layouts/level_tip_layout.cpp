@@ -9,14 +9,14 @@
 namespace game {
 
 LevelTipUI* BuildLevelTip(engine::GameObject* parent) {
-    // Just under the top bar, over the top of the level.
-    engine::GameObject* root = ui::Element(parent, "Tip", ui::TOP, {0, -260}, {1000, 100});
+    // Filling the play HUD's row under the top bar, clear of the level.
+    engine::GameObject* root = ui::Element(parent, "Tip", ui::CENTER, {0, 2}, {1000, 84});
     auto* group = root->AddComponent<engine::CanvasGroup>();
     group->alpha = 0;
     group->blocksRaycasts = false;  // strokes start and pass under the tip
     group->interactable = false;
     ui::Picture(root, "ui_tip_panel");  // not a raycast target either
-    engine::Text* text = ui::Label(root, "TipText", "", 38, ui::CENTER, {0, 2}, {940, 90});
+    engine::Text* text = ui::Label(root, "TipText", "", 38, ui::CENTER, {0, 2}, {940, 76});
     text->fontStyle = engine::FontStyle::Bold;
     text->wrap = false;  // one line: the tips are written to fit
 

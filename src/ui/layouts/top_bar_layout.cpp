@@ -98,14 +98,15 @@ TopBarUI* BuildTopBar(engine::Scene& scene, GameAssets& assets, GameController* 
     return bar;
 }
 
-// Developer runs only. Below the bar at the right edge, clear of the bar's buttons and the grid.
+// Developer runs only. At the right edge below the bar and the row under it in play, clear of the
+// bar's buttons and the grid.
 void AddTopBarDeveloperEntries(TopBarUI* bar) {
     engine::GameObject* root = &bar->gameObject();
     ui::Button(
-        root, "GoToDebugScreen", "ui_button_wide_alt", ui::TOP_RIGHT, {-68, -255}, {130, 70},
+        root, "GoToDebugScreen", "ui_button_wide_alt", ui::TOP_RIGHT, {-68, -345}, {130, 70},
         [bar] { bar->GoToDebugScreen(); }, "Debug");
     ui::Button(
-        root, "OpenBalancingScreen", "ui_button_wide_alt", ui::TOP_RIGHT, {-68, -340}, {130, 70},
+        root, "OpenBalancingScreen", "ui_button_wide_alt", ui::TOP_RIGHT, {-68, -430}, {130, 70},
         [bar] { bar->OpenBalancingScreen(); }, "Tune");
 }
 
