@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "e2e/ui_driver.hpp"
@@ -146,6 +147,36 @@ TEST_F(StartupTest, YesOnTheFirstFrameOfThePopUpReachesTheMenu) {
     ASSERT_TRUE(uitest::WaitFor(h, "GoToLevelSelection"));
     ASSERT_TRUE(h.RunUntil([&] { return BatchOver(); }, 600));
     EXPECT_EQ(LoadedScenes(), std::vector<int>{Index(SceneName::MAIN_MENU)});
+}
+
+// A request made while a batch runs waits for it, and is dropped if by then its starting scene is
+// gone or its target is in: the second "to the menu" would otherwise bring a second menu.
+TEST_F(StartupTest, ARequestThatNoLongerAppliesWhenItsTurnComesIsDropped) {
+    struct Case {
+        const char* name;
+        std::function<void(game::SceneLoader&)> second;
+    };
+    const Case cases[] = {
+        {"the same request twice", [](game::SceneLoader& l) { l.GoToMainMenuFromCOPPA(); }},
+        {"from a scene already gone", [](game::SceneLoader& l) { l.GoToCOPPA(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::TestHarness run;
+        engine::Preferences::DeleteKey(game::PlayerConfigModule::KEY_COPPA_ACCEPTED);
+        game::RegisterScenes(run.engine());
+        game::BootGame(run.engine());
+        ASSERT_TRUE(run.RunUntil([&] { return BatchOver() && uitest::Ready("Yes"); }, 600));
+        auto* loader = game::Singleton<game::SceneLoader>::instance();
+        loader->GoToMainMenuFromCOPPA();
+        c.second(*loader);
+        ASSERT_TRUE(uitest::WaitFor(run, "GoToLevelSelection"));
+        ASSERT_TRUE(run.RunUntil([&] { return BatchOver(); }, 600));
+        run.Frames(120);  // time for a replayed batch to show itself
+        EXPECT_EQ(LoadedScenes(), std::vector<int>{Index(SceneName::MAIN_MENU)});
+        EXPECT_EQ(run.engine().FindObjectsOfType<game::ScreensController>().size(), 1u);
+        EXPECT_FALSE(loader->IsRunning());
+    }
 }
 
 TEST_F(StartupTest, PolicyLinksOpenTheirPagesAndChangeNothingElseWhileNoQuitsWithoutConsent) {
