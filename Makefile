@@ -4,7 +4,7 @@
 JOBS ?= $(shell expr $$(nproc) - 1 \| 1)
 ARGS ?=
 
-.PHONY: deps run test test-desktop web web-serve test-web install package build-release build-debug build-asan bench fuzz thumbnails format format-check clean
+.PHONY: deps run test test-desktop web web-serve test-web install package build-release build-release-clang build-debug build-asan build-tsan test-threads bench fuzz thumbnails format format-check clean
 
 deps:
 	@scripts/install-deps
@@ -21,6 +21,21 @@ build-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build build/asan -j $(JOBS)
 
+# The release build with clang (CI builds it beside GCC's: each compiler has warnings of its own).
+build-release-clang: deps
+	@cmake --preset release-clang >/dev/null
+	@cmake --build build/release-clang -j $(JOBS)
+
+# ThreadSanitizer: the test programs of the tests that start threads, and those tests
+# (labelled "threads"; suppressions and their reasons in tests/tsan.supp).
+THREAD_TEST_PROGRAMS = test_engine_core test_engine_render test_engine_platform test_game_audio test_game_time
+build-tsan: deps
+	@cmake --preset tsan >/dev/null
+	@cmake --build build/tsan -j $(JOBS) --target $(THREAD_TEST_PROGRAMS)
+
+test-threads: build-tsan
+	cd build/tsan && ctest -L threads --output-on-failure -j $(JOBS)
+
 run: build-release
 	./build/release/heartrail $(ARGS)
 
@@ -28,7 +43,7 @@ test: test-desktop test-web
 
 test-desktop: build-debug build-asan
 	cd build/debug && ctest --output-on-failure -j $(JOBS)
-	cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+	cd build/asan && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 # The game as a web page in build/web/ (emscripten; the libraries are built once, see scripts/build-web-libs).
 export NODE_PATH := /usr/share/nodejs

@@ -52,7 +52,7 @@ add_executable(heartrail src/app/main.cpp)
 add_dependencies(heartrail web_content)
 target_link_libraries(heartrail PRIVATE game
   "${L}/lib/libSDL2_ttf.a" "${L}/lib/libharfbuzz.a" "${L}/lib/libfreetype.a" "${L}/lib/libSDL2_image.a"
-  "${L}/lib/libSDL2.a" "${L}/lib/libbox2d.a")
+  "${L}/lib/libSDL2.a" "${L}/lib/libbox2d.a" "${L}/lib/libutf8proc.a")
 # Memory: 64 MB at start, growing as needed up to 256 MB.
 target_link_options(heartrail PRIVATE
   -lopenal -lidbfs.js

@@ -3,36 +3,27 @@
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
-#include <signal.h>
 #include <sys/socket.h>
 
-#include <atomic>
-#include <cerrno>
 #include <chrono>
-#include <ctime>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace engine {
 
 namespace {
 
-// A lookup the resolver's helper thread may still be working on when the caller gives up. Two
-// owners: the caller, and the completion notice, which glibc sends only for a lookup that ran.
+// A lookup its thread may still be working on when the caller gives up: shared by the two, and
+// freed by whichever lets go last.
 struct Lookup {
-    std::string host;
-    addrinfo hints{};
-    gaicb request{};
-    std::atomic<int> owners{2};
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::optional<Ipv4Address> address;
 };
-
-void Release(Lookup* lookup) {
-    if (lookup->owners.fetch_sub(1) != 1) return;
-    if (lookup->request.ar_result) freeaddrinfo(lookup->request.ar_result);
-    delete lookup;
-}
-
-void OnLookupDone(sigval value) {
-    Release(static_cast<Lookup*>(value.sival_ptr));
-}
 
 std::optional<Ipv4Address> FirstIPv4(const addrinfo* list) {
     for (const addrinfo* a = list; a; a = a->ai_next) {
@@ -41,6 +32,22 @@ std::optional<Ipv4Address> FirstIPv4(const addrinfo* list) {
         return Ipv4Address{ntohl(in->sin_addr.s_addr)};
     }
     return std::nullopt;
+}
+
+void Resolve(const std::string& host, Lookup& lookup) {
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_DGRAM;
+    addrinfo* list = nullptr;
+    std::optional<Ipv4Address> address;
+    if (getaddrinfo(host.c_str(), nullptr, &hints, &list) == 0) {
+        address = FirstIPv4(list);
+        freeaddrinfo(list);
+    }
+    std::lock_guard lock(lookup.mutex);
+    lookup.address = address;
+    lookup.done = true;
+    lookup.finished.notify_all();
 }
 
 }  // namespace
@@ -55,42 +62,16 @@ std::optional<Ipv4Address> NameResolver::ResolveIPv4(const std::string& host, in
     if (auto numeric = ParseNumeric(host)) return numeric;
     if (host.empty()) return std::nullopt;
 
-    auto* lookup = new Lookup;
-    lookup->host = host;
-    lookup->hints.ai_family = AF_INET;
-    lookup->hints.ai_socktype = SOCK_DGRAM;
-    lookup->request.ar_name = lookup->host.c_str();
-    lookup->request.ar_request = &lookup->hints;
-    sigevent notice{};
-    notice.sigev_notify = SIGEV_THREAD;
-    notice.sigev_notify_function = OnLookupDone;
-    notice.sigev_value.sival_ptr = lookup;
-    gaicb* list[1] = {&lookup->request};
-    if (getaddrinfo_a(GAI_NOWAIT, list, 1, &notice) != 0) {
-        delete lookup;  // never queued: no notice will come
-        return std::nullopt;
+    auto lookup = std::make_shared<Lookup>();
+    try {
+        std::thread([lookup, host] { Resolve(host, *lookup); }).detach();
+    } catch (const std::system_error&) {
+        return std::nullopt;  // no thread to be had: as a failed lookup
     }
-
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
-    int status = gai_error(&lookup->request);
-    while (status == EAI_INPROGRESS) {
-        const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - Clock::now());
-        if (left.count() <= 0) break;
-        timespec wait{static_cast<time_t>(left.count() / 1'000'000'000),
-                      static_cast<long>(left.count() % 1'000'000'000)};
-        gai_suspend(list, 1, &wait);
-        status = gai_error(&lookup->request);
-    }
-
-    std::optional<Ipv4Address> result;
-    if (status == 0) {
-        result = FirstIPv4(lookup->request.ar_result);
-    } else if (status == EAI_INPROGRESS && gai_cancel(&lookup->request) == EAI_CANCELED) {
-        Release(lookup);  // removed before it ran: the notice will never come
-    }
-    Release(lookup);
-    return result;
+    std::unique_lock lock(lookup->mutex);
+    lookup->finished.wait_for(lock, std::chrono::milliseconds(timeoutMilliseconds),
+                              [&] { return lookup->done; });
+    return lookup->address;  // none while still running: given up
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 // Host names to IPv4 addresses within a deadline. glibc's resolver can block some ten seconds per
-// name when no DNS server answers, so a lookup runs in the background (getaddrinfo_a) and is given
-// up at the deadline; numeric addresses are taken as they stand, without a lookup.
+// name when no DNS server answers, so a lookup runs on a thread of its own and is given up at the
+// deadline (the thread ends when the resolver does, and nobody waits for it); numeric addresses
+// are taken as they stand, without a lookup. Not getaddrinfo_a: its helper threads are made inside
+// glibc, where ThreadSanitizer cannot follow them.
 #include <cstdint>
 #include <optional>
 #include <string>

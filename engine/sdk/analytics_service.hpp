@@ -1,6 +1,9 @@
 #pragma once
 // Stand-in for the outside analytics service: each custom event is queued as one JSON line,
 // {"name": ..., "values": {...}}, in a queue file of the data folder, values in insertion order.
+//
+// - `engine/sdk/analytics_service`: the analytics stand-in; each custom event becomes one line
+//   `{"name":…,"values":{…}}` of "analytics_queue.jsonl" in the data folder.
 #include <cstdint>
 #include <string>
 #include <utility>

@@ -1,17 +1,23 @@
 #include "engine/sdk/games_service.hpp"
 
 #include <cstdio>
+#include <random>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/time.hpp"
 #include "engine/platform/system_user.hpp"
 #include "engine/sdk/games_service_screens.hpp"
+#include "engine/sdk/nickname_words.hpp"
 
 namespace engine {
 
 namespace {
-constexpr const char* FALLBACK_NAME = "Player";
+
+SignInWords RenameWords() {
+    return {"Your name here is this computer's account name. How about a nickname instead?", "Keep old name"};
 }
+
+}  // namespace
 
 LocalGamesService::LocalGamesService() = default;
 LocalGamesService::~LocalGamesService() = default;
@@ -42,21 +48,40 @@ void LocalGamesService::Authenticate(SignInMode mode, std::function<void(bool)> 
         return;
     }
     pendingSignIn_ = std::move(onResult);
-    const std::string stored = GamesServiceStore::Load().player;
-    if (mode == SignInMode::Silent) {
+    GamesServiceStore store = GamesServiceStore::Load();
+    const std::string stored = store.player;
+    const bool offerRename = !store.renameOffered && SystemUser::IsAccountName(stored);
+    if (mode == SignInMode::Silent && !offerRename) {
         FinishSignIn(!stored.empty() && !script.failSignIn, stored);
         return;
     }
-    std::string prefill = stored.empty() ? SystemUser::DisplayName() : stored;
-    if (prefill.empty()) prefill = FALLBACK_NAME;
+    if (offerRename) {
+        store.renameOffered = true;
+        store.Save();  // once: losing that only asks again
+        // Keeping the old name still signs in, as the sign-in the game asked for would have.
+        Screens().ShowSignIn(
+            SuggestNickname(),
+            [this, stored](const std::string& name) { FinishSignIn(!script.failSignIn, name, stored); },
+            [this, stored] { FinishSignIn(!script.failSignIn, stored); }, RenameWords());
+        return;
+    }
     Screens().ShowSignIn(
-        prefill, [this](const std::string& name) { FinishSignIn(!script.failSignIn, name); },
+        stored.empty() ? SuggestNickname() : stored,
+        [this](const std::string& name) { FinishSignIn(!script.failSignIn, name); },
         [this] { FinishSignIn(false, {}); });
 }
 
-void LocalGamesService::FinishSignIn(bool success, const std::string& name) {
+std::string LocalGamesService::SuggestNickname() {
+    if (!nicknameWords_)
+        nicknameWords_ = std::make_unique<NicknameWords>(NicknameWords::Load(nicknameWordsPath));
+    const uint32_t seed = script.nicknameSeed ? script.nicknameSeed : std::random_device{}();
+    return nicknameWords_->Suggest(seed);
+}
+
+void LocalGamesService::FinishSignIn(bool success, const std::string& name, const std::string& renamedFrom) {
     if (success) {
         GamesServiceStore store = GamesServiceStore::Load();
+        if (!renamedFrom.empty() && renamedFrom != name) store.RenamePlayer(renamedFrom, name);
         store.player = name;
         store.Save();  // a later start signs in silently; losing that only costs a question
         authenticated_ = true;

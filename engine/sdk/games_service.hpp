@@ -3,6 +3,9 @@
 // draws its own sign-in dialog and leaderboards over the game, keeps the signed-in player and
 // every player's best scores in the data folder, and answers every request on a later frame, on
 // the main thread, as a remote service would. Tests script it to fail.
+// Names are the player's own: the dialog suggests a nickname from the game's word list, never the
+// computer account's name; a kept name that is the account's name is offered for renaming once
+// (at the next sign-in, even a silent one), keeping its scores under the new name.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -15,6 +18,7 @@
 namespace engine {
 
 class GamesServiceScreens;
+class NicknameWords;
 
 struct GamesClientConfiguration {
     struct Leaderboard {
@@ -30,8 +34,9 @@ public:
     // before on this computer is signed in, without showing anything.
     enum class SignInMode { Interactive, Silent };
     struct Script {
-        bool failSignIn = false;  // every sign-in fails (after the dialog's confirm, if shown)
-        bool failReport = false;  // every score report fails
+        bool failSignIn = false;    // every sign-in fails (after the dialog's confirm, if shown)
+        bool failReport = false;    // every score report fails
+        uint32_t nicknameSeed = 0;  // 0: every suggestion is drawn afresh
     };
 
     LocalGamesService();
@@ -56,13 +61,16 @@ public:
     size_t openScreens() const;
 
     Script script;
+    // The word list of the suggested nicknames; without one they are "Player" and two digits.
+    std::string nicknameWordsPath;
 
     void Update() override;
     void OnDestroy() override;
 
 private:
     void Answer(std::function<void()> answer);
-    void FinishSignIn(bool success, const std::string& name);
+    void FinishSignIn(bool success, const std::string& name, const std::string& renamedFrom = {});
+    std::string SuggestNickname();
     std::string TitleOf(const std::string& leaderboardId) const;
     void Log(const std::string& message) const;
     GamesServiceScreens& Screens();
@@ -80,6 +88,7 @@ private:
     };
     std::vector<Pending> answers_;
     std::unique_ptr<GamesServiceScreens> screens_;
+    std::unique_ptr<NicknameWords> nicknameWords_;  // read at the first suggestion
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@ constexpr Color SCRIM{0, 0, 0, 0.6f};
 constexpr Color PANEL{0.97f, 0.97f, 0.98f, 1};
 constexpr Color ACCENT{0.16f, 0.42f, 0.76f, 1};
 constexpr Color INK{0.13f, 0.14f, 0.18f, 1};
+constexpr Color PROBLEM{0.72f, 0.1f, 0.12f, 1};
 constexpr Color FIELD{0.89f, 0.9f, 0.93f, 1};
 constexpr Color QUIET_BUTTON{0.82f, 0.83f, 0.87f, 1};
 constexpr Color BOARD_BACKGROUND{0.11f, 0.13f, 0.2f, 1};
@@ -81,12 +82,6 @@ size_t CountCharacters(const std::string& s) {
     return n;
 }
 
-std::string Trimmed(const std::string& s) {
-    const size_t first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 // The screen's own element is its backdrop, which covers the screen and takes every touch:
@@ -102,7 +97,7 @@ GameObject* GamesServiceScreens::Root(const std::string& name, int order, Color 
 
 void GamesServiceScreens::ShowSignIn(const std::string& name,
                                      std::function<void(const std::string&)> onConfirm,
-                                     std::function<void()> onCancel) {
+                                     std::function<void()> onCancel, const SignInWords& words) {
     onConfirm_ = std::move(onConfirm);
     onCancel_ = std::move(onCancel);
     if (signIn_) return;  // one dialog answers every request made while it is up
@@ -113,14 +108,15 @@ void GamesServiceScreens::ShowSignIn(const std::string& name,
     GameObject* panel = Box(root, "SignInDialog", CENTER, {0, 40}, {900, 720}, PANEL, true);
     Box(panel, "SignInHeader", TOP, {0, -80}, {900, 160}, ACCENT);
     Label(panel, "SignInTitle", "Games service", 60, TOP, {0, -80}, {820, 120}, ON_DARK, FontStyle::Bold);
-    Label(panel, "SignInMessage", "Sign in to post your stars on the leaderboard. Your name there:", 40, TOP,
-          {0, -250}, {800, 130}, INK);
+    Label(panel, "SignInMessage", words.message, 40, TOP, {0, -250}, {800, 130}, INK);
     GameObject* field = Box(panel, "SignInField", TOP, {0, -400}, {780, 120}, FIELD, true);
     Box(field, "SignInFieldLine", {0.5f, 0}, {0, 3}, {780, 6}, ACCENT);
     nameText_.Reset(Label(field, "SignInName", "", 52, CENTER, {0, 0}, {740, 110}, INK, FontStyle::Normal,
                           TextAnchor::MiddleLeft));
+    problemText_.Reset(Label(panel, "SignInProblem", "", 36, TOP, {0, -505}, {800, 70}, PROBLEM));
     ShowName();
-    PushButton(panel, "CancelSignIn", "Cancel", {0.5f, 0}, {-205, 110}, {370, 130}, QUIET_BUTTON, INK,
+    ShowProblem({});
+    PushButton(panel, "CancelSignIn", words.cancel, {0.5f, 0}, {-205, 110}, {370, 130}, QUIET_BUTTON, INK,
                [this] { Cancel(); });
     PushButton(panel, "SignIn", "Sign in", {0.5f, 0}, {205, 110}, {370, 130}, ACCENT, ON_DARK,
                [this] { Confirm(); });
@@ -128,6 +124,14 @@ void GamesServiceScreens::ShowSignIn(const std::string& name,
 
 void GamesServiceScreens::ShowName() {
     if (Text* t = nameText_.get()) t->text = name_ + "|";
+}
+
+void GamesServiceScreens::ShowProblem(const std::string& problem) {
+    problem_ = problem;
+    if (Text* t = problemText_.get()) {
+        t->text = problem;
+        t->gameObject().SetActive(!problem.empty());
+    }
 }
 
 void GamesServiceScreens::Update() {
@@ -142,16 +146,22 @@ void GamesServiceScreens::Update() {
         name_ += c;
         changed = true;
     }
-    if (changed) ShowName();
+    if (changed) {
+        ShowName();
+        ShowProblem({});
+    }
     if (Input::GetSubmitKeyDown()) Confirm();
 }
 
 void GamesServiceScreens::Confirm() {
-    const std::string name = Trimmed(name_);
-    if (name.empty()) return;  // nothing to post under: the dialog stays
+    const PlayerNameCheck check = PlayerName::Check(name_);
+    if (!check.accepted()) {
+        ShowProblem(check.problem);  // the dialog stays, the name as typed, for mending
+        return;
+    }
     auto done = std::move(onConfirm_);
     HideSignIn();
-    if (done) done(name);
+    if (done) done(check.name);
 }
 
 void GamesServiceScreens::Cancel() {
@@ -166,6 +176,8 @@ void GamesServiceScreens::HideSignIn() {
     if (GameObject* go = signIn_.get()) Destroy(*go);
     signIn_.Reset(nullptr);
     nameText_.Reset(nullptr);
+    problemText_.Reset(nullptr);
+    problem_.clear();
 }
 
 void GamesServiceScreens::ShowLeaderboard(const std::string& title,

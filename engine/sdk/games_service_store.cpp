@@ -25,6 +25,8 @@ GamesServiceStore GamesServiceStore::Load() {
     const nlohmann::json root = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (!root.is_object()) return store;
     if (auto p = root.find("player"); p != root.end() && p->is_string()) store.player = p->get<std::string>();
+    if (auto r = root.find("renameOffered"); r != root.end() && r->is_boolean())
+        store.renameOffered = r->get<bool>();
     auto boards = root.find("leaderboards");
     if (boards == root.end() || !boards->is_object()) return store;
     for (const auto& [id, players] : boards->items()) {
@@ -42,7 +44,8 @@ bool GamesServiceStore::Save() const {
         for (const auto& [name, score] : players) entries[name] = score;
         boards[id] = entries;
     }
-    const nlohmann::json root = {{"player", player}, {"leaderboards", boards}};
+    nlohmann::json root = {{"player", player}, {"leaderboards", boards}};
+    if (renameOffered) root["renameOffered"] = true;
     return Files::ReplaceAtomically(
         StorePath(), root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
@@ -52,6 +55,19 @@ bool GamesServiceStore::Report(const std::string& leaderboardId, const std::stri
     auto& best = scores_[leaderboardId];
     auto it = best.find(playerName);
     if (it == best.end() || it->second < score) best[playerName] = score;
+    return Save();
+}
+
+bool GamesServiceStore::RenamePlayer(const std::string& from, const std::string& to) {
+    for (auto& [id, best] : scores_) {
+        auto old = best.find(from);
+        if (old == best.end() || from == to) continue;
+        const int64_t score = old->second;
+        best.erase(old);
+        auto it = best.find(to);
+        if (it == best.end() || it->second < score) best[to] = score;
+    }
+    if (player == from) player = to;
     return Save();
 }
 

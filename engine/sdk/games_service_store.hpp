@@ -25,8 +25,12 @@ public:
     bool Save() const;
 
     std::string player;  // empty: nobody has signed in on this computer
+    // The player was once asked to rename a name that was this computer's account name.
+    bool renameOffered = false;
     // Keeps the better of the old and the new score; returns whether the file was written.
     bool Report(const std::string& leaderboardId, const std::string& playerName, int64_t score);
+    // Moves every score of `from` to `to` (keeping the better where both have one) and saves.
+    bool RenamePlayer(const std::string& from, const std::string& to);
     // Best first.
     std::vector<LeaderboardEntry> Ranking(const std::string& leaderboardId) const;
 

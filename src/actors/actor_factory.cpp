@@ -1,5 +1,4 @@
-#include "src/actors/actor_factory.hpp"
-
+// Hearts, characters and stars: the level pieces that play the level.
 #include <cmath>
 
 #include "engine/animation/animator.hpp"
@@ -16,16 +15,20 @@
 #include "src/actors/actor_looks.hpp"
 #include "src/actors/bad_character.hpp"
 #include "src/actors/bad_heart_controller.hpp"
+#include "src/actors/character_pieces.hpp"
 #include "src/actors/dst_character.hpp"
 #include "src/actors/good_heart_controller.hpp"
+#include "src/actors/heart_pieces.hpp"
 #include "src/actors/outside_marker.hpp"
 #include "src/actors/rail_entity.hpp"
 #include "src/actors/src_character.hpp"
 #include "src/actors/star.hpp"
+#include "src/actors/star_piece.hpp"
 #include "src/actors/tap_to_start_heart.hpp"
 #include "src/actors/throw_aim.hpp"
 #include "src/actors/wrong_character.hpp"
 #include "src/animation/simple_sprite_animation.hpp"
+#include "src/common/json_fields.hpp"
 #include "src/common/layers.hpp"
 
 namespace game {
@@ -293,6 +296,28 @@ Star* CreateStar(Scene& scene, Vector3 position, bool withArt) {
     particles->startSpeed = 2.5f;
     star->particles = particles;
     return star;
+}
+
+CharacterSetup ReadCharacter(const engine::JsonField& f) {
+    OnlyKeys(f, {"position", "facingRight"});
+    CharacterSetup c;
+    c.position = f["position"].Vec();
+    c.facingRight = f.Bool("facingRight", true);
+    return c;
+}
+
+HeartSetup ReadHeart(const engine::JsonField& f) {
+    OnlyKeys(f, {"position", "throwDirection", "fixPosition"});
+    HeartSetup h;
+    h.position = f["position"].Vec();
+    h.throwDirection = VecOr(f, "throwDirection", h.throwDirection);
+    if (h.throwDirection.SqrMagnitude() == 0) f["throwDirection"].Fail("must not be zero");
+    h.fixPosition = f.Bool("fixPosition", h.fixPosition);
+    return h;
+}
+
+Vector3 ReadStar(const engine::JsonField& f) {
+    return f.Vec();
 }
 
 }  // namespace game

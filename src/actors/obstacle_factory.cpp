@@ -1,4 +1,4 @@
-// The obstacle half of actor_factory.hpp: static geometry, moving and bouncing obstacles, paper
+// The level pieces that stand in the hearts' way: static geometry, moving and bouncing obstacles, paper
 // planes, slime, heart breakers and buildings.
 #include <cmath>
 
@@ -12,18 +12,25 @@
 #include "engine/render/material.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "src/actors/actor_factory.hpp"
 #include "src/actors/actor_looks.hpp"
+#include "src/actors/ball_piece.hpp"
+#include "src/actors/block_pieces.hpp"
 #include "src/actors/building_exit_trigger.hpp"
 #include "src/actors/buildings_controller.hpp"
+#include "src/actors/buildings_piece.hpp"
 #include "src/actors/heart_breaker.hpp"
+#include "src/actors/heart_breaker_piece.hpp"
 #include "src/actors/heart_controller.hpp"
 #include "src/actors/movable_obstacle.hpp"
+#include "src/actors/movable_obstacle_piece.hpp"
 #include "src/actors/obstacle_ball.hpp"
 #include "src/actors/paper_plane.hpp"
 #include "src/actors/paper_plane_thrower.hpp"
+#include "src/actors/paper_plane_thrower_piece.hpp"
 #include "src/actors/slime.hpp"
+#include "src/actors/slime_piece.hpp"
 #include "src/common/constants.hpp"
+#include "src/common/json_fields.hpp"
 #include "src/common/layers.hpp"
 
 namespace game {
@@ -287,6 +294,101 @@ BuildingsController* CreateBuildings(Scene& scene, const BuildingsSetup& setup) 
         if (setup.withArt) sr->sprite = LoadSprite(!box.look.empty() ? box.look : "building_exit");
     }
     return controller;
+}
+
+BoxSetup ReadBox(const engine::JsonField& f) {
+    OnlyKeys(f, {"center", "size", "rotation", "look"});
+    BoxSetup b;
+    b.center = f["center"].Vec();
+    b.size = f["size"].Vec();
+    if (b.size.x <= 0 || b.size.y <= 0) f["size"].Fail("width and height must be positive");
+    b.rotation = f.Float("rotation", 0);
+    b.look = f.String("look", "");
+    return b;
+}
+
+CircleSetup ReadCircle(const engine::JsonField& f) {
+    OnlyKeys(f, {"center", "radius", "look"});
+    CircleSetup c;
+    c.center = f["center"].Vec();
+    c.radius = f["radius"].Float();
+    c.look = f.String("look", "");
+    if (c.radius <= 0) f["radius"].Fail("must be positive");
+    return c;
+}
+
+MovableObstacleSetup ReadMovableObstacle(const engine::JsonField& f) {
+    OnlyKeys(f, {"position", "rotation", "fragments", "fragmentSize", "speed", "limitY", "respawn"});
+    MovableObstacleSetup m;
+    m.position = f["position"].Vec();
+    m.rotation = f.Float("rotation", 0);
+    m.fragments = Points(f["fragments"], 1);
+    m.fragmentSize = VecOr(f, "fragmentSize", m.fragmentSize);
+    m.speed = f.Float("speed", m.speed);
+    m.limitY = f["limitY"].Float();
+    m.respawn = f["respawn"].Vec();
+    if (m.respawn.y < m.limitY) f["respawn"].Fail("must lie above limitY");
+    return m;
+}
+
+BallSetup ReadBall(const engine::JsonField& f) {
+    OnlyKeys(f, {"position", "radius", "bounceForce", "maxVerticalSpeed"});
+    BallSetup b;
+    b.position = f["position"].Vec();
+    b.radius = f.Float("radius", b.radius);
+    b.bounceForce = f.Float("bounceForce", b.bounceForce);
+    b.maxVerticalSpeed = f.Float("maxVerticalSpeed", b.maxVerticalSpeed);
+    if (b.radius <= 0) f["radius"].Fail("must be positive");
+    return b;
+}
+
+PaperPlaneThrowerSetup ReadPaperPlaneThrower(const engine::JsonField& f) {
+    OnlyKeys(f, {"position", "rotation", "mirrored", "waitTime", "timeToThrow", "planeSpeed", "heartForce",
+                 "startWithAction", "horizontalLimits", "verticalLimits", "pool"});
+    PaperPlaneThrowerSetup p;
+    p.position = f["position"].Vec();
+    p.rotation = f.Float("rotation", 0);
+    p.mirrored = f.Bool("mirrored", false);
+    p.waitTime = f.Float("waitTime", p.waitTime);
+    p.timeToThrow = f.Float("timeToThrow", p.timeToThrow);
+    p.planeSpeed = f.Float("planeSpeed", p.planeSpeed);
+    p.heartForce = f.Float("heartForce", p.heartForce);
+    p.startWithAction = f.Bool("startWithAction", false);
+    if (f.Has("horizontalLimits")) p.horizontalLimits = Pair(f["horizontalLimits"]);
+    if (f.Has("verticalLimits")) p.verticalLimits = Pair(f["verticalLimits"]);
+    p.pool = f.Int("pool", p.pool);
+    if (p.pool < 1) f["pool"].Fail("must be at least 1");
+    return p;
+}
+
+SlimeSetup ReadSlime(const engine::JsonField& f) {
+    OnlyKeys(f, {"position", "size", "deadly"});
+    SlimeSetup sl;
+    sl.position = f["position"].Vec();
+    sl.size = VecOr(f, "size", sl.size);
+    sl.deadly = f.Bool("deadly", sl.deadly);
+    return sl;
+}
+
+HeartBreakerPiece ReadHeartBreaker(const engine::JsonField& f) {
+    OnlyKeys(f, {"area", "force", "mirrored", "badHeart"});
+    HeartBreakerPiece h;
+    h.setup.area = ReadBox(f["area"]);
+    h.setup.force = f.Float("force", h.setup.force);
+    h.setup.mirrored = f.Bool("mirrored", false);
+    h.badHeart = f.Bool("badHeart", false);
+    return h;
+}
+
+BuildingsSetup ReadBuildings(const engine::JsonField& f) {
+    OnlyKeys(f, {"colliders", "trigger", "exitTriggers", "collidersStartEnabled"});
+    BuildingsSetup b;
+    b.colliders = List<BoxSetup>(f, "colliders", ReadBox);
+    b.hasTrigger = f.Has("trigger");
+    if (b.hasTrigger) b.trigger = ReadBox(f["trigger"]);
+    b.exitTriggers = List<BoxSetup>(f, "exitTriggers", ReadBox);
+    b.collidersStartEnabled = f.Bool("collidersStartEnabled", false);
+    return b;
 }
 
 }  // namespace game

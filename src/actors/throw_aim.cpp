@@ -6,6 +6,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/time.hpp"
+#include "engine/physics/circle_collider.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "src/actors/actor_looks.hpp"
 #include "src/actors/heart_controller.hpp"
@@ -42,10 +44,46 @@ void ThrowAim::LateUpdate() {
     Place();
 }
 
+// The flight ends for the aim where the heart would leave the play area or first touch something
+// solid (its circle swept along the path by a fan of rays), so the arrowhead points at
+// what the throw alone meets.
+void ThrowAim::EndAtFirstMeeting() {
+    const engine::GameObject& go = heart->gameObject();
+    const auto* circle = go.GetComponent<engine::CircleCollider>();
+    const float reach = (circle ? circle->radius() : 0) + CONTACT_SKIN;
+    int mask = 0;
+    for (int layer = 0; layer < 32; ++layer)
+        if (layer != go.layer && !engine::Physics::GetIgnoreLayerCollision(go.layer, layer))
+            mask |= 1 << layer;
+    const HeartController& h = *heart;
+    for (size_t i = 0; i < path.size(); ++i) {
+        const Vector3 p = path[i];
+        if (p.x > h.rightLimit || p.x < h.leftLimit || p.y < h.bottomLimit) {
+            path.resize(i);
+            return;
+        }
+        if (i == 0) continue;
+        const Vector3 step = p - path[i - 1];
+        const float length = step.Magnitude();
+        if (!(length > 1e-5f)) continue;
+        const Vector3 dir = step / length, across{-dir.y, dir.x, 0};
+        for (int k = -RIM_RAYS; k <= RIM_RAYS; ++k) {
+            // Across the circle, each ray reaching as far ahead as the rim does at its offset.
+            const float o = reach * static_cast<float>(k) / RIM_RAYS;
+            const float ahead = std::sqrt(std::max(reach * reach - o * o, 0.0f));
+            if (engine::Physics::Raycast(path[i - 1] + across * o, dir, length + ahead, mask)) {
+                path.resize(i);
+                return;
+            }
+        }
+    }
+}
+
 // Recomputed every frame while waiting: the level sets gravity and tunes the heart as it starts.
 void ThrowAim::Place() {
     RailEntity* body = heart->railEntity.get();
     path = body ? body->PredictThrow(AIM_SECONDS) : std::vector<Vector3>{};
+    EndAtFirstMeeting();
     const float dt = engine::Time::fixedDeltaTime();
     const Vector3 start = heart->transform().position();
     for (size_t d = 0; d < dots.size(); ++d) {

@@ -1,6 +1,7 @@
 #pragma once
 // Shows where a heart will fly before it is thrown: dots along the first AIM_SECONDS of its flight
-// and an arrowhead where they end, stepped by the body's own throw prediction (same force, speed
+// (or less, where it would leave the play area or meet something first) and an arrowhead where
+// they end, stepped by the body's own throw prediction (same force, speed
 // cap, gravity and step), so the picture is the throw. Gone for good once the heart is thrown.
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     static constexpr float ARROW_SIZE = 0.34f;
     static constexpr float CLEAR_OF_HEART = 0.34f;  // no dot under the heart's own picture
     static constexpr int SORTING_ORDER = 46;        // over the actors, under the off-screen marker
+    static constexpr int RIM_RAYS = 3;              // each side of the middle, sweeping the heart's circle
+    static constexpr float CONTACT_SKIN = 0.02f;    // contacts begin a little before the shapes meet
 
     // A root object of its own (the heart turns to its throw; the aim must not).
     static ThrowAim* Create(engine::Scene& scene, HeartController& heart, bool withArt);
@@ -38,6 +41,7 @@ public:
 
 private:
     void Place();
+    void EndAtFirstMeeting();
 };
 
 }  // namespace game

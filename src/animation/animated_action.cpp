@@ -28,7 +28,7 @@ void AnimatedAction::UpdateState(float deltaTime) {
                 audio->PlayFX(sfx, false, false, -1, -1);
             sfxPlayed = true;
         }
-        _UpdateState(deltaTime);
+        UpdateStateNow(deltaTime);
     }
 }
 

@@ -45,7 +45,7 @@ public:
 
 protected:
     // The kind's step while animating.
-    virtual void _UpdateState(float deltaTime) = 0;
+    virtual void UpdateStateNow(float deltaTime) = 0;
 };
 
 }  // namespace game

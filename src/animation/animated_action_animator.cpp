@@ -43,7 +43,7 @@ void AnimatedActionAnimator::StartAnimation() {
     if (engine::Animator* a = animator.get()) a->SetTrigger(animationTriggerHash);
 }
 
-void AnimatedActionAnimator::_UpdateState(float) {
+void AnimatedActionAnimator::UpdateStateNow(float) {
     engine::Animator* a = animator.get();
     if (!a) {
         FinishAnimation();

@@ -36,7 +36,7 @@ public:
     void Skip() override;
 
 protected:
-    void _UpdateState(float deltaTime) override;
+    void UpdateStateNow(float deltaTime) override;
 
 private:
     void Bind(engine::Animator* animator, std::string_view animationTrigger, std::string_view actionState);

@@ -16,7 +16,7 @@ AnimatedActionColorUI::AnimatedActionColorUI(engine::Color srcColor_, engine::Co
       animationTime(animationTime_),
       graphic(graphic_) {}
 
-void AnimatedActionColorUI::_UpdateState(float deltaTime) {
+void AnimatedActionColorUI::UpdateStateNow(float deltaTime) {
     const float e = animationCurve.Evaluate(ElapsedRatio(currentTimer, animationTime));
     currentTimer += deltaTime;
     if (engine::Graphic* g = graphic.get())

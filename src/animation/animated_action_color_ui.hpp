@@ -26,7 +26,7 @@ public:
     void Skip() override;
 
 protected:
-    void _UpdateState(float deltaTime) override;
+    void UpdateStateNow(float deltaTime) override;
 };
 
 }  // namespace game

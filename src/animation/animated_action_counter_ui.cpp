@@ -26,7 +26,7 @@ void AnimatedActionCounterUI::StartAnimation() {
     counter.StartAnimation();
 }
 
-void AnimatedActionCounterUI::_UpdateState(float deltaTime) {
+void AnimatedActionCounterUI::UpdateStateNow(float deltaTime) {
     counter.UpdateState(deltaTime);
     ShowCounter();
     if (!counter.IsAnimating()) FinishAnimation();

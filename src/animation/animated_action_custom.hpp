@@ -25,7 +25,7 @@ public:
     void Skip() override {}
 
 protected:
-    void _UpdateState(float) override {}
+    void UpdateStateNow(float) override {}
 };
 
 }  // namespace game

@@ -20,7 +20,7 @@ void AnimatedActionFOV::Apply(float e) {
     if (engine::Camera* c = camera.get()) c->fieldOfView = engine::Mathf::Lerp(srcFOV, dstFOV, e);
 }
 
-void AnimatedActionFOV::_UpdateState(float deltaTime) {
+void AnimatedActionFOV::UpdateStateNow(float deltaTime) {
     const float r = ElapsedRatio(currentTimer, animationTime);
     currentTimer += deltaTime;
     Apply(curve.Evaluate(r));

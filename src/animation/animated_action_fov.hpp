@@ -22,7 +22,7 @@ public:
     void Skip() override;
 
 protected:
-    void _UpdateState(float deltaTime) override;
+    void UpdateStateNow(float deltaTime) override;
 
 private:
     void Apply(float e);

@@ -26,7 +26,7 @@ AnimatedActionMultiple::AnimatedActionMultiple(std::unique_ptr<AnimatedAction> a
     actions.push_back(std::move(action4));
 }
 
-void AnimatedActionMultiple::_UpdateState(float deltaTime) {
+void AnimatedActionMultiple::UpdateStateNow(float deltaTime) {
     bool allFinished = true;
     for (const auto& a : actions) {
         if (!a) continue;

@@ -19,7 +19,7 @@ public:
     }
 
 protected:
-    void _UpdateState(float) override {
+    void UpdateStateNow(float) override {
         Play();
         FinishAnimation();
     }

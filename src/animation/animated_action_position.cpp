@@ -17,7 +17,7 @@ void AnimatedActionPosition::Apply(engine::Vector3 p) {
     if (engine::GameObject* go = target.get()) go->transform().localPosition = p;
 }
 
-void AnimatedActionPosition::_UpdateState(float deltaTime) {
+void AnimatedActionPosition::UpdateStateNow(float deltaTime) {
     const float r = ElapsedRatio(currentTimer, animationTime);
     currentTimer += deltaTime;
     Apply(engine::Vector3::Lerp(srcPosition, dstPosition, engine::Mathf::Clamp01(r)));

@@ -23,7 +23,7 @@ public:
     void Skip() override;
 
 protected:
-    void _UpdateState(float deltaTime) override;
+    void UpdateStateNow(float deltaTime) override;
 
 private:
     void Apply(engine::Vector3 p);

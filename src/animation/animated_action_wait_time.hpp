@@ -17,7 +17,7 @@ public:
     void Skip() override { FinishAnimation(); }
 
 protected:
-    void _UpdateState(float) override { FinishAnimation(); }
+    void UpdateStateNow(float) override { FinishAnimation(); }
 };
 
 }  // namespace game

@@ -59,11 +59,11 @@ void AudioController::PlayFX(AudioFX* audioFX, bool onlyOneInstance, bool loop) 
 }
 
 void AudioController::PlayFX(AudioFX* audioFX, bool onlyOneInstance, bool loop, float volume, float pitch) {
-    _PlayFX(audioFX, onlyOneInstance, loop, volume, pitch);
+    PlayFXNow(audioFX, onlyOneInstance, loop, volume, pitch);
 }
 
-AudioSourceController* AudioController::_PlayFX(AudioFX* audioFX, bool onlyOneInstance, bool loop,
-                                                float volume, float pitch) {
+AudioSourceController* AudioController::PlayFXNow(AudioFX* audioFX, bool onlyOneInstance, bool loop,
+                                                  float volume, float pitch) {
     if (!audioFX) return nullptr;
     if (onlyOneInstance && audioFX->IsPlaying()) return nullptr;
     AudioSourceController* source = FirstFreeSource();
@@ -79,7 +79,7 @@ void AudioController::FadeIn(AudioFXType fxType, float fadeTime, bool onlyOneIns
     if (!fx->IsPlaying()) {
         // Started here: the fade starts from silence, not from the full volume it was started at.
         if (AudioSourceController* started =
-                FirstFreeSource() ? _PlayFX(fx, onlyOneInstance, loop, -1, -1) : nullptr)
+                FirstFreeSource() ? PlayFXNow(fx, onlyOneInstance, loop, -1, -1) : nullptr)
             if (engine::AudioSource* s = started->audioSource.get()) s->volume = 0;
     }
     fx->FadeIn(fadeTime);

@@ -12,16 +12,16 @@ void AudioFX::Setup(AudioSourceController& source, bool loop) {
 void AudioFX::Play(float newVolume, float newPitch) {
     _volume = newVolume > 0 ? newVolume : volume;
     _pitch = newPitch > 0 ? newPitch : pitch;
-    _Play();
+    PlayNow();
 }
 
 void AudioFX::Play() {
     _volume = volume;
     _pitch = pitch;
-    _Play();
+    PlayNow();
 }
 
-void AudioFX::_Play() {
+void AudioFX::PlayNow() {
     if (AudioSourceController* s = audioSourceController.get()) s->Play(_volume, _pitch);
 }
 

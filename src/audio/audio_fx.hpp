@@ -42,7 +42,7 @@ public:
     void Fade(float fadeTime, float dstVolume);
 
 private:
-    void _Play();
+    void PlayNow();
 };
 
 }  // namespace game

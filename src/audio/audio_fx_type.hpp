@@ -18,6 +18,7 @@ enum class AudioFXType : std::int32_t {
     SFX_OLE = 13,
     SFX_POP_HEARTS = 14,
     SFX_HEART_BEAT = 15,
+    SFX_LOCKED = 16,  // a touch on a locked level square
 };
 
 }  // namespace game

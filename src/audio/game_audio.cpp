@@ -43,6 +43,7 @@ constexpr SoundEntry SOUNDS[] = {
     {AudioFXType::SFX_OLE, "ole", recipes::Ole, 0.5f, false, false},
     {AudioFXType::SFX_POP_HEARTS, "pop_hearts", recipes::PopHearts, 0.5f, false, false},
     {AudioFXType::SFX_HEART_BEAT, "heart_beat", recipes::HeartBeat, 0.5f, false, false},
+    {AudioFXType::SFX_LOCKED, "locked", recipes::Locked, 0.5f, false, false},
 };
 }  // namespace
 

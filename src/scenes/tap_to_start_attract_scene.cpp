@@ -9,7 +9,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "src/actors/actor_factory.hpp"
+#include "src/actors/heart_pieces.hpp"
 #include "src/actors/tap_to_start_controller.hpp"
 #include "src/actors/tap_to_start_heart.hpp"
 #include "src/drawing/draw_setup.hpp"

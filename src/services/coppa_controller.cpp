@@ -18,11 +18,11 @@ void COPPAController::Start() {
 }
 
 void COPPAController::Init() {
-    ActionAfterFrames(POPUP_DELAY_FRAMES, [this] { _Init(); });
+    ActionAfterFrames(POPUP_DELAY_FRAMES, [this] { InitNow(); });
     if (auto* audio = Singleton<AudioController>::instance()) audio->GoToCOPPA();
 }
 
-void COPPAController::_Init() {
+void COPPAController::InitNow() {
     if (PopUp_Coppa* popup = popUpCoppa.get()) popup->Init(this);
     ShowPopUpCoppa();
 }

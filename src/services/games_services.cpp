@@ -1,5 +1,6 @@
 #include "src/services/games_services.hpp"
 
+#include "engine/core/content_path.hpp"
 #include "engine/sdk/games_service.hpp"
 #include "src/progression/player_config_module.hpp"
 
@@ -12,6 +13,7 @@ void GamesServices::Init() {
     if (!starsLeaderboardID.empty())
         configuration.leaderboards.push_back({starsLeaderboardID, starsLeaderboardTitle});
     service->Initialize(std::move(configuration));
+    service->nicknameWordsPath = engine::ContentPath(NICKNAME_WORDS);
     service->SetDebugLog(true);
     service->Activate();
 }

@@ -23,6 +23,8 @@ public:
     engine::Ref<engine::LocalGamesService> gamesService;
     std::string starsLeaderboardID;  // the one leaderboard the service lists
     std::string starsLeaderboardTitle = "Stars";
+    // The friendly words the sign-in dialog's suggested nicknames are made of, in the content folder.
+    static constexpr const char* NICKNAME_WORDS = "names/nickname_words.txt";
 
     // Run-time: each possibly empty.
     std::function<void()> onLoginSuccessCallback;

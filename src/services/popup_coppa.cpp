@@ -23,19 +23,17 @@ void PopUp_Coppa::No() {
 }
 
 void PopUp_Coppa::GoToPrivacyPolicy() {
-    const std::string& url = GameSettings::Get().privacyPolicyUrl;
-    if (openUrl)
-        openUrl(url);
-    else
-        engine::SystemBrowser::Open(url);
+    OpenPage(GameSettings::Get().privacyPolicyUrl);
 }
 
 void PopUp_Coppa::GoToTerms() {
-    const std::string& url = GameSettings::Get().termsUrl;
-    if (openUrl)
-        openUrl(url);
-    else
-        engine::SystemBrowser::Open(url);
+    OpenPage(GameSettings::Get().termsUrl);
+}
+
+void PopUp_Coppa::OpenPage(const std::string& url) {
+    const bool opened = openUrl ? openUrl(url) : engine::SystemBrowser::Open(url);
+    if (opened) return;
+    if (showAddress) showAddress(url);
 }
 
 }  // namespace game

@@ -15,8 +15,9 @@ void CantDrawHereCue::Show(engine::Vector2 press) {
     if (auto* rt = GetComponent<engine::RectTransform>()) {
         const engine::Rect parent = engine::RectTransform::ScreenRect();  // the cue's canvas fills it
         const engine::Vector2 half = rt->sizeDelta * 0.5f;
-        float y = press.y + ABOVE_PRESS;
-        if (y + half.y > parent.height) y = press.y - ABOVE_PRESS;  // no room above: below it
+        // Above the finger, or as high as the screen allows (over the press, never over the tip
+        // below the bar).
+        const float y = press.y + ABOVE_PRESS;
         rt->anchorMin = rt->anchorMax = {0, 0};
         rt->anchoredPosition = {std::clamp(press.x, half.x, parent.width - half.x),
                                 std::clamp(y, half.y, parent.height - half.y)};

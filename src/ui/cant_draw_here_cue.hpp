@@ -18,6 +18,7 @@ public:
     static constexpr float SHOW_SECONDS = 1.1f;  // fully shown, then it fades
     static constexpr float FADE_SECONDS = 0.3f;
     static constexpr float ABOVE_PRESS = 120;  // reference pixels: the finger covers the press
+    // (a press high on the bar puts it as high as the screen allows, over the press)
 
     // Near `press` (reference pixels), kept whole on the screen. Time is unscaled.
     void Show(engine::Vector2 press);

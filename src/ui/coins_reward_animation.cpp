@@ -74,7 +74,7 @@ void CoinsRewardAnimation::Update() {
     if (coinsAnimationState == CoinsRewardAnimationState::NONE) return;
     const float dt = unscaledTime ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
     for (size_t i = 0; i < coinsEnabled.size(); ++i)  // by index: a finished run clears nothing here
-        if (SingleCoinReward* coin = coinsEnabled[i].get()) coin->_Update(dt);
+        if (SingleCoinReward* coin = coinsEnabled[i].get()) coin->UpdateNow(dt);
     if (coinsAnimationState == CoinsRewardAnimationState::DEPLOYING &&
         numCoinsDeployed >= static_cast<std::int32_t>(coinsEnabled.size()))
         coinsAnimationState = CoinsRewardAnimationState::THROWING;

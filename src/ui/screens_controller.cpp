@@ -5,6 +5,7 @@
 #include "src/common/implementer.hpp"
 #include "src/common/singleton.hpp"
 #include "src/services/scene_flow.hpp"
+#include "src/ui/abstract_screen.hpp"
 #include "src/ui/backbutton.hpp"
 #include "src/ui/gameplay_ui.hpp"
 #include "src/ui/levels_selection_screen.hpp"
@@ -19,17 +20,25 @@ void ScreensController::Start() {
     if (auto* loading = Implementer<ILoadingScreen>::instance()) loading->HideLoadingScreen(nullptr);
 }
 
+std::vector<ScreensController::Registered> ScreensController::Screens() const {
+    std::vector<Registered> screens;
+    Register(screens, levelsSelectionScreen.get(), INIT | HIDE | INPUT);
+    Register(screens, gameplayScreen.get(), INIT | HIDE | INPUT);
+    Register(screens, tapToStartScreen.get(), INIT | HIDE | INPUT);
+    Register(screens, topBarScreen.get(), INIT);  // shown and hidden by each transition itself
+    return screens;
+}
+
+void ScreensController::Register(std::vector<Registered>& screens, AbstractScreen* screen, unsigned lists) {
+    if (screen) screens.push_back({screen, lists});
+}
+
 void ScreensController::InitScreens() {
-    if (auto* s = levelsSelectionScreen.get()) s->Init();
-    if (auto* s = gameplayScreen.get()) s->Init();
-    if (auto* s = tapToStartScreen.get()) s->Init();
-    if (auto* s = topBarScreen.get()) s->Init();
+    ForEachIn(INIT, [](AbstractScreen& s) { s.Init(); });
 }
 
 void ScreensController::HideAll() {
-    if (auto* s = levelsSelectionScreen.get()) s->Hide();
-    if (auto* s = gameplayScreen.get()) s->Hide();
-    if (auto* s = tapToStartScreen.get()) s->Hide();
+    ForEachIn(HIDE, [](AbstractScreen& s) { s.Hide(); });
 }
 
 void ScreensController::SetMenuCamera(bool on) {
@@ -83,15 +92,11 @@ void ScreensController::HideMiniLoading() {
 }
 
 void ScreensController::SetAllScreensNonInteractables() {
-    if (auto* s = levelsSelectionScreen.get()) s->SetInteractable(false);
-    if (auto* s = gameplayScreen.get()) s->SetInteractable(false);
-    if (auto* s = tapToStartScreen.get()) s->SetInteractable(false);
+    ForEachIn(INPUT, [](AbstractScreen& s) { s.SetInteractable(false); });
 }
 
 void ScreensController::SetAllInteractableBack() {
-    if (auto* s = levelsSelectionScreen.get()) s->BackToLastInteractable();
-    if (auto* s = gameplayScreen.get()) s->BackToLastInteractable();
-    if (auto* s = tapToStartScreen.get()) s->BackToLastInteractable();
+    ForEachIn(INPUT, [](AbstractScreen& s) { s.BackToLastInteractable(); });
 }
 
 }  // namespace game

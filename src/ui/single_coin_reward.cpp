@@ -69,7 +69,7 @@ void SingleCoinReward::Moving(float t) {
         if (CoinsRewardAnimation* owner = coinsRewardAnimation.get()) owner->CoinFinished(*this);
 }
 
-void SingleCoinReward::_Update(float deltaTime) {
+void SingleCoinReward::UpdateNow(float deltaTime) {
     const float t = currentTimer;
     switch (coinState) {
         case CoinRewardState::DEPLOYING: {

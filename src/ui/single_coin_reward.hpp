@@ -1,6 +1,6 @@
 #pragma once
 // One coin of CoinsRewardAnimation. Its owner initialises it for a run and advances it each frame
-// with _Update: it flies from where it is to its burst spot while rolling, waits to be sent on,
+// with UpdateNow: it flies from where it is to its burst spot while rolling, waits to be sent on,
 // waits its own delay, then flies to the destination while scaling, and reports each stage to the
 // owner. Positions are local, in the space the coin shares with the owner's centre and destination.
 #include <cstdint>
@@ -41,7 +41,7 @@ public:
               float deployFactor, float initialRotation, float dstRotation, int hashAnimation, float dstScale,
               CoinsRewardAnimation* coinsRewardAnimation, float waitTimeToMoving);
     void StartMoving();
-    void _Update(float deltaTime);
+    void UpdateNow(float deltaTime);
     void Restart();
     // Seconds until this coin reaches the destination (0 unless it is waiting or moving).
     float GetTimeToFinishAnimation() const;

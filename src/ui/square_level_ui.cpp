@@ -1,11 +1,17 @@
 #include "src/ui/square_level_ui.hpp"
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/time.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
+#include "src/audio/audio_controller.hpp"
+#include "src/common/singleton.hpp"
 #include "src/level/data/level_data.hpp"
 #include "src/progression/level_state.hpp"
 #include "src/progression/player_progression.hpp"
@@ -41,9 +47,41 @@ void SquareLevelUI::UpdateGUI(const LevelData& level) {
 }
 
 void SquareLevelUI::OnClick() {
-    if (!interactable || !levelData) return;
+    if (!levelData) return;
+    if (!interactable) {
+        // Says "not yet" rather than nothing, so a player knows the touch arrived.
+        auto* rect = GetComponent<engine::RectTransform>();
+        if (rect && shakeLeft <= 0) restPosition = rect->anchoredPosition;
+        shakeLeft = SHAKE_SECONDS;
+        if (auto* audio = Singleton<AudioController>::instance()) audio->PlayFX(AudioFXType::SFX_LOCKED);
+        return;
+    }
     if (LevelsGrid* grid = levelSelectionUI.get()) grid->LoadLevel(*levelData);
     PlayButtonClick();
+}
+
+void SquareLevelUI::Update() {
+    if (shakeLeft <= 0) return;
+    shakeLeft -= engine::Time::unscaledDeltaTime();
+    auto* rect = GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    if (shakeLeft <= 0) {
+        StopShake();
+        return;
+    }
+    const float t = SHAKE_SECONDS - shakeLeft;
+    const float offset = SHAKE_PIXELS * (shakeLeft / SHAKE_SECONDS) *
+                         std::sin(2.0f * std::numbers::pi_v<float> * SHAKE_HZ * t);
+    rect->anchoredPosition = {restPosition.x + offset, restPosition.y};
+}
+
+void SquareLevelUI::OnDisable() {
+    if (shakeLeft > 0) StopShake();
+}
+
+void SquareLevelUI::StopShake() {
+    shakeLeft = 0;
+    if (auto* rect = GetComponent<engine::RectTransform>()) rect->anchoredPosition = restPosition;
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "src/audio/audio_controller.hpp"
 #include "src/common/singleton.hpp"
 #include "src/progression/player_progression.hpp"
+#include "src/ui/message_dialog.hpp"
 #include "src/ui/screens_controller.hpp"
 
 namespace game {
@@ -18,6 +19,7 @@ void TapToStartUI::Show() {
 }
 
 void TapToStartUI::Hide() {
+    if (MessageDialog* dialog = quitDialog.get()) dialog->Hide();
     AbstractScreen::Hide();
     if (TapToStartController* attract = attractDisplay.get()) attract->gameObject().SetActive(false);
 }
@@ -37,10 +39,16 @@ void TapToStartUI::OnDisable() {
 }
 
 // Only a key pressed while the screen was already up: the press that brought it back (the back
-// action of level selection) must not also quit.
+// action of level selection) must not also ask.
 void TapToStartUI::Update() {
-    if (engine::Input::GetBackKeyDown() && engine::Time::frameCount() > shownFrame)
+    if (!engine::Input::GetBackKeyDown() || engine::Time::frameCount() <= shownFrame) return;
+    MessageDialog* dialog = quitDialog.get();
+    if (!dialog)
         engine::Application::Quit();
+    else if (dialog->IsShowing())
+        dialog->Hide();
+    else
+        dialog->Show();
 }
 
 void TapToStartUI::GoToLevelSelection() {

@@ -9,6 +9,7 @@ namespace game {
 
 class PlayerProgression;
 class TapToStartController;
+class MessageDialog;
 
 class TapToStartUI : public AbstractScreen {
 public:
@@ -17,7 +18,8 @@ public:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
-    // On a desktop, Escape here leaves the game, as the back key does at a phone app's root.
+    // On a desktop, Escape here asks "Quit?" before the game closes (a back key pressed a few
+    // times too often must not end the game); Escape again, or No, keeps playing.
     void Update() override;
 
     void GoToLevelSelection();
@@ -25,6 +27,7 @@ public:
 
     PlayerProgression* playerProgression = nullptr;
     engine::Ref<TapToStartController> attractDisplay;
+    engine::Ref<MessageDialog> quitDialog;
 
 private:
     long shownFrame = -1;

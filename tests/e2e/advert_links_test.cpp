@@ -1,7 +1,7 @@
 // The house adverts' buttons in the running game, consent given: each card, shown by the gate
 // after a failed attempt and as the banner, closes and leads where it says, and from the gate it
 // replaces the restart the gate was holding (one transition, no restart behind it).
-// HEARTRAIL_ADVERT_SHOTS=DIR also writes a picture of each advert before and after its tap.
+// HEARTRAIL_TEST_SHOTS=DIR also writes a picture of each advert before and after its tap.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -60,7 +60,7 @@ protected:
     // one whose link starts with `linkPrefix` (as the game writes it).
     void IntoLevelSeven(const std::string& linkPrefix) {
         WriteProgress();
-        if (const char* dir = std::getenv("HEARTRAIL_ADVERT_SHOTS")) {
+        if (const char* dir = std::getenv("HEARTRAIL_TEST_SHOTS")) {
             shots = dir;
             engine::RenderConfig config;
             config.headless = true;

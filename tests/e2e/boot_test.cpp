@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "e2e/ui_driver.hpp"
 #include "engine/core/json.hpp"
 #include "engine/core/scene_manager.hpp"
 #include "engine/core/test_harness.hpp"
@@ -76,6 +77,8 @@ TEST_F(BootTest, StartsInLevelOneRegisteredAndWritesTheFirstSave) {
         EXPECT_FALSE(heart->railEntity->rb->isKinematic()) << "every heart has been thrown";
     h.BackKey();
     h.Frames(2);
+    EXPECT_FALSE(h.engine().quitRequested()) << "tap-to-start asks first";
+    ASSERT_TRUE(uitest::Click(h, "QuitYes"));
     EXPECT_TRUE(h.engine().quitRequested());
 }
 

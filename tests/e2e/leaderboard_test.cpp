@@ -1,13 +1,21 @@
-// The leaderboard in the whole game: the top bar's button signed out and signed in, and the
-// automatic upload after a win, which happens only for a signed-in player.
+// The leaderboard in the whole game: the top bar's button signed out and signed in, the sign-in
+// dialog's suggested nickname and its refusals, and the automatic upload after a win, which
+// happens only for a signed-in player. HEARTRAIL_TEST_SHOTS=DIR also writes pictures of the dialog.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <string>
 
 #include "e2e/ui_driver.hpp"
+#include "engine/core/input.hpp"
 #include "engine/platform/data_folder.hpp"
+#include "engine/platform/system_user.hpp"
+#include "engine/render/render_system.hpp"
 #include "engine/sdk/games_service_store.hpp"
+#include "engine/sdk/player_name.hpp"
 #include "src/app/boot.hpp"
 #include "src/common/game_settings.hpp"
 #include "src/common/singleton.hpp"
@@ -21,6 +29,14 @@ namespace {
 class LeaderboardTest : public testsupport::ScratchFolderTest {
 protected:
     void SetUp() override {
+        if (const char* dir = std::getenv("HEARTRAIL_TEST_SHOTS")) {
+            shots = dir;
+            engine::RenderConfig config;
+            config.headless = true;
+            config.width = 540;
+            config.height = 960;
+            h.engine().AddSystem(std::make_unique<engine::RenderSystem>(h.engine(), config));
+        }
         game::RegisterScenes(h.engine());
         game::BootGame(h.engine());
         ASSERT_TRUE(uitest::WaitFor(h, "Yes"));
@@ -52,7 +68,26 @@ protected:
         return game::GameAssets::Find()->playerConfigModule.*flag;
     }
 
+    void Shot(const std::string& name) {
+        if (shots.empty()) return;
+        auto* render = h.engine().GetSystem<engine::RenderSystem>();
+        ASSERT_TRUE(render && render->SaveScreenshot(shots + "/" + name + ".png"));
+    }
+    // The name field without its cursor.
+    static std::string Field() {
+        const auto field = uitest::Named("SignInName");
+        return field.size() == 1 && !field[0].text.empty() ? field[0].text.substr(0, field[0].text.size() - 1)
+                                                           : "";
+    }
+    void Type(const std::string& text) {
+        for (int i = 0; i < 40; ++i) h.engine().QueueInput({engine::InputEvent::Kind::EraseKey, {}});
+        h.Frame();
+        h.engine().QueueText(text);
+        h.Frame();
+    }
+
     engine::TestHarness h;
+    std::string shots;
 };
 
 TEST_F(LeaderboardTest, TheTopBarButtonSignsInOnceThenOpensTheBoard) {
@@ -69,13 +104,28 @@ TEST_F(LeaderboardTest, TheTopBarButtonSignsInOnceThenOpensTheBoard) {
     EXPECT_TRUE(uitest::Named("MiniLoadingUI").empty());
     EXPECT_TRUE(uitest::Ready("Level 1")) << "the back key closed the dialog, not the grid";
 
+    // A suggested nickname, never the computer's account name; a refused name says why.
     ASSERT_TRUE(uitest::Click(h, "OpenPlayGames"));
     ASSERT_TRUE(uitest::WaitFor(h, "SignIn"));
+    const std::string suggested = Field();
+    EXPECT_TRUE(engine::PlayerName::Check(suggested).accepted()) << suggested;
+    EXPECT_FALSE(engine::SystemUser::IsAccountName(suggested)) << suggested;
+    Shot("signin_suggested");
+    Type("Sam\xE2\x9D\xA4");
+    ASSERT_TRUE(uitest::Click(h, "SignIn"));
+    h.Frames(2);
+    ASSERT_EQ(uitest::Named("SignInProblem").size(), 1u);
+    EXPECT_EQ(uitest::Named("SignInProblem")[0].text, "Use only letters, digits and spaces.");
+    Shot("signin_refused");
+    Type(suggested);
     ASSERT_TRUE(uitest::Click(h, "SignIn"));
     ASSERT_TRUE(uitest::WaitFor(h, "Leaderboard"));
     EXPECT_TRUE(Config(&game::PlayerConfigModule::loggedInPlayGames));
     ASSERT_EQ(Board().size(), 1u);
     EXPECT_EQ(Board()[0].score, 3);
+    ASSERT_EQ(uitest::Named("Name1").size(), 1u);
+    EXPECT_EQ(uitest::Named("Name1")[0].text, suggested);
+    Shot("leaderboard_after_sign_in");
     ASSERT_EQ(uitest::Named("Score1").size(), 1u);
     EXPECT_EQ(uitest::Named("Score1")[0].text, "\xE2\x98\x85 3");
     ASSERT_TRUE(uitest::Click(h, "CloseLeaderboard"));

@@ -15,7 +15,6 @@
 #include "engine/physics/circle_collider.hpp"
 #include "engine/physics/collision.hpp"
 #include "engine/render/camera.hpp"
-#include "src/actors/actor_factory.hpp"
 #include "src/actors/hearts.hpp"
 #include "src/actors/rail_entity.hpp"
 #include "src/app/level_validation.hpp"

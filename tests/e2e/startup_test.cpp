@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/text.hpp"
 #include "src/app/boot.hpp"
+#include "src/common/game_settings.hpp"
 #include "src/common/singleton.hpp"
 #include "src/progression/player_config_module.hpp"
 #include "src/scenes/scene_loader.hpp"
@@ -153,8 +155,48 @@ TEST_F(StartupTest, PolicyLinksOpenTheirPagesAndChangeNothingElseWhileNoQuitsWit
     EXPECT_TRUE(uitest::Ready("Yes")) << "the pop-up stays";
     EXPECT_FALSE(engine::Preferences::HasKey(game::PlayerConfigModule::KEY_COPPA_ACCEPTED));
 
+    // The text says what has happened before the answer and when the full-screen advert comes.
+    const auto text = uitest::Named("ConsentText");
+    ASSERT_EQ(text.size(), 1u);
+    const int minutes = static_cast<int>(game::GameSettings::Get().interstitialIntervalSeconds / 60);
+    for (const std::string& says :
+         {std::string("saved a new game on this computer"), std::string("internet time server"),
+          std::string("on a restart"), std::string("before the next level"),
+          "at most once per " + std::to_string(minutes) + " minutes of play"})
+        EXPECT_NE(text.front().text.find(says), std::string::npos) << says;
+
     ASSERT_TRUE(uitest::Click(h, "No"));
     EXPECT_TRUE(h.engine().quitRequested());
+    EXPECT_FALSE(engine::Preferences::HasKey(game::PlayerConfigModule::KEY_COPPA_ACCEPTED));
+}
+
+// Without a browser opener (none on the search path) a link shows its page's address instead of
+// doing nothing; the dialog closes back to the pop-up.
+TEST_F(StartupTest, ALinkNoBrowserCanOpenShowsItsAddress) {
+    const char* path = std::getenv("PATH");
+    const std::string savedPath = path ? path : "";
+    const std::filesystem::path empty = dir / "no_programs";
+    std::filesystem::create_directories(empty);
+    setenv("PATH", empty.c_str(), 1);
+    Boot();
+    ASSERT_TRUE(uitest::WaitFor(h, "GoToPrivacyPolicy"));
+    for (const char* link : {"GoToPrivacyPolicy", "GoToTerms"}) {
+        SCOPED_TRACE(link);
+        ASSERT_TRUE(uitest::Click(h, link));
+        h.Frame();
+        EXPECT_TRUE(uitest::Ready("CloseLinkAddress"));
+        const auto text = uitest::Named("LinkAddressText");
+        ASSERT_EQ(text.size(), 1u);
+        const std::string& want = std::string(link) == "GoToTerms"
+                                      ? game::GameSettings::Get().termsUrl
+                                      : game::GameSettings::Get().privacyPolicyUrl;
+        EXPECT_EQ(text.front().text, want);
+        EXPECT_FALSE(uitest::Ready("Yes")) << "the dialog lies over the pop-up";
+        ASSERT_TRUE(uitest::Click(h, "CloseLinkAddress"));
+        EXPECT_FALSE(uitest::Ready("CloseLinkAddress"));
+        EXPECT_TRUE(uitest::Ready("Yes"));
+    }
+    setenv("PATH", savedPath.c_str(), 1);
     EXPECT_FALSE(engine::Preferences::HasKey(game::PlayerConfigModule::KEY_COPPA_ACCEPTED));
 }
 
@@ -171,7 +213,7 @@ TEST_F(StartupTest, BackFromTheGridRightAfterStartShowsTapToStart) {
     EXPECT_FALSE(h.engine().quitRequested());
 
     // Grid, level, back, back: the stack still holds a return to tap-to-start (every entry to the
-    // grid pushes one), yet on tap-to-start Escape quits.
+    // grid pushes one), yet on tap-to-start Escape asks "Quit?" and only Yes quits.
     ASSERT_TRUE(uitest::Click(h, "GoToLevelSelection"));
     ASSERT_TRUE(uitest::WaitFor(h, "Level 1"));
     ASSERT_TRUE(uitest::Click(h, "Level 1"));
@@ -182,8 +224,29 @@ TEST_F(StartupTest, BackFromTheGridRightAfterStartShowsTapToStart) {
         ASSERT_TRUE(uitest::Ready(shown));
         ASSERT_FALSE(h.engine().quitRequested());
     }
-    h.BackKey();
-    h.Frames(2);
+    // Each step: what to do, then whether the dialog shows.
+    struct Step {
+        const char* what;
+        bool back;
+        const char* click;
+        bool asking;
+    };
+    for (const Step& step :
+         {Step{"Escape asks", true, nullptr, true}, Step{"Escape again keeps playing", true, nullptr, false},
+          Step{"Escape asks again", true, nullptr, true}, Step{"No keeps playing", false, "QuitNo", false},
+          Step{"and asks once more", true, nullptr, true}}) {
+        SCOPED_TRACE(step.what);
+        if (step.back) {
+            h.BackKey();
+            h.Frames(2);
+        } else {
+            ASSERT_TRUE(uitest::Click(h, step.click));
+        }
+        EXPECT_EQ(uitest::Ready("QuitYes"), step.asking);
+        EXPECT_EQ(uitest::Ready("GoToLevelSelection"), !step.asking) << "the dialog takes every touch";
+        ASSERT_FALSE(h.engine().quitRequested());
+    }
+    ASSERT_TRUE(uitest::Click(h, "QuitYes"));
     EXPECT_TRUE(h.engine().quitRequested());
 }
 

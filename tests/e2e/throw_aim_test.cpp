@@ -33,6 +33,7 @@ struct Flight {
     std::vector<Vector3> shown;  // the dots and the arrowhead on screen then
     std::vector<Vector3> flown;  // the heart's centre after 0, 1, 2 ... steps of flight
     int contactAt = -1;          // steps flown when the first contact or push began
+    int collidedAt = -1;         // ... when it first touched something solid
 };
 
 // On the heart: what the aim showed and where the heart went.
@@ -56,7 +57,10 @@ struct FlightProbe : engine::Component {
     void Touched() {
         if (flight->contactAt < 0) flight->contactAt = static_cast<int>(flight->flown.size());
     }
-    void OnCollisionEnter(const engine::Collision&) override { Touched(); }
+    void OnCollisionEnter(const engine::Collision&) override {
+        if (flight->collidedAt < 0) flight->collidedAt = static_cast<int>(flight->flown.size());
+        Touched();
+    }
     void OnTriggerEnter(engine::Collider& other) override {
         if (!other.gameObject().GetComponent<game::Star>()) Touched();  // a star does not move it
     }
@@ -109,7 +113,7 @@ bool FarStroke(const LevelFile& f, const std::vector<std::vector<Vector3>>& aims
 TEST(ThrowAim, EveryAimIsTheFlightOfItsHeartOnEveryLevel) {
     constexpr float CLOSE = 0.05f;
     const auto& catalogue = game::LevelCatalogue::Get();
-    std::printf("level heart    steps  until          worst\n");
+    std::printf("level heart  steps compared  until           worst (units)\n");
     for (int n = 1; n <= catalogue.database().count(); ++n) {
         const LevelFile& f = catalogue.FileOf(n);
         std::vector<std::vector<Vector3>> aims;
@@ -148,10 +152,17 @@ TEST(ThrowAim, EveryAimIsTheFlightOfItsHeartOnEveryLevel) {
                 EXPECT_LE(d, CLOSE) << f.id << " " << names[h] << ": aim point " << i + 1 << " of "
                                     << fl.aim.size() << " lies " << d << " units from the flight";
             }
+            // The aim ends where the heart first meets something solid, not beyond.
+            if (fl.collidedAt >= 0) {
+                EXPECT_LT(fl.aim.size(), static_cast<size_t>(fl.collidedAt))
+                    << f.id << " " << names[h] << ": the aim runs on through what the heart meets";
+            }
             for (Vector3 p : fl.shown)
                 EXPECT_TRUE(std::any_of(fl.aim.begin(), fl.aim.end(),
                                         [&](Vector3 q) { return Vector3::Distance(p, q) < 1e-4f; }))
                     << f.id << " " << names[h] << ": a dot off the aim's path";
+            // What ended the comparison: the aim's own end (0.7 s, or where it sees the heart meet
+            // something or leave), the heart's first contact or push, or the heart leaving.
             char ended[40];
             if (fl.contactAt >= 0 && static_cast<size_t>(fl.contactAt) <= fl.aim.size())
                 std::snprintf(ended, sizeof ended, "contact %.2f s",
@@ -159,8 +170,9 @@ TEST(ThrowAim, EveryAimIsTheFlightOfItsHeartOnEveryLevel) {
             else if (until < fl.aim.size())
                 std::snprintf(ended, sizeof ended, "left %.2f s", static_cast<float>(until) * 0.02f);
             else
-                std::snprintf(ended, sizeof ended, "0.70 s");
-            std::printf("%5d %-6s %6zu  %-14s %.5f\n", n, names[h].c_str(), until, ended, worst);
+                std::snprintf(ended, sizeof ended, "aim end %.2f s",
+                              static_cast<float>(fl.aim.size()) * 0.02f);
+            std::printf("%5d %-6s %14zu  %-15s %.5f\n", n, names[h].c_str(), until, ended, worst);
         }
     }
 }

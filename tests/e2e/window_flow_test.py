@@ -6,7 +6,8 @@ usage: window_flow_test.py HEARTRAIL HEARTRAIL_SAVE CONTENT_DIR
 Starts its own Xvfb on a free private display. The game runs with an input script that only
 waits for elements and writes the UI tree (it never clicks): this test reads where each element
 is and clicks it with xdotool, draws level 1's solution with the X pointer, and quits with
-Escape. A second start must skip the consent pop-up and show the progress of the first.
+Escape, which on tap-to-start asks "Quit?" (answered Yes with a click). A second start must skip the
+consent pop-up and show the progress of the first.
 """
 import json
 import os
@@ -187,7 +188,8 @@ def main():
         work1 = os.path.join(work, "1")
         os.makedirs(work1)
         run = Game(display, binary, data, work1,
-                   ["Yes", "GoToLevelSelection", "Level 1", "RestartLevelButton", "Next", "RestartLevelButton"])
+                   ["Yes", "GoToLevelSelection", "Level 1", "RestartLevelButton", "Next", "RestartLevelButton",
+                    "QuitYes"])
         run.find_window()
         run.click(run.tree(), "Yes")
         run.click(run.tree(), "GoToLevelSelection")
@@ -197,15 +199,16 @@ def main():
         tree = run.tree()
         if any(e["name"] == "Next" for e in tree["elements"]):
             fail("the win screen is still up after Next")
-        for _ in range(3):  # level 2 -> grid -> tap-to-start -> quit
+        for _ in range(3):  # level 2 -> grid -> tap-to-start -> "Quit?"
             run.key("Escape")
+        run.click(run.tree(), "QuitYes")
         if run.wait_exit() != 0:
             fail("the first run exited %d" % run.process.returncode)
 
         # Second start: no consent, level 1's stars and level 2 unlocked with the marker.
         work2 = os.path.join(work, "2")
         os.makedirs(work2)
-        run = Game(display, binary, data, work2, ["GoToLevelSelection", "Level 1"])
+        run = Game(display, binary, data, work2, ["GoToLevelSelection", "Level 1", "QuitYes"])
         run.find_window()
         tree = run.tree()
         if any(e["name"] == "Yes" for e in tree["elements"]):
@@ -220,8 +223,9 @@ def main():
         locked = sorted(n for n, sq in squares.items() if any(inside(l, sq) for l in locks))
         if locked != ["Level 3", "Level 4", "Level 5", "Level 6"]:
             fail("locked squares: %s" % locked)
-        for _ in range(2):  # grid -> tap-to-start -> quit
+        for _ in range(2):  # grid -> tap-to-start -> "Quit?"
             run.key("Escape")
+        run.click(run.tree(), "QuitYes")
         if run.wait_exit() != 0:
             fail("the second run exited %d" % run.process.returncode)
 

@@ -2,6 +2,11 @@
 // Plays a short scene of the game's sounds through the audio controller on the loopback device,
 // frame by frame as the game would, writes the mixed output to OUT.wav and prints what it
 // measured: the level of the whole and of every clip, so that clipping or a dull sound shows.
+//
+// - `tools/audio`: `heartrail-sounds OUT.wav [--clips DIR]` plays an 18.5 s scene (music fading in,
+//   clicks, pops, whistles, boings, stars, the voices, hearts, heartbeats, music fading out)
+//   through the controller on the loopback device, writes it and prints level, pitch and
+//   brightness of every clip and of the mix; it exits 3 if any sample clips.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -35,16 +40,16 @@ struct Cue {
 
 // Menu music fades in; a level is drawn, ridden and won; the music leaves at the end.
 const Cue CUES[] = {
-    {0.8f, AudioFXType::SFX_BUTTON_CLICK},  {1.6f, AudioFXType::SFX_BUTTON_CLICK},
-    {2.4f, AudioFXType::SFX_POP},           {2.7f, AudioFXType::SFX_POP},
-    {3.0f, AudioFXType::SFX_POP},           {3.6f, AudioFXType::SFX_WII_01},
-    {4.4f, AudioFXType::SFX_BOING},         {5.2f, AudioFXType::SFX_COLLECT_STAR},
-    {6.0f, AudioFXType::SFX_BOING},         {6.6f, AudioFXType::SFX_COLLECT_STAR},
-    {7.4f, AudioFXType::SFX_AYAYAY},        {9.2f, AudioFXType::SFX_POP},
-    {9.6f, AudioFXType::SFX_WII_01},        {10.4f, AudioFXType::SFX_EVIL_LAUGH},
-    {12.6f, AudioFXType::SFX_HEART_BEAT},   {13.4f, AudioFXType::SFX_HEART_BEAT},
-    {14.2f, AudioFXType::SFX_COLLECT_STAR}, {14.8f, AudioFXType::SFX_OLE},
-    {14.8f, AudioFXType::SFX_POP_HEARTS},
+    {0.8f, AudioFXType::SFX_BUTTON_CLICK}, {1.2f, AudioFXType::SFX_LOCKED},
+    {1.6f, AudioFXType::SFX_BUTTON_CLICK}, {2.4f, AudioFXType::SFX_POP},
+    {2.7f, AudioFXType::SFX_POP},          {3.0f, AudioFXType::SFX_POP},
+    {3.6f, AudioFXType::SFX_WII_01},       {4.4f, AudioFXType::SFX_BOING},
+    {5.2f, AudioFXType::SFX_COLLECT_STAR}, {6.0f, AudioFXType::SFX_BOING},
+    {6.6f, AudioFXType::SFX_COLLECT_STAR}, {7.4f, AudioFXType::SFX_AYAYAY},
+    {9.2f, AudioFXType::SFX_POP},          {9.6f, AudioFXType::SFX_WII_01},
+    {10.4f, AudioFXType::SFX_EVIL_LAUGH},  {12.6f, AudioFXType::SFX_HEART_BEAT},
+    {13.4f, AudioFXType::SFX_HEART_BEAT},  {14.2f, AudioFXType::SFX_COLLECT_STAR},
+    {14.8f, AudioFXType::SFX_OLE},         {14.8f, AudioFXType::SFX_POP_HEARTS},
 };
 constexpr float LENGTH = 18.5f;
 constexpr float MUSIC_OUT_AT = 17.0f;
@@ -77,6 +82,8 @@ const char* NameOf(AudioFXType type) {
             return "SFX_POP_HEARTS";
         case AudioFXType::SFX_HEART_BEAT:
             return "SFX_HEART_BEAT";
+        case AudioFXType::SFX_LOCKED:
+            return "SFX_LOCKED";
     }
     return "?";
 }

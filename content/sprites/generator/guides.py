@@ -20,7 +20,7 @@ def dot(core=WHITE):
 def arrow():
     """An arrowhead pointing right (the flight's direction at its tip), centred in its canvas."""
     s = Svg(64, 64)
-    head = Path().M(58, 32).L(12, 8).L(22, 32).L(12, 56).Z()
+    head = Path().M(60, 32).L(6, 13).L(20, 32).L(6, 51).Z()  # long and narrow: it reads as a pointer
     s.path(head, fill=WHITE, stroke=RIM, sw=7)
     return s.text()
 

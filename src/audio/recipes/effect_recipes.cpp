@@ -76,6 +76,24 @@ RenderedSound ButtonClick(float sr) {
     return Finish(std::move(s), sr);
 }
 
+RenderedSound Locked(float sr) {
+    // Two low, muffled knocks, the second lower: a door that stays shut.
+    Samples s(Count(0.26f, sr));
+    Oscillator body(sr, Waveform::Triangle), second(sr);
+    Biquad muffle(FilterType::LowPass, sr, 900, 0.7f);
+    for (const float start : {0.0f, 0.12f}) {
+        const float hz = start == 0.0f ? 210.0f : 165.0f;
+        for (size_t i = Count(start, sr); i < s.size(); ++i) {
+            const float t = static_cast<float>(i) / sr - start;
+            const float env = std::min(t / 0.002f, 1.0f) * std::exp(-t / 0.035f);
+            s[i] +=
+                env * (body.Next(hz * (1.0f + 0.3f * std::exp(-t / 0.006f))) + 0.3f * second.Next(hz * 2.1f));
+        }
+    }
+    for (float& v : s) v = muffle.Process(v);
+    return Finish(std::move(s), sr);
+}
+
 RenderedSound Whistle(float sr) {
     // A slide whistle swooping up, with a little vibrato and the breath of the player.
     const float length = 0.62f;

@@ -84,13 +84,13 @@ void GameController::ThroughInterstitial(void (GameController::*step)()) {
 }
 
 void GameController::Restart() {
-    ThroughInterstitial(&GameController::_Restart);
+    ThroughInterstitial(&GameController::RestartNow);
 }
 void GameController::NextLevel() {
-    ThroughInterstitial(&GameController::_NextLevel);
+    ThroughInterstitial(&GameController::NextLevelNow);
 }
 
-void GameController::_Restart() {
+void GameController::RestartNow() {
     LevelController* level = currentLevelController.get();
     if (!level || !level->levelData) return;
     // The failed attempt stays on screen until the new one takes its place: no frame without a level.
@@ -100,7 +100,7 @@ void GameController::_Restart() {
     OnLevelRestarted().Raise();
 }
 
-void GameController::_NextLevel() {
+void GameController::NextLevelNow() {
     LevelController* level = currentLevelController.get();
     if (!level || !level->levelData || !levelDatabase) return;
     // After the last level the game ends on the end screen rather than starting over at level 1;
@@ -116,7 +116,7 @@ void GameController::_NextLevel() {
     PlayLevel(levelDatabase->GetNextLevel(*level->levelData));
 }
 
-// Leaving a level for another swaps the two scenes in one step, so no frame shows neither.
+// The level on screen stays until its successor takes its place: no frame without a level.
 void GameController::PlayLevel(const LevelData& levelData) {
     if (LevelController* level = currentLevelController.get(); level && level->levelData)
         engine::SceneManager::SwapSceneAsync(level->levelData->sceneIndex, levelData.sceneIndex);

@@ -1,11 +1,22 @@
 #pragma once
 // The authored content of one level, as read from content/levels/level_NN.json. Positions are
 // world units in the level's plane (z = 0); angles are degrees counter-clockwise.
+//
+// - Recordings are outside input: `LevelFile::LoadStrokes` (and a level's `solution`) refuses
+//   non-finite times and coordinates beyond ±1,000 units, naming the file and the field.
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "src/actors/actor_factory.hpp"
+#include "src/actors/ball_piece.hpp"
+#include "src/actors/block_pieces.hpp"
+#include "src/actors/buildings_piece.hpp"
+#include "src/actors/character_pieces.hpp"
+#include "src/actors/heart_breaker_piece.hpp"
+#include "src/actors/heart_pieces.hpp"
+#include "src/actors/movable_obstacle_piece.hpp"
+#include "src/actors/paper_plane_thrower_piece.hpp"
+#include "src/actors/slime_piece.hpp"
 #include "src/common/geometry.hpp"
 #include "src/drawing/pre_drawn_rail.hpp"
 #include "src/level/data/color_pair_data.hpp"
@@ -13,15 +24,13 @@
 namespace game {
 
 struct LevelFile {
-    // Actors are described by the records their set-up functions take.
+    // Actors are described by the records their set-up functions take. Each piece kind is a row
+    // of PieceKinds() (piece_kinds.hpp), which reads and builds the field of the same name.
     using Box = BoxSetup;
     using Circle = CircleSetup;
     using Character = CharacterSetup;
     using Heart = HeartSetup;  // its play-area limits come from the level's bounds
-    struct HeartBreaker {
-        HeartBreakerSetup setup;
-        bool badHeart = false;  // which heart it pushes
-    };
+    using HeartBreaker = HeartBreakerPiece;
     struct Stroke {
         float startTime = 0;  // seconds after the level is ready
         float duration = 0.5f;
@@ -59,7 +68,7 @@ struct LevelFile {
     std::vector<Stroke> solution;
 
     // Pre-drawn rails get no gap filling: their authored points lie at most this far apart.
-    static constexpr float MAX_RAIL_POINT_GAP = 0.15f;
+    static constexpr float MAX_RAIL_POINT_GAP = PreDrawnRail::MAX_POINT_GAP;
 
     // Throws engine::ContentError naming the file and the field; unknown keys, a key written twice
     // and a file over engine::JsonFile::MAX_BYTES are refused too.

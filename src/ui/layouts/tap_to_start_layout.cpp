@@ -1,9 +1,11 @@
+#include "engine/core/application.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/ui/graphic_raycaster.hpp"
 #include "src/services/game_assets.hpp"
 #include "src/ui/custom_button.hpp"
 #include "src/ui/layouts/layouts.hpp"
+#include "src/ui/message_dialog.hpp"
 #include "src/ui/tap_to_start_ui.hpp"
 #include "src/ui/ui_factory.hpp"
 
@@ -22,6 +24,11 @@ TapToStartUI* BuildTapToStartScreen(engine::Scene& scene, GameAssets& assets) {
     ui::Button(
         root, "GoToLevelSelection", "ui_button_wide", ui::BOTTOM, {0, 330}, {480, 168},
         [screen] { screen->GoToLevelSelection(); }, "Levels");
+    // Last, so that it lies over the buttons.
+    MessageDialog* quit = BuildMessageDialog(
+        root, "QuitDialog", "Quit?", "Your progress is kept.",
+        {{"QuitNo", "No", {}, true, true}, {"QuitYes", "Yes", [] { engine::Application::Quit(); }}});
+    screen->quitDialog.Reset(quit);
     return screen;
 }
 

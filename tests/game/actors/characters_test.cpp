@@ -6,13 +6,15 @@
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "src/actors/actor_factory.hpp"
 #include "src/actors/bad_heart_controller.hpp"
+#include "src/actors/character_pieces.hpp"
 #include "src/actors/dst_character.hpp"
 #include "src/actors/good_heart_controller.hpp"
+#include "src/actors/heart_pieces.hpp"
 #include "src/actors/rail_entity.hpp"
 #include "src/actors/src_character.hpp"
 #include "src/actors/star.hpp"
+#include "src/actors/star_piece.hpp"
 #include "src/actors/wrong_character.hpp"
 
 using namespace game;

@@ -8,10 +8,11 @@
 #include "engine/render/particle_system.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/trail_renderer.hpp"
-#include "src/actors/actor_factory.hpp"
 #include "src/actors/bad_heart_controller.hpp"
 #include "src/actors/good_heart_controller.hpp"
 #include "src/actors/heart_breaker.hpp"
+#include "src/actors/heart_breaker_piece.hpp"
+#include "src/actors/heart_pieces.hpp"
 #include "src/actors/outside_marker.hpp"
 #include "src/actors/rail_entity.hpp"
 

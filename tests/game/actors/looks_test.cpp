@@ -12,13 +12,17 @@
 #include "engine/physics/box_collider.hpp"
 #include "engine/physics/circle_collider.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "src/actors/actor_factory.hpp"
 #include "src/actors/actor_looks.hpp"
 #include "src/actors/bad_heart_controller.hpp"
+#include "src/actors/ball_piece.hpp"
+#include "src/actors/block_pieces.hpp"
+#include "src/actors/character_pieces.hpp"
 #include "src/actors/dst_character.hpp"
 #include "src/actors/good_heart_controller.hpp"
+#include "src/actors/heart_pieces.hpp"
 #include "src/actors/obstacle_ball.hpp"
 #include "src/actors/star.hpp"
+#include "src/actors/star_piece.hpp"
 #include "src/actors/wrong_character.hpp"
 
 using namespace game;

@@ -6,8 +6,8 @@
 #include "actor_test_scene.hpp"
 #include "engine/core/time.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "src/actors/actor_factory.hpp"
 #include "src/actors/good_heart_controller.hpp"
+#include "src/actors/heart_pieces.hpp"
 #include "src/common/constants.hpp"
 #include "src/drawing/rail_object.hpp"
 

@@ -12,7 +12,7 @@
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/trail_renderer.hpp"
-#include "src/actors/actor_factory.hpp"
+#include "src/actors/heart_pieces.hpp"
 #include "src/actors/rail_entity.hpp"
 #include "src/actors/tap_to_start_controller.hpp"
 #include "src/actors/tap_to_start_heart.hpp"

@@ -37,6 +37,7 @@ constexpr AudioFXType ALL_TYPES[] = {
     AudioFXType::SFX_DRAW,         AudioFXType::SFX_POP,          AudioFXType::SFX_BOING,
     AudioFXType::SFX_COLLECT_STAR, AudioFXType::SFX_AYAYAY,       AudioFXType::SFX_EVIL_LAUGH,
     AudioFXType::SFX_OLE,          AudioFXType::SFX_POP_HEARTS,   AudioFXType::SFX_HEART_BEAT,
+    AudioFXType::SFX_LOCKED,
 };
 
 }  // namespace
@@ -71,9 +72,10 @@ TEST(GameSounds, EffectsAreShortAndTheVoicesLastASentence) {
     };
     for (const Span& s :
          {Span{AudioFXType::SFX_BUTTON_CLICK, 0.03f, 0.15f}, Span{AudioFXType::SFX_POP, 0.05f, 0.2f},
-          Span{AudioFXType::SFX_WII_01, 0.3f, 1.0f}, Span{AudioFXType::SFX_BOING, 0.3f, 1.0f},
-          Span{AudioFXType::SFX_HEART_BEAT, 0.3f, 1.0f}, Span{AudioFXType::SFX_AYAYAY, 0.8f, 2.5f},
-          Span{AudioFXType::SFX_EVIL_LAUGH, 1.0f, 3.0f}, Span{AudioFXType::SFX_OLE, 0.6f, 2.0f}}) {
+          Span{AudioFXType::SFX_LOCKED, 0.15f, 0.4f}, Span{AudioFXType::SFX_WII_01, 0.3f, 1.0f},
+          Span{AudioFXType::SFX_BOING, 0.3f, 1.0f}, Span{AudioFXType::SFX_HEART_BEAT, 0.3f, 1.0f},
+          Span{AudioFXType::SFX_AYAYAY, 0.8f, 2.5f}, Span{AudioFXType::SFX_EVIL_LAUGH, 1.0f, 3.0f},
+          Span{AudioFXType::SFX_OLE, 0.6f, 2.0f}}) {
         const float length = db.GetAudioFXByType(s.type)->clip->length();
         EXPECT_GE(length, s.min) << static_cast<int>(s.type);
         EXPECT_LE(length, s.max) << static_cast<int>(s.type);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,9 +15,11 @@
 #include "engine/core/object_api.hpp"
 #include "engine/core/test_harness.hpp"
 #include "engine/platform/data_folder.hpp"
+#include "engine/platform/system_user.hpp"
 #include "engine/sdk/analytics_service.hpp"
 #include "engine/sdk/games_service.hpp"
 #include "engine/sdk/games_service_store.hpp"
+#include "engine/sdk/player_name.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/text.hpp"
 #include "src/progression/player_config_module.hpp"
@@ -63,6 +66,19 @@ protected:
         return n;
     }
     void Answer() { h->Frames(2); }
+    // The name field without its cursor.
+    static std::string FieldText() {
+        const auto field = uitest::Named("SignInName");
+        if (field.size() != 1 || field[0].text.empty()) return "<no field>";
+        return field[0].text.substr(0, field[0].text.size() - 1);
+    }
+    // Empties the field and types `text`, as a player would.
+    void Type(const std::string& text) {
+        for (int i = 0; i < 40; ++i) h->engine().QueueInput({engine::InputEvent::Kind::EraseKey, {}});
+        h->Frame();
+        h->engine().QueueText(text);
+        h->Frame();
+    }
 
     PlayerConfigModule config;
     std::unique_ptr<engine::TestHarness> h;
@@ -78,9 +94,12 @@ TEST_F(SocialManagerTest, SigningInAsksForANamePrefilledSoConfirmingAtOnceWorks)
     social->Login([&] { signedIn = true; });
     h->Frame();
     ASSERT_TRUE(uitest::Ready("SignIn"));
-    const auto name = uitest::Named("SignInName");
-    ASSERT_EQ(name.size(), 1u);
-    EXPECT_GT(name[0].text.size(), 1u) << "prefilled with the system user's name";
+    const std::string suggested = FieldText();
+    EXPECT_TRUE(engine::PlayerName::Check(suggested).accepted())
+        << "prefilled with a nickname: " << suggested;
+    EXPECT_FALSE(engine::SystemUser::IsAccountName(suggested)) << "never the computer account's name";
+    ASSERT_GE(suggested.size(), 2u);
+    EXPECT_TRUE(isdigit(suggested.back()) && isdigit(suggested[suggested.size() - 2])) << suggested;
     ASSERT_TRUE(uitest::Click(*h, "SignIn"));
     Answer();
     EXPECT_TRUE(signedIn);
@@ -94,6 +113,69 @@ TEST_F(SocialManagerTest, SigningInAsksForANamePrefilledSoConfirmingAtOnceWorks)
     EXPECT_FALSE(uitest::Ready("SignIn")) << "no dialog at start-up";
     Answer();
     EXPECT_TRUE(social->IsSignedIn());
+}
+
+// The name rules hold in the dialog: a refused name stays, with the reason under it, until mended.
+TEST_F(SocialManagerTest, ARefusedNameStaysInTheDialogWithItsReason) {
+    Start();
+    social->Login(nullptr);
+    h->Frame();
+    EXPECT_TRUE(uitest::Named("SignInProblem").empty()) << "no reason before a refusal";
+    for (const char* refused : {"Al", "Sam!", "Anna  Lee", "Sam\U0001F600"}) {
+        SCOPED_TRACE(refused);
+        Type(refused);
+        ASSERT_TRUE(uitest::Click(*h, "SignIn"));
+        Answer();
+        EXPECT_TRUE(uitest::Ready("SignIn")) << "the dialog stays";
+        EXPECT_EQ(FieldText(), refused) << "as typed, for mending";
+        ASSERT_EQ(uitest::Named("SignInProblem").size(), 1u);
+        EXPECT_EQ(uitest::Named("SignInProblem")[0].text, engine::PlayerName::Check(refused).problem);
+        EXPECT_FALSE(social->IsSignedIn());
+    }
+    Type("  Sam Lee ");
+    EXPECT_TRUE(uitest::Named("SignInProblem").empty()) << "typing clears the reason";
+    ASSERT_TRUE(uitest::Click(*h, "SignIn"));
+    Answer();
+    EXPECT_TRUE(social->IsSignedIn());
+    EXPECT_EQ(provider->playerName(), "Sam Lee");
+    EXPECT_EQ(engine::GamesServiceStore::Load().player, "Sam Lee");
+}
+
+// A name kept from before, when the dialog offered the computer account's name, is offered for
+// renaming once, at the next sign-in (here the silent one at start-up); its scores follow it.
+TEST_F(SocialManagerTest, AKeptAccountNameIsOfferedForRenamingOnce) {
+    const std::vector<std::string> accounts = engine::SystemUser::AccountNames();
+    if (accounts.empty()) GTEST_SKIP() << "this computer's account has no name";
+    for (const bool rename : {true, false}) {
+        SCOPED_TRACE(rename ? "renamed" : "kept");
+        std::filesystem::remove(engine::DataFolder::FilePath(engine::GamesServiceStore::FILE_NAME));
+        engine::GamesServiceStore store;
+        store.player = accounts.front();
+        store.Report(BOARD, accounts.front(), 5);
+
+        Start(/*loggedInBefore=*/true);
+        h->Frame();
+        ASSERT_TRUE(uitest::Ready("SignIn")) << "offered at start-up";
+        const std::string suggested = FieldText();
+        EXPECT_NE(suggested, accounts.front());
+        EXPECT_TRUE(engine::PlayerName::Check(suggested).accepted());
+        ASSERT_TRUE(uitest::Click(*h, rename ? "SignIn" : "CancelSignIn"));
+        Answer();
+        EXPECT_TRUE(social->IsSignedIn()) << "either way the player is signed in";
+        const std::string name = rename ? suggested : accounts.front();
+        EXPECT_EQ(provider->playerName(), name);
+        const auto ranking = engine::GamesServiceStore::Load().Ranking(BOARD);
+        ASSERT_EQ(ranking.size(), 1u);
+        EXPECT_EQ(ranking[0].player, name);
+        EXPECT_EQ(ranking[0].score, 5);
+
+        Start(/*loggedInBefore=*/true);
+        h->Frame();
+        EXPECT_FALSE(uitest::Ready("SignIn")) << "only once";
+        Answer();
+        EXPECT_TRUE(social->IsSignedIn());
+        EXPECT_EQ(provider->playerName(), name);
+    }
 }
 
 TEST_F(SocialManagerTest, TheAutomaticSignInWithNoStoredPlayerFailsSilently) {

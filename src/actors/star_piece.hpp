@@ -1,0 +1,21 @@
+#pragma once
+// A level piece: its set-up record (plain, so a level file fills it), the reader of its record in
+// a level file and the function that assembles it in a scene with what a player sees and the
+// physics needs. Positions are world units in the plane z = 0, angles degrees. `withArt` false
+// builds the same objects without reading sprites or animators (benchmarks, bare tests).
+#include "src/common/geometry.hpp"
+
+namespace engine {
+class JsonField;
+class Scene;
+}  // namespace engine
+
+namespace game {
+
+class Star;
+
+// A star is its position alone.
+Vector3 ReadStar(const engine::JsonField& f);
+Star* CreateStar(engine::Scene& scene, Vector3 position, bool withArt = true);
+
+}  // namespace game
