@@ -15,10 +15,10 @@ add_link_options(${WEB_FLAGS})
 # nlohmann-json from its Debian header package, without the rest of the system's headers.
 file(COPY /usr/include/nlohmann DESTINATION "${CMAKE_BINARY_DIR}/json-include")
 
-# The content is packed into the page's file system at /content.
-add_compile_definitions(ENGINE_APP_NAME="heartrail" ENGINE_APP_TITLE="Heartrail" ENGINE_APP_DATA_FOLDER="heartrail"
-                        ENGINE_APP_ENV_PREFIX="HEARTRAIL_" ENGINE_SOURCE_CONTENT="/content"
-                        ENGINE_INSTALLED_CONTENT="../share/heartrail" HEARTRAIL_VERSION="${PROJECT_VERSION}")
+set(HEARTRAIL_CONTENT_DIR "/content")
+add_compile_definitions(HEARTRAIL_CONTENT_DIR="${HEARTRAIL_CONTENT_DIR}" HEARTRAIL_VERSION="${PROJECT_VERSION}"
+                        ${ENGINE_APP_DEFINITIONS} ENGINE_SOURCE_CONTENT="${HEARTRAIL_CONTENT_DIR}"
+                        ENGINE_INSTALLED_CONTENT="../share/heartrail")
 include_directories(SYSTEM "${L}/include" "${L}/include/SDL2" "${CMAKE_BINARY_DIR}/json-include")
 include(cmake/platform_sources.cmake)
 

@@ -5,7 +5,8 @@
 // pixels on a machine, so a committed picture can be checked against a fresh render.
 //
 // - `tools/heartrail-thumbnails CONTENT_DIR` (`make thumbnails`): renders the level-selection
-//   pictures (see Art); it also removes thumbnails of levels that no longer exist.
+//   pictures (how pictures are made: engine/render/sprite.hpp); it also removes thumbnails of levels that no
+//   longer exist.
 //
 // - Level thumbnails (`thumb_level_NN.png`, 640 x 440: twice the grid square's 320 x 220 slot) are
 //   renders of the levels, written by `make thumbnails` (`tools/heartrail-thumbnails CONTENT_DIR`
