@@ -42,7 +42,7 @@ test: test-desktop
 
 test-desktop: build-debug build-asan
 	cd build/debug && ctest --output-on-failure -j $(JOBS)
-	cd build/asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+	cd build/asan && ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 # The game as a web page in build/web/ (emscripten; the libraries are built once, see scripts/build-web-libs).
 export NODE_PATH := /usr/share/nodejs

@@ -3,6 +3,17 @@
 #   share/heartrail/          the content (levels, sprites, animators, settings)
 #   share/applications, share/icons/hicolor/scalable/apps, share/metainfo
 # The game finds its content relative to its own executable, so the tree can live under any prefix.
+#
+# `cmake/install.cmake` holds the install rules and `cmake/package.cmake` the Debian package (CPack,
+# dependencies from `dpkg-shlibdeps` plus `fonts-dejavu-core`); `make install PREFIX=...` and `make
+# package` drive them on the release build. The tree is `bin/` (the game and the tools),
+# `share/heartrail/` (the content, less the sprite generator and READMEs), and the desktop entry,
+# icon and metainfo from `packaging/linux/`. `engine::ContentDir()` looks for the content at the
+# path from the executable's folder to `share/heartrail` that the build computes
+# (`HEARTRAIL_INSTALLED_CONTENT`, "../share/heartrail"), before the source tree's compiled-in
+# `content/`, so one binary serves both the install tree and the build folder. Everything the game
+# writes goes to the data folder (engine/platform/data_folder.hpp). `tests/install/` installs into
+# a scratch prefix and plays a level from it, and builds and inspects the package.
 include(GNUInstallDirs)
 
 # The desktop id names the .desktop, icon and metainfo files. Plain, as Debian's games mostly are;

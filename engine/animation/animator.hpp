@@ -9,6 +9,29 @@
 // state's own, in authored order), consuming its triggers; then the current states are written.
 // A new state starts at its transition's offset and is written at once. Properties the state left
 // animated and the new one does not return to the values they had when the animator bound them.
+//
+// - `engine/animation`: `Animator` runs an `AnimatorController` (content/animators/*.json, loaded
+//   once per content folder by `AnimatorController::Load(name)`; content/animators/README.md has the format).
+//   Parameters are triggers, floats and bools; transitions fire on conditions and exit times, any-state
+//   ones first, at most one per layer per frame, and consume their triggers. The animator steps in
+//   `LateUpdate`, after every `Update`, so a trigger set this frame is taken this frame; `Advance(dt)`
+//   steps it by hand. `Play(state, layer, normalizedTime)` and `Rebind()` act at once and write the
+//   pose at once. `GetCurrentAnimatorStateInfo(layer)` gives `shortNameHash` (`Animator::StringToHash`,
+//   FNV-1a, constexpr) and `normalizedTime`, which grows past 1 in one-shot states.
+//
+// - Clips write local position, rotation, scale, the active flag, and the sprite and colour of an
+//   `AnimatedGraphic` (a `SpriteRenderer` through a small adapter that caches the pictures it shows)
+//   on the animator's object or a descendant named by path. A property that only the state being left
+//   animated returns to the value it had when the animator bound it; values are written only where a
+//   clip asks, so game code and animators must not share a property (the game's animators animate
+//   `Body/Face` and `Sprite/Picture`, never the tinted body or the flipped facing parent).
+//
+// - Clip events call what components registered under the event's name in the object's
+//   `AnimationEvents` table (`AnimationEvents::On(go).Register(*this, "Tint", ...)`), once per pass.
+//
+// - `AnimationCurve`: Hermite keyframes with tangents, linear/smooth/step presets, clamped ends.
+//
+// - A steady frame of animators allocates nothing (bench/animation.cpp).
 #include <memory>
 #include <string>
 #include <string_view>

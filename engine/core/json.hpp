@@ -1,6 +1,10 @@
 #pragma once
 // The one engine header that exposes the JSON library: content loaders (levels, animators,
 // settings) read files through JsonFile so that every error names the file and the field.
+//
+// JSON content (`engine/core/json.*`): a number the library cannot hold (`1e400`), one that does not
+// fit the float or int it is read as (`1e39`, `2147483648`), or any non-finite value is refused with
+// the file and the field, like every other content error.
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>

@@ -3,6 +3,15 @@
 // is read at the end of N and completes there, or at the end of the first later frame in which
 // allowSceneActivation is set; it never completes within the calling code. The asset is made by
 // the loader registered for the path's extension.
+//
+// The resource store (`engine/core/resource_store.hpp`, `Resources::LoadAsync(path)`) loads an asset
+// of the content folder by its relative path, through the loader the game registered for the file's
+// extension (`Resources::RegisterLoader(".json", ...)`; assets derive from `engine::Asset`). The
+// request is a `ResourceRequest`, an `AsyncOperation` with the `asset`: asked for in frame N, the
+// file is read at the end of N and the request completes there, or stays at 0.9 until
+// `allowSceneActivation` is set. A missing file, an unknown extension, a loader's `ContentError` or
+// a path outside the content folder (absolute, or with "..") completes the request with a null asset
+// and `error` saying why.
 #include <functional>
 #include <map>
 #include <memory>

@@ -43,6 +43,11 @@ public:
     // A sink that repeats textures itself takes triangles whose uv run past 0..1 (shifted so that
     // their smallest lies in 0..1) instead of their pieces cut at every tile line.
     virtual bool RepeatsTextures() const { return false; }
+    // What is drawn between BeginLayer and EndLayer(alpha) is laid over what lay under it as one
+    // picture at `alpha` (a fading screen shows none of its pieces through another). A sink
+    // without layers draws it directly.
+    virtual void BeginLayer() {}
+    virtual void EndLayer(float /*alpha*/) {}
 };
 
 class DrawList {
@@ -76,6 +81,15 @@ public:
     void AddQuad(const Texture* texture, const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
                  const DrawVertex& d);
     void Flush();
+    // See GeometrySink::BeginLayer; layers do not nest.
+    void BeginLayer() {
+        Flush();
+        if (sink_) sink_->BeginLayer();
+    }
+    void EndLayer(float alpha) {
+        Flush();
+        if (sink_) sink_->EndLayer(alpha);
+    }
     // Draws nothing; see GeometrySink::Prepare. Null is ignored.
     void Prepare(const Texture* texture) {
         if (texture && sink_) sink_->Prepare(texture);

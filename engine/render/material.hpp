@@ -6,6 +6,11 @@
 //   "_Color" and "_Tint": colours multiplied into every vertex;
 //   RadialTint only: "_Center" (world position), "_Radius" (world units), "_EdgeColor" — the
 //     colour blends from "_Tint" at the centre to "_EdgeColor" at the radius.
+//
+// - `Material` holds named properties by id (`Material::PropertyToID`, FNV-1a, constexpr): the
+//   sampled texture property (default "_MainTex", "_AnimatedTex" for the preview line) with its
+//   scale, offset and scroll speed tiles the uv; "_Color" × "_Tint" multiply every vertex; the
+//   `RadialTint` shading blends towards "_EdgeColor" with the distance from "_Center" (the slime).
 #include <cstdint>
 #include <memory>
 #include <string_view>

@@ -116,6 +116,7 @@ struct RenderSystem::Impl : GeometrySink {
     Impl(Engine& e, RenderConfig c) : engine(e), config(std::move(c)) {}
 
     ~Impl() override {
+        if (layerTexture) SDL_DestroyTexture(layerTexture);
         for (auto& [id, up] : uploads) Release(up);
         uploads.clear();
         if (renderer) SDL_DestroyRenderer(renderer);
@@ -345,6 +346,83 @@ struct RenderSystem::Impl : GeometrySink {
         MapAxis(copyRows.data(), seen.y - dst.y, seen.h, dst.h, q.v1, q.v0, texture->height(), top, bottom);
         CopyPixels(out, rect, up->picture, copyRows.data(), copyColumns.data(), paint);
         return true;
+    }
+
+    // A layer (GeometrySink::BeginLayer). Software: what lies under it is kept, the layer is drawn
+    // over it as usual, and the two are mixed at the layer's alpha, which is exactly the layer
+    // laid over what was under it as one picture. Otherwise: drawn into a texture cleared to
+    // transparent, whose (premultiplied) picture is then copied over the output.
+    std::vector<uint32_t> layerUnder;
+    SDL_Texture* layerTexture = nullptr;
+    bool inLayer = false;
+
+    void BeginLayer() override {
+        if (inLayer) return;
+        SDL_RenderFlush(renderer);
+        PixelTarget out;
+        if (software) {
+            ClearIfPending(false);
+            if (!OutputPixels(out) || clip.w <= 0 || clip.h <= 0) return;
+            layerUnder.resize(static_cast<size_t>(clip.w) * static_cast<size_t>(clip.h));
+            for (int y = 0; y < clip.h; ++y)
+                std::copy_n(out.pixels + static_cast<size_t>(clip.y + y) * out.pitch + clip.x, clip.w,
+                            layerUnder.data() + static_cast<size_t>(y) * clip.w);
+            inLayer = true;
+            return;
+        }
+        int w, h;
+        OutputSize(w, h);
+        int tw = 0, th = 0;
+        if (layerTexture) SDL_QueryTexture(layerTexture, nullptr, nullptr, &tw, &th);
+        if (!layerTexture || tw != w || th != h) {
+            if (layerTexture) SDL_DestroyTexture(layerTexture);
+            layerTexture =
+                SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        }
+        if (!layerTexture || SDL_SetRenderTarget(renderer, layerTexture) != 0) return;
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+        SDL_RenderSetClipRect(renderer, &clip);
+        inLayer = true;
+    }
+
+    void EndLayer(float alpha) override {
+        if (!inLayer) return;
+        inLayer = false;
+        SDL_RenderFlush(renderer);
+        const uint32_t a = ToByte(alpha);
+        if (software) {
+            PixelTarget out;
+            if (!OutputPixels(out)) return;
+            for (int y = 0; y < clip.h; ++y) {
+                uint32_t* row = out.pixels + static_cast<size_t>(clip.y + y) * out.pitch + clip.x;
+                const uint32_t* under = layerUnder.data() + static_cast<size_t>(y) * clip.w;
+                for (int x = 0; x < clip.w; ++x) row[x] = MixPixels(under[x], row[x], a);
+            }
+            return;
+        }
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, &clip);
+        // The texture holds premultiplied colour (blended onto transparent black).
+        static const SDL_BlendMode PREMULTIPLIED = SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        SDL_SetTextureBlendMode(layerTexture, PREMULTIPLIED);
+        SDL_SetTextureColorMod(layerTexture, static_cast<Uint8>(a), static_cast<Uint8>(a),
+                               static_cast<Uint8>(a));
+        SDL_SetTextureAlphaMod(layerTexture, static_cast<Uint8>(a));
+        if (SDL_RenderCopy(renderer, layerTexture, &clip, &clip) != 0) Refused();
+    }
+
+    // Each channel of `over` taken `a`/255 of the way from `under`.
+    static uint32_t MixPixels(uint32_t under, uint32_t over, uint32_t a) {
+        uint32_t result = 0xFF000000u;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const uint32_t u = (under >> shift) & 0xFFu, o = (over >> shift) & 0xFFu;
+            result |= ((u * (255 - a) + o * a + 127) / 255) << shift;
+        }
+        return result;
     }
 
     // Makes the pending clear, unless the draw about to be made stores every pixel of the output.

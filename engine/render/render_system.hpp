@@ -7,6 +7,40 @@
 // Each frame: the output is cleared to black; enabled cameras draw in increasing depth (a camera
 // clears to its background colour first unless its clearFlags say otherwise), each followed by
 // the UI overlays bound to it; then the overlays bound to no camera.
+//
+// - `engine/render/RenderSystem` owns the output: a resizable window with SDL's default
+//   (accelerated) renderer — except that when SDL's choice is OpenGL rasterised by the CPU (Mesa's
+//   llvmpipe, softpipe or swrast, what machines without graphics hardware have) the window takes
+//   SDL's software renderer instead, which draws the same picture for a fraction of the CPU
+//   (`SDL_RENDER_DRIVER` named explicitly is always honoured) — or, headless, an offscreen RGBA picture drawn
+//   by SDL's software renderer, which gives the same pixels on every machine. The game is laid out for a
+//   portrait reference screen of 1080 × 1920; the picture is letterboxed into whatever the output is
+//   (`Letterbox`). Everything the game sees in screen terms — pointer positions, camera
+//   conversions, UI rectangles — is in reference pixels with the origin at the bottom-left, so game
+//   code never knows the window size. F11 toggles full screen; closing the window quits;
+//   minimising sends the application pause.
+//
+// - A steady frame allocates nothing on the heap, SDL's allocations included (bench/render.cpp
+//   counts it). Batches go out at `DrawList::BATCH_VERTICES` at most and SDL's queue is flushed
+//   after every call, so every buffer on the way (ours and SDL's, the latter grown once at start by
+//   a call of that size that draws nothing) has its size from the first frame; `LineRenderer`
+//   takes room for as many points as the list it is given has room for, so a caller that reserves
+//   for its longest line keeps its growth out of the frames. The render benchmark also draws as many pixels
+//   with a minimal SDL2 program (blended textured quads through `SDL_RenderCopy`) and reports the game's cost
+//   per pixel against it (`vs_minimal_sdl`). `bench/levels.cpp` plays every level's solution (rendering into
+//   the headless target, audio on the loopback device) and reports per level the median and worst frame,
+//   allocations per frame and the share of frames that allocate; frames in which no stroke ends, nothing is
+//   created or destroyed and no sound starts must not allocate. `HEARTRAIL_ALLOC_TRACE=1
+//   build/release/bench_levels` prints the call stack of every allocation made in such a frame (the
+//   benchmarks export their symbols for it).
+//
+// - Developer settings for measuring a window (not for players): `HEARTRAIL_WINDOW_SIZE=WxH` opens
+//   the window at that size, `HEARTRAIL_REPORT_FPS=1` prints the frame rate to stderr once a
+//   second. `bench/window_fps.sh [SECONDS] [software|default]` runs the game in a 1080 × 1920
+//   window on a private Xvfb display of 1200 × 2000 and reports fps and CPU (from /proc); there
+//   "default" now ends on the software renderer too (Xvfb's OpenGL is llvmpipe). A
+//   software-rendered window presents through the window's own framebuffer
+//   (`SDL_HINT_FRAMEBUFFER_ACCELERATION` off), not through an OpenGL texture.
 #include <memory>
 #include <string>
 #include <vector>

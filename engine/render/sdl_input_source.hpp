@@ -3,6 +3,10 @@
 // touch are the one primary pointer, Escape (and the Android back key) is the back key, F11
 // toggles full screen, closing the window quits, minimising pauses the application.
 // Pointer positions are reference pixels with the origin at the bottom-left.
+//
+// - Input in a window comes from `SdlInputSource`: the left mouse button and the first finger are
+//   the one primary pointer (SDL's mouse copies of touches are dropped), Escape and the Android
+//   back key are the back key. Tests inject the same events through `TestHarness`.
 #include <cstdint>
 #include <vector>
 

@@ -8,6 +8,42 @@
 // card (reported as "click", then as a close) and hands the advert's link to `openLink`, as an
 // SDK opens an advert's page; the banner moves on to its next advert.
 // Installed on first use; its counts live in STATE_FILE_NAME in the data folder.
+//
+// - `engine/sdk/AdsProvider` is the mediation SDK the game drives, an `EngineSystem` installed on
+//   first use (`AdsProvider::Of`). It serves house adverts (`HouseAd`: headline, body, picture, call
+//   to action) that the game writes in its own art (`src/services/house_ads.cpp`: the level the
+//   player is up to, the star total, the leaderboard) and that it asks for at every show. Units
+//   (interstitial, video, incentivized) fetch one advert at a time; a fetch takes
+//   `fetchDelaySeconds` of real time and fills with `fillRate` (its own seeded generator). Every
+//   answer reaches the unit's listener as (state, tag) texts at the end of a frame, never inside the
+//   call that caused it, as a mobile SDK answers on the main thread later.
+//
+// - A shown advert is a `HouseAdCard` on an overlay canvas above everything, whose backdrop takes
+//   every touch: a still card (interstitial, `CloseAd` after 2 s), a timed card (video: 8 s of
+//   animation, countdown `AdCountdown` and progress bar, `CloseAd` at the end) or a rewarded card
+//   (the same countdown, closable at any time: complete only if the countdown ran out). The provider
+//   reports "show", then pauses the application (`SendApplicationPause(true)`, so the data manager
+//   saves) and holds game time at 0; on close it restores the time scale and resumes the
+//   application before it reports the outcome ("audio_finisehd", the rewarded result, "hide"). So
+//   the data manager's `showingAd` is set before the pause and cleared by the resume that ends the
+//   advert: the time behind it is never background time, and the flag cannot reach a later resume.
+//
+// - The back key: `EngineSystem::TakeBackKey` offers it to the systems before the frame's input is
+//   set; while a card is up the provider takes it (closing the card once it can be closed), so
+//   Escape never walks the back stack under an advert.
+//
+// - The banner (`HouseAdBanner`, element `Banner`) is a 90-pixel strip along the bottom of the
+//   reference screen, fetched like a unit and refreshed every 30 s. While it shows, the provider sets
+//   `Screen::bottomInset()`; `LevelViewFit` on each level camera widens the view and moves it down
+//   so the whole authored view, top edge fixed, lies above the strip (the backdrop grows with it),
+//   and strokes follow because drawing converts through that camera. The menus keep their layout:
+//   nothing of theirs lies in the bottom 95 pixels.
+//
+// - Provider settings (`AdsProviderSettings`, from `ads.provider` in settings.json): fill rate,
+//   fetch delay, refetch after each show, and the scripted failures `NothingAvailable` (every fetch
+//   "fetch_failed"), `ShowThenFailed` ("show", then "failed" after a second) and `NeverAnswers`
+//   (show requests swallowed). Its impression counts and card rotation live in `ads_provider.json`
+//   in the data folder (a damaged file only restarts the counts).
 #include <array>
 #include <deque>
 #include <functional>

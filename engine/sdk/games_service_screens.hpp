@@ -28,7 +28,9 @@ struct SignInWords {
 
 class GamesServiceScreens {
 public:
-    static constexpr int SORTING_ORDER = 500;  // above the game's screens and overlays
+    // Above the game's screens, overlays, loading screen and banner, as the platform's own screens
+    // cover an app (a sign-in offered at start-up shows over the loading screen); under an advert.
+    static constexpr int SORTING_ORDER = 4500;
     static constexpr size_t MAX_NAME_CHARACTERS = 20;
     static constexpr size_t SHOWN_ROWS = 10;
 

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/ui/canvas_group.hpp"
 
 namespace engine {
 
@@ -27,6 +28,17 @@ bool Canvas::isShown() const {
 
 void Canvas::DrawOverlay(DrawList& list) {
     if (!isRootCanvas()) return;
+    const CanvasGroup* group = GetComponent<CanvasGroup>();
+    const float groupAlpha = group && group->isActiveAndEnabled() ? group->groupAlpha() : 1.0f;
+    if (group && group->fadeAsOnePicture && group->isActiveAndEnabled() && groupAlpha > 0 && groupAlpha < 1) {
+        // Every graphic at its alpha without the group's, then the whole at the group's.
+        list.BeginLayer();
+        ForEachGraphic([&](Graphic& g, const Rect& local, const UiMatrix& toScreen, float alpha, bool) {
+            g.Populate(list, toScreen, local, alpha / groupAlpha);
+        });
+        list.EndLayer(groupAlpha);
+        return;
+    }
     ForEachGraphic([&](Graphic& g, const Rect& local, const UiMatrix& toScreen, float alpha, bool) {
         g.Populate(list, toScreen, local, alpha);  // at 0 too: a graphic readies what it will show
     });

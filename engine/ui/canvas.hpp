@@ -4,6 +4,23 @@
 // camera; a camera canvas draws right after its camera's renderers and not while that camera is
 // off (a destroyed camera makes it an overlay). Canvases with the same camera (or none) draw in
 // increasing sortingOrder. A canvas inside another canvas's subtree is part of that one.
+//
+// - `engine/ui`: `Canvas` (overlay, or bound to a camera with `worldCamera`; `sortingOrder`),
+//   `RectTransform` (anchors, pivot, anchoredPosition, sizeDelta in reference pixels; the object's
+//   Transform adds position, z rotation and scale about the pivot), `Image` (sprite or flat colour,
+//   preserve-aspect, filled; a fully transparent one draws nothing but still takes the pointer, the
+//   way hit areas are made), `Text`, `Button` (`onClick`, `AddListener` for listeners that live
+//   as long as the button, pressed and disabled tints), `GraphicRaycaster` (its enabled flag is the
+//   canvas's "takes touches" switch) and `EventSystem` (`IsPointerOverGameObject`, and pointer
+//   down/up/click/drag delivered to the first handler on the hit object or its parents; the canvas
+//   drawn last wins). `CanvasGroup` (`alpha`, `interactable`, `blocksRaycasts`,
+//   `ignoreParentGroups`) is the `UiGroup` that canvases, raycasts, buttons and sliders honour:
+//   alphas multiply down the tree, a group that does not block lets the pointer through to what
+//   lies below (another canvas included), and `GroupsAllowInteraction` is the one check buttons and
+//   sliders make. `Slider` (`minValue`, `maxValue`, `wholeNumbers`, `value()`/`SetValue`,
+//   `SetValueWithoutNotify`, `onValueChanged` raised once per change, four directions) lays out its
+//   `fillRect` and `handleRect` by their anchors inside the track (the handle's or fill's parent)
+//   and takes the value from the pointer's place along the track on pointer down and drag.
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 #include "engine/render/camera.hpp"

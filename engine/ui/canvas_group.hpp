@@ -14,6 +14,10 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
+    // On a root canvas: while partly transparent, the canvas is composed at full opacity and laid
+    // over what is under it as one picture, so none of its pieces shows through another (a
+    // loading screen fading over the next scene).
+    bool fadeAsOnePicture = false;
 
     float groupAlpha() const override;
     bool groupBlocksRaycasts() const override { return blocksRaycasts; }

@@ -1,6 +1,11 @@
 #pragma once
 // What the actors of a level report to it. The level controller, a floor above, implements it, so
 // an actor never needs the controller's own header.
+//
+// - Outcomes are reported to the level (the `LevelController`) the actors learnt from `GameplayElement.Init`;
+//   without one (attract scenes, tools) they report nothing. The first heart into the destination
+//   decides; its volume is switched off, and a second report from the same physics step is
+//   ignored too. A star likewise counts once even when two bodies enter it in one step.
 namespace game {
 
 class WrongCharacter;

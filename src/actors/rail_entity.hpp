@@ -3,6 +3,17 @@
 // cap, riding a drawn rail at a fixed speed from the moment it touches one until any contact ends
 // or the rail is switched off, fixed-force bounces off obstacles, and deadly contacts reported to
 // the level. All geometry lies in the plane perpendicular to the forward axis (z).
+//
+// - `RailEntity` rides by imposing its velocity in `FixedUpdate` (before the physics step), so at
+//   the start of every step a riding heart moves at exactly `speed` along `velocityDir ×
+//   velocitySign`; the sign is fixed when the rail contact begins. `GetVelocity()` of a riding body is that
+//   imposed velocity: the rigid body's own after the step carries the step's gravity, which the next
+//   step discards, and the heart's face read from it flickered at the slope threshold. Any contact ending
+//   takes it off the rail, and so does the rail's own `OnLineDisabled` (needed: a disabled collider leaves
+//   its pairs without an Exit). It holds one subscription to a rail at a time, so a rail left behind cannot
+//   throw it off the next one. Forces are the physics module's continuous-force mode (Δv = F·dt/m at the next
+//   step); kinematic bodies ignore them, which is why a breaker or plane does nothing to a heart that has not
+//   been thrown.
 #include <optional>
 #include <vector>
 

@@ -5,6 +5,16 @@
 // counts from there; after the last it stops and calls actionOnFinish. Skip, Finish and the end
 // of the list each call actionOnFinish once. A director runs one sequence; build a new one for the
 // next. An empty list, or a current index past its end, simply ends the sequence.
+//
+// - `AnimatedActionDirector` plays `AnimatedAction`s (owned as `unique_ptr`) one after another:
+//   each waits, starts, animates until its kind's end, optionally plays a sound through
+//   `Singleton<AudioController>` (skipped when there is none) at a set time after its start, and can
+//   be skipped to its end state. Kinds: wait, animator (and star: trigger, then the state played
+//   through; skip fires "SKIP"), colour and field of view on curves, position, counter (a label
+//   through `FormatNumber` patterns such as "#,##0"), particles, multiple (side by side) and custom
+//   (finished by whoever it was handed to). The director moves on in the frame an action finishes
+//   and updates the next from the following frame; `InsertOnCurrentIndex` puts an action right
+//   after the current one; `Skip`, `Finish` and the end of the list each call `actionOnFinish` once.
 #include <cstdint>
 #include <functional>
 #include <memory>

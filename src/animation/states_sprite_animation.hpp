@@ -1,6 +1,12 @@
 #pragma once
 // A sprite animation of named states, each with its own frames, timings, follow-on state and
 // sounds; every state entry is announced through OnStateEnter. Initialised and driven by its owner.
+//
+// - `src/animation`: the frame-by-frame sprite animations driven by their owner's
+//   `UpdateAnimation(deltaTime)`: `SimpleSpriteAnimation`, `SimpleSpriteAnimationLoop`,
+//   `SimpleUIAnimation` (on a UI `Image`) and `StatesSpriteAnimation` with `AnimationState`,
+//   `AnimationFrameInfo` and `SFXByFrame`. A state's entry sound plays only while the scene's
+//   `DeltaTimeController` is enabled; sounds tied to frames always play, at a random pitch in 0.5..1.5.
 #include <functional>
 #include <string>
 #include <vector>

@@ -2,6 +2,14 @@
 // Drives the game from a JSON list of steps, each run after the previous one, through the same
 // input queue as the mouse (see the README for the step kinds and the element names). Lives on a
 // persistent object for the whole run; main reads `failed()` to choose the exit code.
+//
+// - Scripts (`src/app/input_script.*`): `--input-script` runs JSON steps through the engine's input
+//   queue, as the mouse; `engine/ui/ui_tree` lists what is visible (an object with a graphic on a
+//   shown canvas, inside the screen, group alpha above 0) by object name, and whether a click at
+//   its centre would reach it (the event system's own raycast). `--ui-tree` writes that list in
+//   window pixels. Element names are fixed API (README). Tests use the same through
+//   `tests/e2e/ui_driver.hpp`; `tests/e2e/window_flow_test.py` runs the whole loop in a real window
+//   under its own Xvfb with xdotool's X pointer and keys.
 #include <string>
 #include <vector>
 

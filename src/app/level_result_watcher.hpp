@@ -3,6 +3,17 @@
 // a designer can read: "level 8: won, 3 stars, 4.20 s". It learns outcomes from the level
 // controller's OnOutcome event and times them from the frame the level became ready (the frame
 // the strokes' start times count from).
+//
+// - `LevelController.OnOutcome` reports each outcome as the actors decide it (won, hazard, out of
+//   bounds, wrong receiver, bad heart first), before its delay. `LevelResultWatcher` (src/app)
+//   listens to the first attempt of one level, times it from the frame the level became ready (the
+//   frame stroke start times count from) and gives the `ResultLine`: `level 8: won, 3 stars, 4.20
+//   s`, `level 2: failed (hazard), 1 star, 2.95 s`, `level 4: no outcome after 30.00 s`.
+//   `--solution` and `--replay FILE` print it when the level ends (or at the stop if it never does)
+//   and exit 0 whatever it says; headless without `--frames` they run until the outcome, at most
+//   30 s after ready. `RunLevel` plays a level headless in a fresh engine (with a scratch data
+//   folder) through the same watcher; `--validate-levels` prints that for every level (non-zero exit
+//   unless all are won), and `tests/e2e` runs the same checks.
 #include <functional>
 #include <string>
 

@@ -3,6 +3,22 @@
 // booted headless as the game boots it, shown at its start (before any stroke) without the HUD,
 // and framed into the tile's landscape slot. The headless software renderer gives the same
 // pixels on a machine, so a committed picture can be checked against a fresh render.
+//
+// - `tools/heartrail-thumbnails CONTENT_DIR` (`make thumbnails`): renders the level-selection
+//   pictures (see Art); it also removes thumbnails of levels that no longer exist.
+//
+// - Level thumbnails (`thumb_level_NN.png`, 640 x 440: twice the grid square's 320 x 220 slot) are
+//   renders of the levels, written by `make thumbnails` (`tools/heartrail-thumbnails CONTENT_DIR`
+//   over `src/app/level_thumbnails.*`). Each level is booted headless as the game boots it, run to
+//   its first frame of play (before any stroke), and captured at 540 x 960 without the UI canvases,
+//   once whole and once with only its backdrop. What differs between the two is the level's
+//   content; the view covers its rows (with a margin) at the slot's aspect, so it is wider than the
+//   portrait screen and the backdrop continues mirrored on both sides, actors fading out over the
+//   screen's last 5 %. The view is area-averaged down and cut to rounded corners with the game's
+//   outline. The software renderer makes this byte-for-byte repeatable on a machine, and Debug,
+//   Release and sanitizer builds agree: `tests/e2e/level_thumbnails_test.cpp` renders every level
+//   afresh and fails on any pixel that differs from the committed file, naming the command. The
+//   solution is not drawn into the picture, which would give the puzzle away.
 #include <iosfwd>
 #include <string>
 #include <vector>

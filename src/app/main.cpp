@@ -1,5 +1,13 @@
 // The executable: reads the command line, opens the window (or the headless target), sets the
 // game up and runs the frame loop.
+//
+// - `src/app/main.cpp` is the executable: `--level N`, `--headless`, `--frames N` (headless
+//   default 120), `--screenshot FILE`, `--data-dir DIR`, `--content-dir DIR`; `--solution`,
+//   `--replay FILE` (one result line; a refused file exits 1) and `--validate-levels`. A window
+//   runs on the real clock paced to `Time::targetFrameRate`; headless runs fixed 1/60 s frames.
+//   `--version` and `--help` print and exit; the README's flag table and `--help` list the same
+//   flags (`tests/install/help_matches_readme_test.sh`). Bad flags print the usage and exit with
+//   status 2.
 #include <charconv>
 #include <chrono>
 #include <cstdio>

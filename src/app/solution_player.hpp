@@ -3,6 +3,10 @@
 // down at a stroke's first point at its start time, moves along its points over its duration,
 // pointer up at its last point. Times count from the frame the player was started, in scaled
 // seconds, so a replay follows the game's own clock.
+//
+// - `SolutionPlayer` feeds recorded strokes through the engine's input queue as a finger would, so a
+//   replay exercises input, drawing and physics exactly as play does. `SolutionStarter` adds one to
+//   every attempt of the level the strokes belong to (not to the next level after a win).
 #include <vector>
 
 #include "engine/core/component.hpp"

@@ -1,6 +1,10 @@
 #pragma once
 // The one place where actors reach the sounds: through the audio controller when one is loaded,
 // silently otherwise (level scenes run in tests and tools without audio).
+//
+// - Sounds: actors call `PlayActorSound(ActorSound, onlyOneInstance)` (actor_sound.hpp), which raises
+//   `OnActorSound()`; the audio controller subscribes and plays the matching `AudioFXType`. Levels
+//   therefore run silently, and tests watch the requests, when no audio controller is loaded.
 #include <cstdint>
 
 #include "engine/core/event.hpp"

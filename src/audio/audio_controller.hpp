@@ -6,6 +6,34 @@
 // Bulk operations act on the busy sources of the pool: MuteSounds fades everything out and pauses
 // it (permanent sounds too); FadeOutAll pauses and StopAll stops the non-permanent ones after a
 // fade; ResumeAll resumes and fades in the non-permanent ones.
+//
+// - `src/audio`: `AudioFXType` (fixed values), `AudioFX` (a record; remembers only the last
+//   source it was set up on), `AudioDatabase` (the last record of a type wins),
+//   `AudioSourceController` (one pooled source; fades advance in its `Update` with unscaled time,
+//   end one frame after their time on the exact end volume, then run their action) and
+//   `AudioController`, reached through `Singleton<AudioController>::instance()` (null in tests and
+//   tools that run without audio: callers check). API: `PlayFX(type, onlyOneInstance = false,
+//   loop = false, volume = -1, pitch = -1)` (≤ 0: the record's base), `PlayFX(AudioFX*,
+//   onlyOneInstance, loop[, volume, pitch])`, `FadeIn(type, time, onlyOneInstance, loop)`,
+//   `FadeOut(type, time[, onlyOneInstance])` (ends with `StopFX(type)`), `Fade(type, time,
+//   volume)`, `StopFX(type | AudioFX*)`, `MuteSounds` (all, permanent too: fade 0.25 s then
+//   pause), `FadeOutAll` (non-permanent: 0.5 s then pause), `StopAll` (non-permanent: 0.25 s then
+//   stop), `ResumeAll` (non-permanent: resume, fade in 0.5 s), `GoToMainMenu` (menu music fades
+//   in over 1 s, looped; selects the menu snapshot), `GoToCOPPA` (selects the consent snapshot),
+//   `GoToBetweenScenes` (music fades out over 0.25 s), `BackToLastSnapshot` (moves the mixer to
+//   the selected snapshot over 0.25 s). No operation reports an error; a full pool drops the sound.
+//   The controller also plays what the actors announce through `OnActorSound()`.
+//
+// - Where the platform's behaviour would be plainly wrong we do the sound thing: a sound that
+//   `FadeIn` starts itself starts from silence (a fade from the base volume to itself would not
+//   fade); `Setup` cancels a fade left over from the source's previous sound (it would otherwise
+//   stop or pause the new one); pausing a sound that has already ended leaves its source free
+//   (it would otherwise stay busy for ever); a fade of no length ends on its first frame.
+//
+// - Tests: tests/engine/audio (through the loopback device: levels, pitch, ends, loops, pause,
+//   priority, groups, snapshots, capture, the synth machinery) and tests/game/audio (the
+//   controller's rules measured in the output; the game's sounds). `bench/audio.cpp`: start-up,
+//   recipes, 100 `PlayFX` in one frame, allocations of `PlayFX` and of a frame (none).
 #include <memory>
 #include <vector>
 

@@ -1,6 +1,11 @@
 #pragma once
 // The game's audio set-up: the mixer's groups and snapshots, the sounds rendered from their
 // recipes, and the persistent audio controller with its pool of sources.
+//
+// - `src/audio/game_audio.*`: `InstallGameAudio(engine, config)` adds the system, the mixer
+//   (groups "Music" and "Effects"; snapshots "Menu": music 1.0, and "COPPA": music 0.35), renders
+//   every sound, uploads it and creates the persistent "AudioController" with 12 pooled sources.
+//   The sounds' base volumes (in `SOUNDS`) even out loudness; music is the only permanent sound.
 #include <memory>
 
 #include "engine/audio/audio_system.hpp"

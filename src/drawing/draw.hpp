@@ -5,6 +5,43 @@
 // points to the rail being drawn. Releasing the pointer builds the rail.
 // Rails come from a fixed pool; when all are in use, the rail whose stroke began earliest is
 // taken away and reused. Lives in the long-lived gameplay scene and serves every level in turn.
+//
+// - `Draw` lives in the main-menu scene and serves every level: `LevelController.Init` hands it
+//   the level camera and the rails' life (`Init`), then `EnableDraw`. Each frame, while enabled, it
+//   runs stroke start, stroke end and stroke progress in that order. A press starts a stroke only
+//   outside UI (the event system's "pointer over UI", the scene's current one unless `eventSystem`
+//   is set), outside no-drawing zones (a camera ray of 10 units against
+//   `drawDisableZoneCollisionMask`), within reach and while there is a level camera. Progress
+//   refuses a point that lies in a zone, or whose step crosses one: rays over the whole step from
+//   the preview's last point and from the rail's (its coarser spacing makes it lag, and it keeps its
+//   points when a restart clears the preview under a finger that stays down), cast both ways since
+//   a ray starting on a zone's edge misses it, plus the old look-ahead of a tenth of the squared
+//   step. A look-ahead alone let a flick jump a band (1.6 units in one frame crosses level 8's
+//   0.8-unit band) and gap filling then laid rail inside it. Points more than one screen beyond the
+//   view's edges (`REACH_MARGIN_SCREENS`: a wide window's letterbox bars and a mouse dragged past
+//   the window stay inside it) are refused the same way, and so is every point once the rail or the
+//   preview holds `DrawUtils::MAX_STROKE_POINTS` (10,000: about 1,000 units of ink at the 0.1-unit
+//   fill spacing, a hundred screen heights, which no real stroke approaches; a recording could ask
+//   for any length, and each point costs about 2 KB as mesh and collider). A refused point shows the
+//   blocked segment, adds nothing, and the stroke goes on. Every release outside UI pops
+//   (`AudioController.PlayFX(SFX_POP)`) and builds the pending rail.
+//
+// - The rail pool is fixed (`DrawSetup.poolSize`, 6). A rail counts as free while its object is
+//   inactive; with none free, the rail of the first activation-list entry is taken away
+//   (`DisableLine`) and reused. Entries are removed only by `ReleaseRail`, so rails hidden another
+//   way leave stale entries, and such an entry can decide which rail is taken — kept on purpose.
+//   `Restart` (the game controller's three events while `Draw` is active, and its own calls)
+//   clears the preview and, unless `testingLines`, empties and hides every pooled rail.
+//
+// - Tests: tests/game/drawing (geometry tables on the worked examples; rails built, faded,
+//   released and cleared; strokes, UI interruptions, pops, the pool and its stale entries, restarts
+//   through the input queue; no-drawing zones, the step test, reach and the point cap; a stroke that
+//   ends as a rail on screen which a falling body lands on). tests/e2e/strokes_on_levels_test.cpp
+//   flicks across every shipped zone at 10 to 1,000 u/s and five angles, and draws careless strokes
+//   (a dot, a scribble, doubling back, off the screen and back, through the zone) on level 8: no
+//   gathered point, smoothed point or collider edge lies in a zone. `bench/drawing.cpp`: `CreateMesh` of
+//   1,000 points with and without the collider, `AddPoint` per point, allocations of a stroke-progress frame
+//   (none).
 #include <vector>
 
 #include "engine/core/component.hpp"

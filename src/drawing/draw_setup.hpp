@@ -2,6 +2,18 @@
 // Assembles the drawing controller with its rail pool and preview lines, and designer-placed
 // rails, with the game's authored looks and tuning. Scene builders call these; nothing else
 // creates rails.
+//
+// - `draw_setup.*`: `CreateDrawController(scene, DrawSetup)` builds "Draw" with its pool (objects
+//   tagged "Rail" at the origin: mesh filter, mesh renderer with the "rail_texture" material, mesh
+//   collider, "rail_cap" caps), the preview line (material sampling "_AnimatedTex", scrolling
+//   "preview_line" dashes) and the blocked line ("line_blocked"). `CreatePreDrawnRail(scene,
+//   shape)` makes a designer rail for a level scene (and the attract display) with its own look:
+//   riveted steel ("rail_fixed_texture", bolt-head "rail_fixed_cap"; flat grey-blue without art),
+//   laid out and tiled like the candy rail, so a rail the level places never passes for one the
+//   player drew. Only the pictures differ: mesh, collider, tiling and fade are the same. Spacing thresholds
+//   are squared distances for skipping and linear steps for gap filling; the defaults give filled gaps a
+//   point every 0.1 units, the spacing the textures are drawn for. No-drawing zones are layer
+//   `Layers::NO_DRAW_ZONE` (8, `src/common/layers.hpp`).
 #include <vector>
 
 #include "src/common/geometry.hpp"

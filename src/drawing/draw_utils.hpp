@@ -2,6 +2,12 @@
 // Rail geometry, free of any engine object so that the rail, the preview line and the benchmarks
 // share one implementation. Every function writes into a caller-owned list, which it clears first
 // (except the gap filling, which appends), so pooled rails reuse their storage stroke after stroke.
+//
+// - `DrawUtils` holds all geometry as free functions over caller-owned lists, shared by rails, the
+//   preview and the benchmarks; pooled rails keep their lists' storage from stroke to stroke.
+//   Gap filling appends nothing when its step cannot advance (a zero or negative step or direction,
+//   or one lost to float rounding), where a literal loop would never end, and stops at a cap
+//   (`MAX_STROKE_POINTS` by default).
 #include <cstddef>
 #include <vector>
 

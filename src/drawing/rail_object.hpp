@@ -5,6 +5,14 @@
 //
 // The rail object sits at the world origin with no rotation and unit scale, so mesh vertices and
 // the caps' local positions coincide with the drawn world points.
+//
+// - `RailObject` keeps the gathered centre line, smooths it once (corner cutting), builds a ribbon
+//   of one vertex pair per smoothed point, two triangles per pair step, u along the rail, texture
+//   tiling of 0.33 per gathered point, caps at the first and last smoothed point, and gives the
+//   same mesh to its `MeshCollider` (one chain loop on the outline). The first touch starts its
+//   life timer; the fade is written to "_Tint" and both caps, and the timer's end disables the
+//   rail. Pre-drawn rails copy their shape from their `PreDrawnRail` record (clearing a rail never
+//   empties the designer's record) and never raise `OnLineDrawn`.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -3,6 +3,40 @@
 // time manager set up, reads "gameData.dat" (or writes a default save), and starts the outside
 // services if consent was given. It writes the whole save at every pause and at quit.
 // Must live for the whole run: the pause and quit handlers save through it at any moment.
+//
+// - `src/progression`: `GameState` (records in file order; `SavedList` remembers the storage length
+//   the file records: 0, 4, 8, 16…), the codec (`nrbf_writer` emits one exact record sequence;
+//   `nrbf_reader` turns any MS-NRBF stream into a flat object table without knowing the classes,
+//   bounded so that no length field becomes an allocation; `SaveCodec` maps that table onto
+//   `GameState` by class and member name and refuses anything else), the `Module` contract, and
+//   `DataManager`, `PlayerProgression`, `PlayerConfigModule`, `ProgressionManager`.
+//
+// - The data manager runs its whole start-up in `Awake`. Its collaborators are nullable seams: `ITimeManager`
+// and `IAdsModule` pointers (the ads module also goes into
+//   `modules` for its saved timer). `CheckCOPPAState` starts, once consent is given and in this
+//   order, the ads module's services, the ads facade's banner, analytics and the social manager
+//   (`SocialManager::Init`). `outsideServices` false (developer runs) makes it start nothing. In the
+//   splash scene its object is activated one frame late (`ServicesStarter`), so the splash is drawn
+//   and presented before the start-up blocks on internet time; started in a level (`BootLevel`) it
+//   wakes at once.
+//
+// - Save rules at start-up: a missing "gameData.dat" gets the default save. One that was read and
+//   is not a save (damaged, or larger than a save can be) is set aside before the default replaces
+//   it: the newest as "gameData.dat.unreadable.1", older copies moved up, the one past five dropped.
+//   One that exists but could not be read (permission denied, an I/O error) is never touched: the
+//   run plays from the defaults in memory, writes no save at pause or quit, and standard error says
+//   why; so does a damaged file that cannot be set aside. Both put up the notice for the run.
+//
+// - Saves that fail: a save that was read is probed at start-up (`ProbeSave`: the encoded save
+//   written to "gameData.dat.tmp", flushed and removed), since nothing is written before the first
+//   pause. A failed probe or save leaves the old file whole, puts up "Progress cannot be saved:
+//   <reason>" (the disk is full, the data folder is a file, "gameData.dat.tmp is a folder", ...)
+//   through `engine::StorageNotices`, which the UI shows, and says on standard error which file
+//   refused and why; every later save tries again and the first that works takes it down.
+//
+// - Saved states of levels this build lacks (a save from a build with more levels) are not played
+//   but carried, unchanged, after the known levels into every later save, and so is a last unlocked
+//   level this build does not know, until the player unlocks another.
 #include <memory>
 #include <vector>
 

@@ -7,6 +7,23 @@
 // Actions (a process's start, loaded and finished actions, onFinished) run synchronously inside
 // the director's calls and may add processes or Restart it: processes dropped while one of them
 // is running are kept alive until the director's call returns.
+//
+// - `AsyncProccesesDirector` (src/scenes, a plain object its owner polls once per frame) runs a
+//   batch of `AsyncProcess`es strictly one after another: `AsyncProcessLoadScene` (additive, over
+//   the scene manager; with `allowSceneActivation` false it is held at 0.9 until `ActiveScene`),
+//   `AsyncProcessUnloadScene` and `AsyncProcessResource` (over the resource store; an asset that is
+//   an `IAsyncResource` hears `ResourceLoaded` after the process's finish action, and a load that
+//   failed finishes silently). The next process starts in the frame the previous one is seen
+//   finished, so at most one finishes per frame; the director stops in front of a process marked
+//   for external activation until `Resume`; `GetNormalizedProgress` is the mean over the batch
+//   (finished 1, started its operation's progress, waiting 0); the last finish empties the list,
+//   stops the director and calls `onFinished` in the same frame. Actions may add processes or
+//   `Restart` the director, even from inside a process's own finish: dropped processes are kept
+//   alive until the director's call returns. The scene loader's record of loaded scenes is reached
+//   through a hook: its owner sets `onSceneEntered` on each load process (the scene loader points
+//   it at its `AddLoadedScene`), and `Run` calls it once the load is started. An empty batch leaves
+//   `StartDirector` idle, and `Resume` does nothing unless the director is stopped in front of an
+//   unstarted process, so no process is ever started twice.
 #include <functional>
 #include <memory>
 #include <vector>

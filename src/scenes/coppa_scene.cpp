@@ -1,7 +1,11 @@
+#include <cmath>
+#include <string>
+
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/text.hpp"
+#include "src/common/game_settings.hpp"
 #include "src/scenes/fixed_scenes.hpp"
 #include "src/services/coppa_controller.hpp"
 #include "src/services/game_assets.hpp"
@@ -19,15 +23,22 @@ constexpr engine::Color LINK{0.16f, 0.36f, 0.75f, 1};
 
 constexpr const char* TITLE = "Before you play";
 // True before the answer as well: the first start has already written a new save and, unless
-// offline, asked a time server for the date.
-constexpr const char* BODY =
-    "Before you answer, Heartrail has saved a new game on this computer and asked an internet "
-    "time server for the date. If you agree, it keeps your progress, counts anonymous play "
-    "statistics and shows its own adverts: a banner, and a "
-    "full-screen advert on a restart or before the next level, at most once per 3 minutes of play.\n\n"
-    "If you are under 13, please ask a parent or guardian to read the privacy policy and the "
-    "terms with you.\n\n"
-    "Do you agree to them?";
+// offline or in a browser, asked a time server for the date. The advert interval is a setting.
+std::string ConsentText() {
+    const int seconds = static_cast<int>(std::lround(GameSettings::Get().interstitialIntervalSeconds));
+    const std::string interval = seconds % 60 == 0 && seconds >= 60
+                                     ? std::to_string(seconds / 60) + (seconds == 60 ? " minute" : " minutes")
+                                     : std::to_string(seconds) + " seconds";
+    return "Before you answer, Heartrail has saved a new game on this computer and, where it can, asked "
+           "an internet time server for the date. If you agree, it keeps your progress, counts anonymous "
+           "play statistics and shows its own adverts: a banner, and a full-screen advert on a restart "
+           "or before the next level, at most once per " +
+           interval +
+           " of play.\n\n"
+           "If you are under 13, please ask a parent or guardian to read the privacy policy and the "
+           "terms with you.\n\n"
+           "Do you agree to them?";
+}
 
 PopUp_Coppa* BuildPopUp(engine::GameObject* canvas) {
     engine::GameObject* root = ui::Fill(canvas, "PopUp_Coppa");
@@ -38,7 +49,8 @@ PopUp_Coppa* BuildPopUp(engine::GameObject* canvas) {
     ui::Picture(panel, "ui_panel_plain_consent");  // drawn at its own size: no scaling per frame
     engine::Text* title = ui::Label(panel, "ConsentTitle", TITLE, 76, ui::TOP, {0, -150}, {800, 120}, INK);
     title->fontStyle = engine::FontStyle::Bold;
-    engine::Text* body = ui::Label(panel, "ConsentText", BODY, 35, ui::TOP, {0, -520}, {780, 600}, INK);
+    engine::Text* body =
+        ui::Label(panel, "ConsentText", ConsentText(), 35, ui::TOP, {0, -520}, {780, 600}, INK);
     body->alignment = engine::TextAnchor::UpperLeft;
     ui::TextButton(panel, "GoToPrivacyPolicy", "Privacy policy", 40, ui::BOTTOM, {-190, 360}, {360, 90}, LINK,
                    [popup] { popup->GoToPrivacyPolicy(); });

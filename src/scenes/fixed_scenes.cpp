@@ -60,6 +60,7 @@ void BuildLoadingScene(engine::Scene& scene) {
     engine::GameObject* canvas = ui::CanvasRoot(scene, "Screen_Loading", LOADING_SORTING_ORDER, camObject);
     auto* group = canvas->AddComponent<engine::CanvasGroup>();
     group->alpha = 0;
+    group->fadeAsOnePicture = true;  // no logo of one scene seen through the panel of the other
     auto* fade = canvas->AddComponent<FadeUI>();
     fade->canvasGroup.Reset(group);
     loading->canvasGroup.Reset(group);

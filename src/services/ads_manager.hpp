@@ -7,6 +7,18 @@
 // A tap on an advert's button leads where the advert says (through the menu's AdvertLinkTarget).
 // While the gate holds a continuation, the tap's destination takes its place, so the player
 // sees one transition; otherwise (the banner, the rewarded video) it follows a frame later.
+//
+// - `AdsModule` (save-backed: `adsModuleSG.currentTimerInterstitials`) owns the interval
+//   (`ads.interstitialIntervalSeconds`, 180 s of play), fed through `IAdsModule::AddTime` by the
+//   time manager; `InitAdsServices` starts the mediation and a full interval once per run, and
+//   every advert closed restarts it. `AdsManager` is the facade: with adverts disabled (or no module,
+//   as in developer runs) the continuation runs before the call returns; otherwise the mini-loading
+//   overlay goes up when an advert will show and the continuation runs one frame after the advert
+//   closed, or one frame after the call when none shows. Only an overlay the gate put up is taken
+//   down again.
+//
+// - The developer entry points build the services with `outsideServices` false: no ads facade, no
+//   provider, no banner.
 #include <functional>
 #include <string>
 

@@ -1,6 +1,9 @@
 #pragma once
 // Facade of analytics. Nothing is reported before consent: the back end exists only once the data
 // manager's consent check has called Init, and events logged before are dropped.
+//
+// - `src/services`: `AnalyticsManager` (reached through `Singleton`; its back end exists only after
+//   the consent check), `PlatformAnalyticsController`, the event and parameter names.
 #include <cstdint>
 #include <memory>
 

@@ -9,6 +9,15 @@
 // came back empty asks again after FETCH_RETRY_SECONDS, so a gate that found nothing can later
 // find an advert. A tap on an advert's button raises OnAdClicked with its link; the "click" state
 // that follows it changes nothing more.
+// find an advert.
+//
+// - `src/services`: `MediationService` (eight operations, three events) and its one implementation
+//   `LocalProviderMediation`, which shows the video unit when it has an advert, else the
+//   interstitial unit, and serves the rewarded video from the incentivized unit. Mends over the
+//   provider's promises: a "failed" after a show request closes it as "hide" does (the rewarded
+//   video as abandoned); a request without any answer for `SHOW_ANSWER_SECONDS` (5 s, counted by
+//   `MediationClock`) is closed the same way; a rewarded callback belongs to its request and is
+//   dropped when it closes or cannot be served; an empty fetch is asked again after 30 s.
 #include <array>
 #include <functional>
 #include <string>

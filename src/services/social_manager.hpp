@@ -2,6 +2,25 @@
 // What the rest of the game calls for the leaderboard: it signs the player in on demand, under
 // the mini-loading overlay while sign-in runs, and defers the requested action until sign-in
 // succeeds. The singleton may be absent (before consent, in tools); callers skip it then.
+//
+// - Leaderboard: `SocialManager` (src/services) is what the game calls; it shows the mini-loading
+//   overlay around a sign-in (only once a screen stack exists, so the automatic sign-in at start-up
+//   shows nothing), defers uploads and boards until sign-in succeeds and keeps
+//   `leaderboardIDAfterLogin` after a failed one. `GamesServices` is the layer over the provider:
+//   it remembers the sign-in's two callbacks (a second sign-in replaces both; the success one is
+//   forgotten after use) and the report's callback, and marks `loggedInPlayGames` (logging
+//   "logged_play_games") after every successful upload. The provider,
+//   `engine::LocalGamesService` (engine/sdk), answers every request on a later frame: an
+//   interactive sign-in shows its dialog (`GamesServiceSignIn`, the name field prefilled with the
+//   stored name or the system user's, "Sign in" `SignIn`, "Cancel" `CancelSignIn`, typing through
+//   `Input::typedText`), a silent one succeeds only for a player stored before; scores are each
+//   player's best per leaderboard in "games_service.json" of the data folder, replaced atomically
+//   (`GamesServiceStore`). It draws `Leaderboard` (rank, name, stars, the signed-in player's row
+//   highlighted, their own row added below the top ten) and `Leaderboards` (the one configured
+//   board) on canvases above every game screen; Escape (`Backbutton`) closes the dialog (a failed
+//   sign-in) or the topmost board before it walks the back stack. `script.failSignIn` and
+//   `script.failReport` make it fail in tests. The leaderboard id is `leaderboard.starsLeaderboardId`.
+//   Tests: tests/game/services/social_manager_test.cpp, tests/e2e/leaderboard_test.cpp.
 #include <cstdint>
 #include <functional>
 #include <string>

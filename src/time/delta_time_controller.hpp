@@ -2,6 +2,9 @@
 // Keeps a gameplay time step that reads 0 while gameplay time is switched off. The switches are
 // parameterless so that scenes can bind them to controls or animation events; sprite animations
 // play their sounds only while this component is enabled.
+//
+// - `DeltaTimeController`: the gameplay time step (scaled frame time while switched on, else 0),
+//   the switches and their events; sprite animations sound only while it is enabled.
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
 

@@ -2,6 +2,9 @@
 // A countdown that never reads a clock: its owner advances it with the seconds it chooses
 // (scaled frame time, unscaled time, or time spent away), and it calls one action when it passes
 // strictly below zero. Landing exactly on zero is not yet the end.
+//
+// - `src/time`: `RealTimeTimer`, `Timer`, `Converter`. Timers never read a clock; their owner
+//   advances them with the time it chooses.
 #include <functional>
 
 #include "src/time/time_unit.hpp"

@@ -11,6 +11,12 @@
 // space: world objects (world units), or elements of one UI panel, whose local positions are
 // reference pixels (burstRadius then is in pixels too). The camera is optional (a UI run needs
 // none); it is switched on for the run.
+//
+// - `src/ui/coins_reward_animation.*`: the reward burst (`RandomBurst`, a pool of
+//   `SingleCoinReward`, the counter timer and `OnPurchaseCoinsPackFinished`). It works on local
+//   positions only, so the centre, destination and coins share one parent: the world, or one UI
+//   panel in reference pixels (stars flying to a counter). Its counter timer is run after `Init`
+//   unless it fired at its start, so the counter is always told once.
 #include <cstdint>
 #include <functional>
 #include <vector>

@@ -3,6 +3,12 @@
 // Watching the video to the end shows the level's recorded solution as a ghost for the rest of
 // that attempt; closing it early shows nothing. The reward is tied to the attempt it was asked
 // for, so a video closing after a restart guides nothing.
+//
+// - The HUD's `HintButton` (`Hint`) shows while a rewarded video is available and the attempt has no
+//   guide; a video watched to the end adds a `SolutionGhost` to the level's scene: the level's
+//   recorded strokes as dotted, scrolling line renderers under the rails, with no collider, gone with
+//   the attempt. The reward holds a `Ref` to the attempt that asked, so it guides nothing after a
+//   restart.
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 

@@ -1,6 +1,26 @@
 #pragma once
 // Which full-screen screens of the main menu are visible and take touches: tap-to-start, level
 // selection, gameplay (HUD and win screen), the top bar above them and the mini-loading overlay.
+//
+// - The main menu (`main_menu_scene.cpp`) stays loaded under every level: back button, drawing, the
+//   game controller, the menu camera, the attract display, and the screens, each an overlay canvas
+//   laid out by `src/ui/layouts/*.cpp` with the small builders of `ui_factory.hpp`:
+//   `TapToStartUI`, `LevelsSelectionScreen` (grid of six `SquareLevelUI`, named "Level N" after the
+//   level they show), `GameplayUI` (win screen), `TopBarUI` above them (sorting order 20) and
+//   `MiniLoadingUI` above all. `ScreensController` shows and hides them; `AbstractScreen`'s
+//   `SetInteractable` switches its canvas's raycaster and remembers the previous state, so the
+//   mini-loading overlay restores each screen exactly. `Backbutton` keeps the stack of undo actions
+//   (Escape and the top bar's back button pop it); on tap-to-start Escape quits the game whatever
+//   the stack holds. `CustomButton` (the toolkit button with the click sound, audible even when
+//   disabled), `CustomButtonAction` and `ClickableElementUI` are the touch controls.
+//
+// - Entering a level: the grid (or tap-to-start's play button) loads the level scene additively;
+//   its completion callback shows the gameplay screen and calls `GameController.InitGameplay`
+//   before the level's controllers start. The win screen's and the top bar's way back to the grid
+//   is the back action, so the game controller unloads the level first. `--level N` (and the
+//   replays) skip the splash: `BootLevel` builds the services into the persistent scene (wired
+//   before they wake: there components wake as they are added) and the main menu, and
+//   `LevelLauncher` enters the level through `ScreensController.GoToGameplay(level)`.
 #include <vector>
 
 #include "engine/core/component.hpp"

@@ -55,13 +55,12 @@ void TopBarUI::ShowSwitches(bool shown) {
 }
 
 void TopBarUI::UpdateSwitches() {
-    auto look = [this](const engine::Ref<engine::GameObject>& button, bool on) {
+    auto look = [](const engine::Ref<engine::GameObject>& button, const engine::Sprite& sprite) {
         if (engine::GameObject* go = button.get())
-            if (auto* image = go->GetComponent<engine::Image>())
-                image->sprite = on ? spriteSoundOn : spriteSoundOff;
+            if (auto* image = go->GetComponent<engine::Image>()) image->sprite = sprite;
     };
-    look(btToggleMusic, AudioSwitches::IsMusicOn());
-    look(btToggleEffects, AudioSwitches::AreEffectsOn());
+    look(btToggleMusic, AudioSwitches::IsMusicOn() ? spriteMusicOn : spriteMusicOff);
+    look(btToggleEffects, AudioSwitches::AreEffectsOn() ? spriteSoundOn : spriteSoundOff);
 }
 
 void TopBarUI::ToggleMusic() {

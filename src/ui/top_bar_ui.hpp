@@ -61,8 +61,10 @@ public:
     engine::Ref<engine::GameObject> btPlayGames;
     engine::Ref<engine::GameObject> btToggleMusic;
     engine::Ref<engine::GameObject> btToggleEffects;
-    engine::Sprite spriteSoundOn;
+    engine::Sprite spriteSoundOn;  // the effects switch
     engine::Sprite spriteSoundOff;
+    engine::Sprite spriteMusicOn;  // the music switch: a note, so the two read apart
+    engine::Sprite spriteMusicOff;
     // Developer screens; set only in developer runs, whose bar has the buttons that open them.
     // The developer screens (a floor above), shown by the two buttons; unset in a player build.
     engine::Ref<engine::Component> debugScreenControllerUI;

@@ -6,6 +6,28 @@
 //
 // The stars newly earned in this play (SetStarsReward, given before Show) fly from the stars
 // section to the total counter once the stars are lit, or at once when the sequence is skipped.
+//
+// - `WinScreenUI` builds a new `AnimatedActionDirector` on every `Show(starsCollected)` and advances
+//   it in its `Update` while it exists: the level-done section, the stars section (0.25 s later), one
+//   `AnimatedStarUI::GetTurnOnAnimation(0)` per star collected (trigger "TURN_ON" to "StarUI_On", the
+//   star sound 0.25 s in), then the buttons' section (0.25 s later). Sections are `win_section`
+//   animators (scale and alpha pop; the alpha reaches the section's `CanvasGroup` through
+//   `CanvasGroupGraphic`), stars `star_ui` animators. `Show` rebinds all of them, because the
+//   director never re-initialises its first action. A tap anywhere on the dimmed screen (its
+//   `IPointerClickHandler`) skips the director: every animator lands on its end pose through "SKIP";
+//   a section takes touches (its group's `blocksRaycasts`) only once its pop has finished, so a
+//   tap on a growing button skips instead of pressing something that moves away.
+//
+// - The reward: the top bar takes the player's total when a level starts (`GoToGameplay`,
+//   `RestartLevelGUI`) and its win look shows that total. When the last lit star finishes (or the
+//   sequence is skipped) `WinStarsBurst` starts a `CoinsRewardAnimation` with one flying star per
+//   star newly earned, from the stars section to the counter's star, on a full-screen canvas above
+//   the bar (ends placed from their screen rectangles); `StarsProgression` counts up on the burst's
+//   `OnPurchaseCoinsPackFinished` notification, the only listener of that event. No new star, no
+//   burst.
+//
+// - Tests: tests/game/ui (the sequence's order and timing, skip, a second showing, HUD stars, the
+//   counter's text, the burst, the end screen, the switches across two engines).
 #include <memory>
 #include <vector>
 

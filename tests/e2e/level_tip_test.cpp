@@ -27,7 +27,7 @@ using game::LevelController;
 using game::LevelTipUI;
 
 constexpr int LEVEL_WITH_TIP = 6;     // the first no-drawing zone
-constexpr int LEVEL_WITHOUT_TIP = 1;  // nothing new to say
+constexpr int LEVEL_WITHOUT_TIP = 8;  // nothing new to say
 
 class LevelTipTest : public ::testing::Test {
 protected:

@@ -186,6 +186,16 @@ TEST_F(StartupTest, PolicyLinksOpenTheirPagesAndChangeNothingElseWhileNoQuitsWit
     EXPECT_TRUE(uitest::Ready("Yes")) << "the pop-up stays";
     EXPECT_FALSE(engine::Preferences::HasKey(game::PlayerConfigModule::KEY_COPPA_ACCEPTED));
 
+    // The text says what has happened before the answer and when the full-screen advert comes.
+    const auto text = uitest::Named("ConsentText");
+    ASSERT_EQ(text.size(), 1u);
+    const int minutes = static_cast<int>(game::GameSettings::Get().interstitialIntervalSeconds / 60);
+    for (const std::string& says :
+         {std::string("saved a new game on this computer"), std::string("internet time server"),
+          std::string("on a restart"), std::string("before the next level"),
+          "at most once per " + std::to_string(minutes) + " minutes of play"})
+        EXPECT_NE(text.front().text.find(says), std::string::npos) << says;
+
     ASSERT_TRUE(uitest::Click(h, "No"));
     EXPECT_TRUE(h.engine().quitRequested());
     EXPECT_FALSE(engine::Preferences::HasKey(game::PlayerConfigModule::KEY_COPPA_ACCEPTED));

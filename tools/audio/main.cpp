@@ -2,6 +2,11 @@
 // Plays a short scene of the game's sounds through the audio controller on the loopback device,
 // frame by frame as the game would, writes the mixed output to OUT.wav and prints what it
 // measured: the level of the whole and of every clip, so that clipping or a dull sound shows.
+//
+// - `tools/audio`: `heartrail-sounds OUT.wav [--clips DIR]` plays an 18.5 s scene (music fading in,
+//   clicks, pops, whistles, boings, stars, the voices, hearts, heartbeats, music fading out)
+//   through the controller on the loopback device, writes it and prints level, pitch and
+//   brightness of every clip and of the mix; it exits 3 if any sample clips.
 #include <cstdio>
 #include <exception>
 #include <filesystem>

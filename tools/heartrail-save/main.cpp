@@ -1,6 +1,9 @@
 // heartrail-save: look into and make "gameData.dat" files.
 //   heartrail-save dump FILE    prints the save as JSON
 //   heartrail-save write FILE   reads JSON on standard input and writes the save
+//
+// - `tools/heartrail-save`: `dump FILE` prints a save as JSON, `write FILE` writes one from JSON
+//   on standard input. `fuzz/`: the libFuzzer target of the reader (`make fuzz`).
 #include <cstdio>
 #include <iostream>
 #include <iterator>

@@ -106,6 +106,24 @@ def ic_sound_off(pen, x, y):
     pen.stroke(poly([(x + 8, y - 12), (x + 30, y + 12)], closed=False), WHITE, 7)
 
 
+def music_note(pen, x, y):
+    """Two eighth notes under one beam: music, where the speaker stands for the effects."""
+    icon(pen, poly([(x - 10, y + 20), (x - 10, y - 24), (x + 26, y - 30), (x + 26, y + 14), (x + 20, y + 14),
+                    (x + 20, y - 20), (x - 4, y - 15), (x - 4, y + 20)]), 4)
+    icon(pen, ellipse(x - 16, y + 20, 12, 9), 4)
+    icon(pen, ellipse(x + 14, y + 14, 12, 9), 4)
+
+
+def ic_music_on(pen, x, y):
+    music_note(pen, x - 4, y)
+
+
+def ic_music_off(pen, x, y):
+    music_note(pen, x - 4, y)
+    icon_stroke(pen, poly([(x - 30, y + 30), (x + 30, y - 30)], closed=False), 7)
+    pen.stroke(poly([(x - 30, y + 30), (x + 30, y - 30)], closed=False), WHITE, 7)
+
+
 def ic_leaderboard(pen, x, y):
     icon(pen, rrect(x - 32, y - 4, 20, 30, 4), 4)
     icon(pen, rrect(x - 10, y - 22, 20, 48, 4), 4)
@@ -464,6 +482,8 @@ def sprites():
     add("ui_button_close", round_button(128, "red", ic_close), "close button")
     add("ui_button_sound_on", round_button(160, "blue", ic_sound_on), "sound on")
     add("ui_button_sound_off", round_button(160, "grey", ic_sound_off), "sound off")
+    add("ui_button_music_on", round_button(160, "blue", ic_music_on), "music on")
+    add("ui_button_music_off", round_button(160, "grey", ic_music_off), "music off")
     add("ui_button_leaderboard", round_button(160, "orange", ic_leaderboard), "leaderboard button")
     add("ui_button_page_next", round_button(128, "pink", ic_chevron(1)), "next page of levels")
     add("ui_button_page_prev", round_button(128, "pink", ic_chevron(-1)), "previous page of levels")

@@ -1,4 +1,6 @@
 #pragma once
+// - Tuning (src/level/data/gameplay_config.hpp): `initialForce` 85 (6 u/s: an arc about 3.7 units long
+//   and 0.9 high at 45°), `bounceForce` 50 (3.5 u/s off an obstacle), `speed` 4 u/s on rails.
 #include "src/common/geometry.hpp"
 
 namespace game {

@@ -26,7 +26,6 @@ public:
     static constexpr int SORTING_ORDER = 49;     // over the ghost
 
     void Update() override;
-    void OnDisable() override { Stop(); }
 
     engine::Ref<LevelController> level;
     std::vector<LevelFile::Stroke> solution;

@@ -1,6 +1,13 @@
 #pragma once
 // Every level file of content/levels, in file-name order, and the database built from them.
 // Level N has build index FIRST_LEVEL_SCENE_INDEX + N - 1.
+//
+// - `src/level/level_file.*` reads one `content/levels/level_NN.json` into a `LevelFile` (plain
+//   data). `LevelCatalogue` reads them all and builds the `LevelDatabase` (level N has build index
+//   6 + N − 1). A malformed file throws `engine::ContentError` with the file and the field in the
+//   message; nothing half-built reaches the game. Saves know levels by number, so the set must be
+//   complete: files numbered 1, 2, 3… by their names (level_01.json and level_1.json are both
+//   level 1), without gaps or doubles, or the game refuses to start, naming the file.
 #include <string>
 #include <vector>
 

@@ -1,6 +1,9 @@
 #pragma once
 // The authored content of one level, as read from content/levels/level_NN.json. Positions are
 // world units in the level's plane (z = 0); angles are degrees counter-clockwise.
+//
+// - Recordings are outside input: `LevelFile::LoadStrokes` (and a level's `solution`) refuses
+//   non-finite times and coordinates beyond ±1,000 units, naming the file and the field.
 #include <optional>
 #include <string>
 #include <vector>

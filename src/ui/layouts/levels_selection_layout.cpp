@@ -24,6 +24,7 @@ constexpr engine::Vector2 SQUARE_SIZE{380, 420};
 constexpr float COLUMN_X = 215;     // from the centre
 constexpr float FIRST_ROW_Y = 450;  // from the centre; rows go down by ROW_STEP
 constexpr float ROW_STEP = 450;
+constexpr float THUMB_Y = -2;  // from the square's centre: just above the stars
 
 StarUI* AddStar(engine::GameObject* parent, const std::string& name, engine::Vector2 offset, float side,
                 const char* empty, const char* filled) {
@@ -44,17 +45,18 @@ SquareLevelUI* BuildSquare(engine::GameObject* grid, int index) {
     ui::Picture(go, "ui_level_tile_unlocked", engine::Color::white(), true);
     auto* square = go->AddComponent<SquareLevelUI>();
 
-    engine::GameObject* thumb = ui::Element(go, "Thumbnail", ui::CENTER, {0, 30}, {320, 220});
+    // The tile's light face begins 22/256 of its height below the top: the number sits whole in
+    // the band between that edge and the thumbnail.
+    engine::GameObject* thumb = ui::Element(go, "Thumbnail", ui::CENTER, {0, THUMB_Y}, {320, 220});
     square->spLevelThumbnail.Reset(ui::Picture(thumb, {}));
-    // In the band above the thumbnail, where two digits fit inside the tile's border.
-    engine::Text* number = ui::Label(go, "Number", std::to_string(index + 1), 46, ui::TOP, {0, -40},
-                                     {200, 60}, {0.25f, 0.12f, 0.2f, 1});
+    engine::Text* number = ui::Label(go, "Number", std::to_string(index + 1), 42, ui::TOP, {0, -70},
+                                     {200, 56}, {0.25f, 0.12f, 0.2f, 1});
     number->fontStyle = engine::FontStyle::Bold;
     square->lbLevelNumber.Reset(number);
     for (int s = 0; s < 3; ++s)
         square->starsUI.emplace_back(AddStar(go, "Star" + std::to_string(s + 1), {(s - 1) * 90.0f, -150}, 76,
                                              "ui_star_small_empty", "ui_star_small_filled"));
-    engine::GameObject* lock = ui::Element(go, "Lock", ui::CENTER, {0, 30}, {320, 220});
+    engine::GameObject* lock = ui::Element(go, "Lock", ui::CENTER, {0, THUMB_Y}, {320, 220});
     ui::Picture(lock, {}, {0.1f, 0.08f, 0.15f, 0.55f});
     ui::Picture(ui::Element(lock, "Padlock", ui::CENTER, {0, 0}, {150, 150}), "ui_padlock");
     square->lockObject.Reset(lock);

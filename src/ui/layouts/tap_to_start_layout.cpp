@@ -2,7 +2,6 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/ui/graphic_raycaster.hpp"
-#include "engine/ui/text.hpp"
 #include "src/services/game_assets.hpp"
 #include "src/ui/custom_button.hpp"
 #include "src/ui/layouts/layouts.hpp"
@@ -27,9 +26,8 @@ TapToStartUI* BuildTapToStartScreen(engine::Scene& scene, GameAssets& assets) {
         [screen] { screen->GoToLevelSelection(); }, "Levels");
     // Last, so that it lies over the buttons.
     MessageDialog* quit = BuildMessageDialog(
-        root, "QuitDialog", "Quit?", "",
+        root, "QuitDialog", "Quit?", "Your progress is kept.",
         {{"QuitNo", "No", {}, true, true}, {"QuitYes", "Yes", [] { engine::Application::Quit(); }}});
-    quit->message->gameObject().SetActive(false);
     screen->quitDialog.Reset(quit);
     return screen;
 }

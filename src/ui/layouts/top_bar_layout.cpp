@@ -18,6 +18,10 @@
 
 namespace game {
 
+namespace {
+constexpr int SWITCH_CAPTION_SIZE = 38;  // reference pixels
+}  // namespace
+
 TopBarUI* BuildTopBar(engine::Scene& scene, GameAssets& assets, GameController* gc) {
     engine::GameObject* root = ui::CanvasRoot(scene, "TopBarUI", ScreenOrder::TOP_BAR);
     auto* bar = root->AddComponent<TopBarUI>();
@@ -41,24 +45,31 @@ TopBarUI* BuildTopBar(engine::Scene& scene, GameAssets& assets, GameController* 
     // The menus' sound switches, each showing whether its sound is on, named under its button.
     bar->spriteSoundOn = engine::Sprite::TryLoad("ui_button_sound_on");
     bar->spriteSoundOff = engine::Sprite::TryLoad("ui_button_sound_off");
+    bar->spriteMusicOn = engine::Sprite::TryLoad("ui_button_music_on");
+    bar->spriteMusicOff = engine::Sprite::TryLoad("ui_button_music_off");
     struct Switch {
         const char* name;
         const char* caption;
+        const char* sprite;
         float x;
         engine::Vector2 anchor;
         void (TopBarUI::*toggle)();
         engine::Ref<engine::GameObject> TopBarUI::*button;
     };
-    for (const Switch& sw :
-         {Switch{"ToggleMusic", "Music", 270, ui::TOP_LEFT, &TopBarUI::ToggleMusic, &TopBarUI::btToggleMusic},
-          Switch{"ToggleEffects", "Effects", -270, ui::TOP_RIGHT, &TopBarUI::ToggleEffects,
-                 &TopBarUI::btToggleEffects}}) {
+    for (const Switch& sw : {Switch{"ToggleMusic", "Music", "ui_button_music_on", 270, ui::TOP_LEFT,
+                                    &TopBarUI::ToggleMusic, &TopBarUI::btToggleMusic},
+                             Switch{"ToggleEffects", "Effects", "ui_button_sound_on", -270, ui::TOP_RIGHT,
+                                    &TopBarUI::ToggleEffects, &TopBarUI::btToggleEffects}}) {
         auto toggle = sw.toggle;
-        engine::GameObject& button = ui::Button(root, sw.name, "ui_button_sound_on", sw.anchor, {sw.x, -88},
-                                                {120, 120}, [bar, toggle] { (bar->*toggle)(); })
-                                         ->gameObject();
-        ui::Label(&button, std::string(sw.name) + "Caption", sw.caption, 26, ui::BOTTOM, {0, -22}, {160, 34},
-                  {0.25f, 0.12f, 0.2f, 1});
+        engine::GameObject& button =
+            ui::Button(root, sw.name, sw.sprite, sw.anchor, {sw.x, -88}, {120, 120}, [bar, toggle] {
+                (bar->*toggle)();
+            })->gameObject();
+        // Large enough to read in the smallest window (about 14 px at 388 x 691).
+        engine::Text* caption =
+            ui::Label(&button, std::string(sw.name) + "Caption", sw.caption, SWITCH_CAPTION_SIZE, ui::BOTTOM,
+                      {0, -26}, {200, 46}, {0.25f, 0.12f, 0.2f, 1});
+        caption->fontStyle = engine::FontStyle::Bold;
         (bar->*sw.button).Reset(&button);
     }
 

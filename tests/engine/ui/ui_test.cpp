@@ -247,6 +247,31 @@ TEST_F(UiTest, ImagesAndTextDrawOverTheWorldWithGroupAlpha) {
     EXPECT_TRUE(Near(p.at(85, 240), 0, 0, 0));
 }
 
+// A canvas fading as one picture shows none of its pieces through another: where its blue square
+// lies on its red backdrop, half-faded shows half blue over the black behind, not a red tinge.
+TEST_F(UiTest, ACanvasFadingAsOnePictureShowsNoPieceThroughAnother) {
+    struct Case {
+        bool onePicture;
+        float alpha;
+        int overlapRed, overlapBlue, backdropRed;
+    };
+    auto* group = canvasObject->AddComponent<engine::CanvasGroup>();
+    auto* backdrop = Element("backdrop", canvasObject, {0, 0}, {1080, 1920});
+    backdrop->AddComponent<engine::Image>()->color = {1, 0, 0, 1};
+    auto* square = Element("square", canvasObject, {-200, 0}, {200, 200});
+    square->AddComponent<engine::Image>()->color = {0, 0, 1, 1};
+    for (const Case& c : {Case{true, 0.5f, 0, 128, 128}, Case{false, 0.5f, 64, 128, 128},
+                          Case{true, 0.25f, 0, 64, 64}, Case{true, 1.0f, 0, 255, 255}}) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.onePicture ? "one picture" : "piece by piece") << " at " << c.alpha);
+        group->fadeAsOnePicture = c.onePicture;
+        group->alpha = c.alpha;
+        const auto p = f.Frame();
+        EXPECT_TRUE(Near(p.at(85, 240), c.overlapRed, 0, c.overlapBlue, 3)) << int(p.at(85, 240).r);
+        EXPECT_TRUE(Near(p.at(200, 100), c.backdropRed, 0, 0, 3));
+    }
+}
+
 // A label set while its panel is still transparent (about to fade in) is rasterised and
 // uploaded then, so the frames that fade it in do no work for it; it shows nothing meanwhile.
 TEST_F(UiTest, TransparentLabelsAreMadeReadyWithoutShowing) {

@@ -361,7 +361,7 @@ TEST(SoundSwitchesTest, EachSwitchIsKeptAcrossRunsAndMutesItsGroup) {
         EXPECT_TRUE(mixer.FindGroup("Music")->mute);
         EXPECT_FALSE(mixer.FindGroup("Effects")->mute);
         EXPECT_EQ(engine::Preferences::GetInt(AudioSwitches::KEY_MUSIC_ON, -1), 0);
-        EXPECT_EQ(m.bar->btToggleMusic->GetComponent<engine::Image>()->sprite.name(), "ui_button_sound_off");
+        EXPECT_EQ(m.bar->btToggleMusic->GetComponent<engine::Image>()->sprite.name(), "ui_button_music_off");
         // A snapshot moves volumes, never the switch.
         mixer.FindSnapshot("Menu")->TransitionTo(0);
         EXPECT_TRUE(mixer.FindGroup("Music")->mute);
@@ -377,7 +377,7 @@ TEST(SoundSwitchesTest, EachSwitchIsKeptAcrossRunsAndMutesItsGroup) {
     auto& mixer = engine::AudioSystem::Find()->mixer();
     EXPECT_TRUE(mixer.FindGroup("Music")->mute);
     EXPECT_TRUE(mixer.FindGroup("Effects")->mute);
-    EXPECT_EQ(again.bar->btToggleMusic->GetComponent<engine::Image>()->sprite.name(), "ui_button_sound_off");
+    EXPECT_EQ(again.bar->btToggleMusic->GetComponent<engine::Image>()->sprite.name(), "ui_button_music_off");
     EXPECT_EQ(again.bar->btToggleEffects->GetComponent<engine::Image>()->sprite.name(),
               "ui_button_sound_off");
     again.bar->ToggleMusic();
