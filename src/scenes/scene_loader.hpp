@@ -6,20 +6,18 @@
 // starting scene is no longer loaded, or whose target already is, is dropped.
 //
 // - Start-up (`BootGame`): the splash scene (`fixed_scenes.cpp`) holds `SceneLoader` and the
-//   run-long services (`game_services.cpp`: the UI `EventSystem`, the data manager with analytics,
-//   the storage notice), each marked `Persistent`. `SplashScreen` asks the loader for the loading
-//   scene; the loading screen (`Screen_Loading`, persistent itself) registers, and the splash reads
+//   run-long services (`game_services.cpp`: the UI `EventSystem`, the data manager with analytics),
+//   each marked `Persistent`. `SplashScreen` asks the loader for the loading scene; the loading
+//   screen (`Screen_Loading`, persistent itself) registers, and the splash reads
 //   "key_coppa_accepted" to run the batch to the consent scene or to the main menu. Each
 //   transition is a fixed batch on the director (bridge in, splash out, zero start in, target in,
 //   zero start, loading and bridge out; consent to menu: bridge in, consent out, menu in, bridge
 //   out) that starts when the loading screen's 0.5 s fade-in ends; the scene brought in hides the
 //   screen. A transition asked for while a batch is scheduled or running waits in a queue and runs
-//   when it ends, so "Yes" on the pop-up's first frame still reaches the menu; when its turn comes
-//   (or at once, with no batch running) it is dropped if its starting scene is no longer loaded or
-//   its target already is, so a batch only unloads loaded scenes and never loads a second menu.
-//   The loading screen's canvas hangs under its own camera's object, so switching the camera off
-//   hides it; it draws as the topmost overlay, rasterises only the backdrop it picks, when it first
-//   shows it, and blocks input only while a consent-to-menu batch runs.
+//   when it ends (dropped if its starting scene is gone or its target already loaded), so "Yes" on the
+//   pop-up's first frame still reaches the menu. The loading screen's canvas hangs under its own camera's
+//   object, so switching the camera off hides it; it draws as the topmost overlay, rasterises only the
+//   backdrop it picks, when it first shows it, and blocks input only while a consent-to-menu batch runs.
 #include <deque>
 #include <functional>
 #include <set>
