@@ -25,8 +25,12 @@ bool EndsWith(const std::string& s, const char* suffix) {
 }
 }  // namespace
 
-Texture::Texture(std::string name, int width, int height, std::vector<uint8_t> rgba)
-    : name_(std::move(name)), width_(width), height_(height), id_(nextTextureId++) {
+Texture::Texture(std::string name, int width, int height, std::vector<uint8_t> rgba, PixelSource source)
+    : name_(std::move(name)),
+      width_(width),
+      height_(height),
+      source_(std::move(source)),
+      id_(nextTextureId++) {
     Fill(std::move(rgba));
 }
 
@@ -44,8 +48,12 @@ struct Decoded {
 Decoded DecodeFrom(SDL_RWops* rw, bool svg, const std::string& path) {
     SDL_Surface* loaded = svg ? IMG_LoadTyped_RW(rw, 1, "SVG") : IMG_Load_RW(rw, 1);
     if (!loaded) throw ContentError(path + ": cannot read image (" + IMG_GetError() + ")");
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    // An SVG comes rasterised as RGBA already: a converted copy would only add a picture's worth.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (!rgba) throw ContentError(path + ": cannot convert image (" + SDL_GetError() + ")");
     if (rgba->w <= 0 || rgba->h <= 0) {
         SDL_FreeSurface(rgba);
@@ -184,17 +192,66 @@ bool DecodeInBands(const std::string& path, int w, int h, std::vector<uint8_t>& 
 }
 }  // namespace
 
-void Texture::Fill(std::vector<uint8_t> rgba) {
-    rgba_ = std::move(rgba);
-    rgba_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
-    opaque_ = true;
-    for (size_t i = 3; i < rgba_.size() && opaque_; i += 4) opaque_ = rgba_[i] == 255;
+std::shared_ptr<const std::vector<uint8_t>> Texture::Sized(std::vector<uint8_t> rgba) const {
+    rgba.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
+    return std::make_shared<const std::vector<uint8_t>>(std::move(rgba));
 }
+
+void Texture::Fill(std::vector<uint8_t> rgba) {
+    auto data = Sized(std::move(rgba));
+    bool opaque = true;
+    for (size_t i = 3; i < data->size() && opaque; i += 4) opaque = (*data)[i] == 255;
+    std::lock_guard lock(mutex_);
+    rgba_ = std::move(data);
+    opaque_ = opaque;
+}
+
+std::shared_ptr<const std::vector<uint8_t>> Texture::PixelData() const {
+    WaitUntilReady();
+    std::lock_guard lock(mutex_);
+    if (!rgba_) rgba_ = Sized(source_());
+    return rgba_;
+}
+
+void Texture::ReleasePixels() const {
+    if (!source_ || !ready()) return;
+    std::lock_guard lock(mutex_);
+    rgba_.reset();
+}
+
+bool Texture::holdsPixels() const {
+    WaitUntilReady();
+    std::lock_guard lock(mutex_);
+    return rgba_ != nullptr;
+}
+
+namespace {
+// The pixels of `path` at w x h, made again after the renderer released them: the same bytes as
+// the first time (a picture that can no longer be read comes back clear, with the reason).
+Texture::PixelSource PictureSource(std::string path, int w, int h) {
+    return [path = std::move(path), w, h]() -> std::vector<uint8_t> {
+        try {
+            std::vector<uint8_t> banded;
+            if (EndsWith(path, ".svg") && DecodeInBands(path, w, h, banded)) return banded;
+            Decoded d = Decode(path);
+            if (d.width != w || d.height != h)
+                throw ContentError(path + ": rasterised at " + std::to_string(d.width) + " x " +
+                                   std::to_string(d.height) + ", not at " + std::to_string(w) + " x " +
+                                   std::to_string(h));
+            return std::move(d.rgba);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s: %s\n", App().name.c_str(), e.what());
+            return {};
+        }
+    };
+}
+}  // namespace
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     if (!std::filesystem::is_regular_file(path)) throw ContentError(path + ": image file not found");
     Decoded d = Decode(path);
-    return std::make_shared<Texture>(Stem(path), d.width, d.height, std::move(d.rgba));
+    return std::make_shared<Texture>(Stem(path), d.width, d.height, std::move(d.rgba),
+                                     PictureSource(path, d.width, d.height));
 }
 
 std::shared_ptr<Texture> Texture::LoadInBackground(const std::string& path) {
@@ -203,25 +260,12 @@ std::shared_ptr<Texture> Texture::LoadInBackground(const std::string& path) {
     const auto [w, h] = StatedSvgSize(path);
     if (w <= 0 || h <= 0) return Load(path);
     std::shared_ptr<Texture> tex(new Texture(Pending{}, Stem(path), w, h));
+    tex->source_ = PictureSource(path, w, h);
     std::weak_ptr<Texture> weak = tex;
-    tex->pending_ = BackgroundJob::Start([weak, path] {
+    tex->pending_ = BackgroundJob::Start([weak] {
         auto t = weak.lock();
         if (!t) return;
-        try {
-            std::vector<uint8_t> banded;
-            if (DecodeInBands(path, t->width_, t->height_, banded)) {
-                t->Fill(std::move(banded));
-                return;
-            }
-            Decoded d = Decode(path);
-            if (d.width != t->width_ || d.height != t->height_)
-                throw ContentError(path + ": rasterised at " + std::to_string(d.width) + " x " +
-                                   std::to_string(d.height) + ", not at the size its root states");
-            t->Fill(std::move(d.rgba));
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "%s: %s\n", App().name.c_str(), e.what());
-            t->Fill({});
-        }
+        t->Fill(t->source_());
     });
     return tex;
 }
@@ -259,9 +303,9 @@ bool SavePng(const std::string& path, int width, int height, const std::vector<C
 }
 
 Color32 Texture::GetPixel(int x, int y) const {
-    WaitUntilReady();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
-    const uint8_t* p = rgba_.data() + (static_cast<size_t>(y) * width_ + x) * 4;
+    const auto data = PixelData();
+    const uint8_t* p = data->data() + (static_cast<size_t>(y) * width_ + x) * 4;
     return {p[0], p[1], p[2], p[3]};
 }
 
