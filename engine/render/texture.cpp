@@ -43,9 +43,9 @@ struct Decoded {
     std::vector<uint8_t> rgba;
 };
 
-// Reads a PNG, or rasterises an SVG at its own size, from `rw` (closed here). Throws ContentError
-// naming `path`.
-Decoded DecodeFrom(SDL_RWops* rw, bool svg, const std::string& path) {
+// Reads a PNG, or rasterises an SVG at its own size, from `rw` (closed here), as an RGBA32
+// surface the caller frees. Throws ContentError naming `path`.
+SDL_Surface* DecodeSurface(SDL_RWops* rw, bool svg, const std::string& path) {
     SDL_Surface* loaded = svg ? IMG_LoadTyped_RW(rw, 1, "SVG") : IMG_Load_RW(rw, 1);
     if (!loaded) throw ContentError(path + ": cannot read image (" + IMG_GetError() + ")");
     // An SVG comes rasterised as RGBA already: a converted copy would only add a picture's worth.
@@ -59,13 +59,23 @@ Decoded DecodeFrom(SDL_RWops* rw, bool svg, const std::string& path) {
         SDL_FreeSurface(rgba);
         throw ContentError(path + ": image has no pixels");
     }
+    return rgba;
+}
+
+// `rows` rows of `s` from `first` on, into `out` (rows of the surface's width, tightly packed).
+void CopyRows(SDL_Surface* s, int first, int rows, uint8_t* out) {
+    SDL_LockSurface(s);
+    for (int y = 0; y < rows; ++y)
+        std::memcpy(out + static_cast<size_t>(y) * s->w * 4,
+                    static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(first + y) * s->pitch,
+                    static_cast<size_t>(s->w) * 4);
+    SDL_UnlockSurface(s);
+}
+
+Decoded DecodeFrom(SDL_RWops* rw, bool svg, const std::string& path) {
+    SDL_Surface* rgba = DecodeSurface(rw, svg, path);
     Decoded out{rgba->w, rgba->h, std::vector<uint8_t>(static_cast<size_t>(rgba->w) * rgba->h * 4)};
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(out.rgba.data() + static_cast<size_t>(y) * rgba->w * 4,
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
+    CopyRows(rgba, 0, rgba->h, out.rgba.data());
     SDL_FreeSurface(rgba);
     return out;
 }
@@ -176,13 +186,13 @@ bool DecodeInBands(const std::string& path, int w, int h, std::vector<uint8_t>& 
         jobs.push_back(BackgroundJob::Start([&, b, y0, rows, from, to] {
             try {
                 const std::string text = Band(svg, open, close, w, h, from, to - from);
-                const Decoded d =
-                    DecodeFrom(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), true, path);
-                if (d.width != w || d.height != to - from) return;
-                std::memcpy(rgba.data() + static_cast<size_t>(y0) * w * 4,
-                            d.rgba.data() + static_cast<size_t>(y0 - from) * w * 4,
-                            static_cast<size_t>(rows) * w * 4);
-                ok[static_cast<size_t>(b)] = 1;
+                SDL_Surface* band =
+                    DecodeSurface(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), true, path);
+                if (band->w == w && band->h == to - from) {
+                    CopyRows(band, y0 - from, rows, rgba.data() + static_cast<size_t>(y0) * w * 4);
+                    ok[static_cast<size_t>(b)] = 1;
+                }
+                SDL_FreeSurface(band);
             } catch (const std::exception&) {
             }
         }));
