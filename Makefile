@@ -1,4 +1,5 @@
-# The two commands of the README: `make run` and `make test`. Both install what is missing first.
+# The two commands of the README: `make run` and `make test` (the desktop tests, then the browser
+# test of the web build; `make test-desktop` skips the web). Both install what is missing first.
 # Leaves one processor to the rest of the machine; `make test JOBS=N` picks another count.
 JOBS ?= $(shell expr $$(nproc) - 1 \| 1)
 ARGS ?=
@@ -38,7 +39,7 @@ test-threads: build-tsan
 run: build-release
 	./build/release/heartrail $(ARGS)
 
-test: test-desktop
+test: test-desktop test-web
 
 test-desktop: build-debug build-asan
 	cd build/debug && ctest --output-on-failure -j $(JOBS)
@@ -60,8 +61,10 @@ web-serve: web
 	scripts/web-serve --port $(PORT)
 
 # The browser test: the web build in Debian's Chromium, headless, with touch events.
-test-web: web build-release
-	node tests/web/web_test.mjs --build build/web --desktop build/release/heartrail --save-tool build/release/tools/heartrail-save --out build/web-test
+# Screenshots in build/web-test/; the desktop's pictures to compare with come from the debug build.
+test-web: web build-debug
+	node tests/web/web_test.mjs --build build/web --desktop build/debug/heartrail \
+		--save-tool build/debug/tools/heartrail-save --out build/web-test
 
 # The release build into PREFIX (DESTDIR is honoured): `sudo make install`, `make install PREFIX=~/.local`.
 PREFIX ?= /usr/local

@@ -16,8 +16,9 @@ add_link_options(${WEB_FLAGS})
 file(COPY /usr/include/nlohmann DESTINATION "${CMAKE_BINARY_DIR}/json-include")
 
 set(HEARTRAIL_CONTENT_DIR "/content")
-add_compile_definitions(HEARTRAIL_CONTENT_DIR="${HEARTRAIL_CONTENT_DIR}" HEARTRAIL_INSTALLED_CONTENT="../share/heartrail"
-                        HEARTRAIL_VERSION="${PROJECT_VERSION}")
+add_compile_definitions(HEARTRAIL_CONTENT_DIR="${HEARTRAIL_CONTENT_DIR}" HEARTRAIL_VERSION="${PROJECT_VERSION}"
+                        ${ENGINE_APP_DEFINITIONS} ENGINE_SOURCE_CONTENT="${HEARTRAIL_CONTENT_DIR}"
+                        ENGINE_INSTALLED_CONTENT="../share/heartrail")
 include_directories(SYSTEM "${L}/include" "${L}/include/SDL2" "${CMAKE_BINARY_DIR}/json-include")
 include(cmake/platform_sources.cmake)
 
@@ -32,7 +33,7 @@ target_include_directories(game PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(game PUBLIC engine)
 
 # The page's content: what the game reads at run time and the two DejaVu faces, without the
-# sprites' generator scripts and notes.
+# sprites' generator scripts and notes, and without the level thumbnails.
 set(STAGE "${CMAKE_BINARY_DIR}/content")
 set(STAMP "${CMAKE_BINARY_DIR}/content.stamp")
 file(GLOB_RECURSE CONTENT_FILES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*")
@@ -40,6 +41,8 @@ add_custom_command(OUTPUT "${STAMP}"
   COMMAND rm -rf "${STAGE}" && mkdir -p "${STAGE}/fonts"
   COMMAND cp -r "${CMAKE_SOURCE_DIR}/content/." "${STAGE}/"
   COMMAND rm -rf "${STAGE}/sprites/generator" && find "${STAGE}" -name README.md -delete
+  # Level thumbnails are most of the download: the web draws them from the levels when shown.
+  COMMAND find "${STAGE}/sprites" -name "thumb_level_*.png" -delete
   COMMAND cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "${STAGE}/fonts/"
   COMMAND touch "${STAMP}"
   DEPENDS ${CONTENT_FILES} VERBATIM)

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/json.hpp"
-#include "src/level/level_file.hpp"
+#include "src/level/play/level_file.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

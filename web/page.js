@@ -148,8 +148,19 @@
   window.addEventListener("pagehide", () => hidden(true));
   window.addEventListener("pageshow", () => { if (!document.hidden) hidden(false); });
 
+  let firstFrameAt = null, frameTimes = null, context2d = null;
   const page = {
+    presented(now) {  // the frame callback's time of each frame the game ran
+      if (firstFrameAt === null) firstFrameAt = performance.now();
+      if (frameTimes) frameTimes.push(now);
+    },
     backingSize() { return backing.width > 0 ? backing.width * 65536 + backing.height : 0; },
+    present(pointer, width, height) {  // a frame's RGBA pixels in the module's memory
+      if (canvas.width !== width || canvas.height !== height) return;
+      if (!context2d) context2d = canvas.getContext("2d");
+      const pixels = new Uint8ClampedArray(Module.HEAPU8.buffer, pointer, width * height * 4);
+      context2d.putImageData(new ImageData(pixels, width, height), 0, 0);
+    },
     started() {
       started = true;
       $("loading").hidden = true;
@@ -186,8 +197,10 @@
   }
   window.heartrail = {
     exitCode: null,
+    runtimeReadyAt: null,
     get frames() { return started && Module._heartrail_frames_presented ? Math.max(0, Module._heartrail_frames_presented()) : 0; },
     get storageAvailable() { return storage.ok; },
+    get audioRunning() { return contexts.some((c) => c.state === "running"); },
     uiTree() {
       const tree = JSON.parse(Module.UTF8ToString(Module._heartrail_ui_tree()));
       for (const e of tree.elements) {
@@ -208,6 +221,12 @@
     stored() { return storage.stored(); },
     readFile(name) { return Module.FS.readFile(name); },
     quit() { Module._heartrail_request_quit(); },
+    // For benchmarks: when the first frame was presented (ms since navigation), the frame
+    // callback times of the frames run while recording, and the size of the game's memory.
+    get firstFrameAt() { return firstFrameAt; },
+    recordFrames() { frameTimes = []; },
+    recordedFrames() { const t = frameTimes || []; frameTimes = null; return t; },
+    get memoryBytes() { return Module.HEAP8 ? Module.HEAP8.buffer.byteLength : null; },
   };
 
   // ---- the module: emscripten's generated script reads this object
@@ -218,6 +237,7 @@
     heartrailStorage: storage,
     locateFile: (name) => FILES[name] || name,
     preRun: [loadStorage, loadScript],
+    onRuntimeInitialized: () => { window.heartrail.runtimeReadyAt = performance.now(); },  // main starts
     setStatus,
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),

@@ -100,7 +100,23 @@ std::shared_ptr<BackgroundJob> BackgroundJob::Start(std::function<void()> work) 
     return job;
 }
 
+namespace {
+// StartHere's jobs, for the thread that queued them (the frame loop's).
+thread_local std::deque<std::shared_ptr<BackgroundJob>> here;
+}  // namespace
+
+std::shared_ptr<BackgroundJob> BackgroundJob::StartHere(std::function<void()> work) {
+    auto job = std::make_shared<BackgroundJob>(std::move(work));
+    here.push_back(job);
+    return job;
+}
+
 bool BackgroundJob::RunOneQueued() {
+    while (!here.empty()) {
+        std::shared_ptr<BackgroundJob> job = std::move(here.front());
+        here.pop_front();
+        if (job->TryRun()) return true;  // else it already ran where it was waited for
+    }
     return false;
 }
 

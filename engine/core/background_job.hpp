@@ -18,15 +18,18 @@ public:
 
     // Queues `work` on the workers. The work must not throw.
     static std::shared_ptr<BackgroundJob> Start(std::function<void()> work);
+    // Queues `work` for the thread that starts it (work that must run beside the engine, as a
+    // nested engine does): it runs where it is waited for, or between frames (RunOneQueued).
+    static std::shared_ptr<BackgroundJob> StartHere(std::function<void()> work);
 
     bool done() const { return state_.load(std::memory_order_acquire) == DONE; }
     // Returns once the work has run; everything it wrote is then visible to the caller.
     void Wait();
     // Runs the work on this thread unless some thread already took it. False when taken.
     bool TryRun();
-    // Runs one queued job nobody has taken yet, on this thread; false when there is none. Where
-    // there are no workers (the web) the frame loop calls it after each frame it presents; on the
-    // desktop the workers take every job and this finds none.
+    // Runs one job queued for this thread (StartHere; on the web, where there are no workers,
+    // every job) that nobody has taken yet; false when there is none. The frame loop calls it
+    // after each frame it presents.
     static bool RunOneQueued();
 
 private:

@@ -19,6 +19,10 @@ std::shared_ptr<BackgroundJob> BackgroundJob::Start(std::function<void()> work) 
     return job;
 }
 
+std::shared_ptr<BackgroundJob> BackgroundJob::StartHere(std::function<void()> work) {
+    return Start(std::move(work));
+}
+
 bool BackgroundJob::RunOneQueued() {
     auto& queue = Queue();
     while (!queue.empty()) {

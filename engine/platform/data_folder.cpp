@@ -46,7 +46,7 @@ std::string& Override() {
 // Read on every call, so a changed XDG_DATA_HOME (tests) is seen.
 std::string PlatformDefault() {
 #if defined(__EMSCRIPTEN__)
-    return "/heartrail";  // the page mounts its IndexedDB store here before the game starts
+    return "/" + App().dataFolderName;  // the page mounts its IndexedDB store here before the game starts
 #elif defined(__linux__)
     const char* home = std::getenv("HOME");
     if (!home || !*home) {

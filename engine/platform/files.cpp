@@ -47,7 +47,8 @@ Files::ReadStatus Files::Read(const std::string& path, std::vector<uint8_t>& out
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         why = errno;
-        return why == ENOENT ? ReadStatus::NotFound : ReadStatus::Failed;
+        // ENOTDIR: a file stands where a folder of the path should be, so this file is not there.
+        return why == ENOENT || why == ENOTDIR ? ReadStatus::NotFound : ReadStatus::Failed;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) {
@@ -80,20 +81,78 @@ Files::ReadStatus Files::Read(const std::string& path, std::vector<uint8_t>& out
     return ReadStatus::Ok;
 }
 
-bool Files::ReplaceAtomically(const std::string& path, const void* data, size_t size) {
-    if (path.empty()) return false;  // no data folder: never a stray ".tmp" in the working directory
+namespace {
+
+bool Fail(Files::WriteFailure* failure, const std::string& path, int error) {
+    if (failure) *failure = {path, error};
+    return false;
+}
+
+// Writes and flushes "<path>.tmp"; on failure removes it and says why.
+bool WriteTemporary(const std::string& path, const void* data, size_t size, Files::WriteFailure* failure) {
+    if (path.empty()) return Fail(failure, path, ENOENT);  // no data folder: never a stray ".tmp" here
     const std::string temp = path + ".tmp";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+    if (fd < 0) return Fail(failure, temp, errno);
     bool ok = WriteAll(fd, static_cast<const uint8_t*>(data), size) && ::fsync(fd) == 0;
+    const int error = errno;
     ok = (::close(fd) == 0) && ok;
-    if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
+    if (!ok) {
+        const int why = error ? error : errno;
         ::unlink(temp.c_str());
-        return false;
+        return Fail(failure, temp, why);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Files::ReplaceAtomically(const std::string& path, const void* data, size_t size, WriteFailure* failure) {
+    if (!WriteTemporary(path, data, size, failure)) return false;
+    const std::string temp = path + ".tmp";
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return Fail(failure, path, error);
     }
     SyncFolderOf(path);
     StorageSync::Written(path);
     return true;
+}
+
+bool Files::ProbeReplace(const std::string& path, const void* data, size_t size, WriteFailure* failure) {
+    if (!WriteTemporary(path, data, size, failure)) return false;
+    ::unlink((path + ".tmp").c_str());
+    return true;
+}
+
+bool Files::Append(const std::string& path, const std::string& text, WriteFailure* failure) {
+    if (path.empty()) return Fail(failure, path, ENOENT);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) return Fail(failure, path, errno);
+    struct stat st {};
+    const off_t before = ::fstat(fd, &st) == 0 ? st.st_size : -1;
+    const bool written = WriteAll(fd, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    const int error = errno;
+    // A write cut short (a full disk) is taken back, so the file stays whole lines.
+    if (!written && before >= 0) (void)::ftruncate(fd, before);
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) return Fail(failure, path, written ? errno : error);
+    StorageSync::Written(path);
+    return true;
+}
+
+std::string Files::SetAsidePath(const std::string& path, int number) {
+    return path + ".unreadable." + std::to_string(number);
+}
+
+bool Files::SetAside(const std::string& path, int keep, int* error) {
+    // Oldest last; the rename onto the last number drops the copy that was there.
+    for (int n = keep - 1; n >= 1; --n)
+        if (Exists(SetAsidePath(path, n))) Rename(SetAsidePath(path, n), SetAsidePath(path, n + 1));
+    if (Rename(path, SetAsidePath(path, 1))) return true;
+    if (error) *error = errno;
+    return false;
 }
 
 bool Files::Exists(const std::string& path) {

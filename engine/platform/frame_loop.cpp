@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/background_job.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/time.hpp"
 #include "engine/platform/quit_signals.hpp"
@@ -25,6 +26,7 @@ int FrameLoop::Run(Engine& engine, std::optional<int> frames, std::shared_ptr<vo
     float step = 1.0f / 60.0f;
     for (long n = 0; KeepRunning(engine) && (!frames || n < *frames); ++n) {
         engine.RunFrame(step);
+        BackgroundJob::RunOneQueued();
         const int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
         const auto period =
             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "engine/core/app_identity.hpp"
 #include "engine/core/background_job.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/time.hpp"
@@ -47,7 +48,7 @@ void End(int code) {
         }
         loop->keepAlive.reset();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "heartrail: %s\n", e.what());
+        std::fprintf(stderr, "%s: %s\n", App().name.c_str(), e.what());
         code = 1;
     }
     delete loop;
@@ -81,12 +82,17 @@ EM_BOOL OnAnimationFrame(double now, void*) {
             End(0);
             return EM_FALSE;
         }
+        EM_ASM(
+            {
+                if (Module.heartrailPage) Module.heartrailPage.presented($0);
+            },
+            now);
         emscripten_async_call(RunOneJob, nullptr, 0);
         return EM_TRUE;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "heartrail: %s\n", e.what());
+        std::fprintf(stderr, "%s: %s\n", App().name.c_str(), e.what());
     } catch (...) {
-        std::fprintf(stderr, "heartrail: unknown error\n");
+        std::fprintf(stderr, "%s: unknown error\n", App().name.c_str());
     }
     End(1);
     return EM_FALSE;
@@ -128,7 +134,7 @@ EMSCRIPTEN_KEEPALIVE void heartrail_page_hidden(int hidden) {
     try {
         loop->engine->SendApplicationPause(loop->hidden);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "heartrail: %s\n", e.what());
+        std::fprintf(stderr, "%s: %s\n", engine::App().name.c_str(), e.what());
     }
 }
 

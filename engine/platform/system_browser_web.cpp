@@ -1,5 +1,6 @@
 // On the web a link opens in a new tab, from the tap's own handling (the browser still counts it
 // as the player's gesture); where the browser blocks it, the page shows the address in a dialog.
+// The address is given to window.open as data, never as code.
 #include <emscripten.h>
 
 #include <string_view>
@@ -10,14 +11,28 @@ namespace engine {
 
 bool SystemBrowser::IsOpenable(const std::string& url) {
     const std::string_view u(url);
-    return u.starts_with("https://") && u.size() > 8 && u.find_first_of("\n\r") == std::string_view::npos;
+    const bool https = u.starts_with("https://") && u.size() > 8;
+    const bool file = u.starts_with("file:///");
+    return (https || file) && u.find_first_of("\n\r") == std::string_view::npos;
 }
 
+// A page of the game's own content (file://, in the page's memory) opens as a blob of its bytes.
 bool SystemBrowser::Open(const std::string& url) {
     if (!IsOpenable(url)) return false;
     EM_ASM(
         {
             var address = UTF8ToString($0);
+            if (address.startsWith("file://")) {
+                try {
+                    var bytes = FS.readFile(address.substring(7));
+                    address = URL.createObjectURL(new Blob([bytes], {
+                        type:
+                            "text/html"
+                    }));
+                } catch (e) {
+                    return;
+                }
+            }
             var tab = window.open(address, "_blank");  // "noopener" would hide whether it opened
             if (tab)
                 tab.opener = null;

@@ -6,4 +6,8 @@ bool PageCanvas::BackingSize(int&, int&) {
     return false;
 }
 
+bool PageCanvas::Present(const uint32_t*, int, int, int) {
+    return false;
+}
+
 }  // namespace engine

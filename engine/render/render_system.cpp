@@ -179,6 +179,15 @@ struct RenderSystem::Impl : GeometrySink {
         }
     }
 
+    // A page's canvas takes the picture straight from ours, in one pass (no framebuffer between).
+    bool PresentToPage() {
+        if (!window || !canvas || !PageCanvas::BackingSize(pageWidth, pageHeight)) return false;
+        SDL_RenderFlush(renderer);
+        return PageCanvas::Present(static_cast<const uint32_t*>(canvas->pixels), canvas->pitch / 4, canvas->w,
+                                   canvas->h);
+    }
+    int pageWidth = 0, pageHeight = 0;
+
     // The page resized its canvas (a resize, a rotation, another pixel ratio): the window follows.
     void FollowPageCanvas() {
         int w = 0, h = 0, ww = 0, wh = 0;
@@ -322,6 +331,7 @@ struct RenderSystem::Impl : GeometrySink {
     bool TakesRects() const override { return software; }
     bool RepeatsTextures() const override { return software; }
     bool SubmitRect(const Texture* texture, const RectQuad& q) override {
+        if (texture && !texture->ready() && !texture->waitedFor()) return true;  // shown once made
         PixelTarget out;
         if (!OutputPixels(out)) return false;
         const float refH = static_cast<float>(REFERENCE_HEIGHT);
@@ -510,6 +520,7 @@ struct RenderSystem::Impl : GeometrySink {
     }
 
     bool Submit(const Texture* texture, const DrawVertex* v, int n, const int* idx, int m) override {
+        if (texture && !texture->ready() && !texture->waitedFor()) return true;  // shown once made
         if (software) return Raster(texture, v, n, idx, m);
         SDL_Texture* tex = nullptr;
         if (texture) {
@@ -735,9 +746,11 @@ RenderSystem::~RenderSystem() {
 void RenderSystem::Render() {
     impl_->FollowPageCanvas();
     impl_->DrawFrame();
-    impl_->ShowCanvas();
-    if (impl_->config.headless) return;
-    SDL_RenderPresent(impl_->renderer);
+    if (!impl_->PresentToPage()) {
+        impl_->ShowCanvas();
+        if (impl_->config.headless) return;
+        SDL_RenderPresent(impl_->renderer);
+    }
     impl_->ReportFrameRate();
     impl_->presentSync.AfterPresent(impl_->frame, impl_->engine.sceneActivations());
 }

@@ -19,6 +19,11 @@ struct SpriteCache {
     std::mutex mutex;
     std::unordered_map<std::string, std::unordered_map<std::string, Sprite>> byFolder;
     std::vector<std::shared_ptr<Texture>> loaded;
+    struct Maker {
+        int width, height;
+        std::function<std::vector<Color32>()> make;
+    };
+    std::unordered_map<std::string, std::unordered_map<std::string, Maker>> makersByFolder;
     std::atomic<size_t> loadedCount{0};
 };
 SpriteCache& Cache() {
@@ -50,7 +55,13 @@ Sprite Sprite::Load(const std::string& name) {
     const std::string base = folder + "/sprites/" + name;
     std::string path = base + ".svg";
     if (!std::filesystem::exists(path) && std::filesystem::exists(base + ".png")) path = base + ".png";
-    Sprite s(Texture::LoadInBackground(path), DEFAULT_PIXELS_PER_UNIT, {0.5f, 0.5f}, name);
+    std::shared_ptr<Texture> texture;
+    if (auto makers = cache.makersByFolder.find(folder);
+        makers != cache.makersByFolder.end() && !std::filesystem::exists(path))
+        if (auto m = makers->second.find(name); m != makers->second.end())
+            texture = Texture::MakeHere(name, m->second.width, m->second.height, m->second.make);
+    Sprite s(texture ? texture : Texture::LoadInBackground(path), DEFAULT_PIXELS_PER_UNIT, {0.5f, 0.5f},
+             name);
     if (dir == cache.byFolder.end())
         dir = cache.byFolder.emplace(folder, std::unordered_map<std::string, Sprite>{}).first;
     dir->second.emplace(name, s);
@@ -60,9 +71,26 @@ Sprite Sprite::Load(const std::string& name) {
 }
 
 void Sprite::FinishLoading() {
+    // Waited for outside the lock: a picture made here (by a nested engine's level) loads more.
+    auto& cache = Cache();
+    for (size_t waited = 0;;) {
+        std::vector<std::shared_ptr<Texture>> batch;
+        {
+            std::lock_guard lock(cache.mutex);
+            if (waited >= cache.loaded.size()) return;
+            batch.assign(cache.loaded.begin() + static_cast<std::ptrdiff_t>(waited), cache.loaded.end());
+            waited = cache.loaded.size();
+        }
+        for (const auto& t : batch)
+            if (t->waitedFor()) t->WaitUntilReady();
+    }
+}
+
+void Sprite::ProvideMaker(const std::string& name, int width, int height,
+                          std::function<std::vector<Color32>()> make) {
     auto& cache = Cache();
     std::lock_guard lock(cache.mutex);
-    for (const auto& t : cache.loaded) t->WaitUntilReady();
+    cache.makersByFolder[ContentDir()][name] = {width, height, std::move(make)};
 }
 
 size_t Sprite::LoadedCount() {

@@ -37,6 +37,7 @@
 //   texture and is dropped only once the texture is gone. Text is DejaVu Sans through SDL2_ttf
 //   (`TextRasterizer`), rasterised only when a label's string or layout changes.
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,11 @@ public:
     static Sprite Load(const std::string& name);
     // Like Load, but an empty sprite (and one message on stderr) instead of an exception.
     static Sprite TryLoad(const std::string& name);
+    // A picture the content folder may lack but the game can draw (a level's thumbnail, from its
+    // level): Load then makes it with `make` (Texture::MakeHere) instead of failing. For the
+    // current content folder; a file of that name, where there is one, still wins.
+    static void ProvideMaker(const std::string& name, int width, int height,
+                             std::function<std::vector<Color32>()> make);
 
     // Waits until every picture asked for so far is rasterised: a level calls it as it starts, so
     // that all it shows is uploaded before its first frame and nothing arrives while it runs.

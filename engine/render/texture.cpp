@@ -280,6 +280,29 @@ std::shared_ptr<Texture> Texture::LoadInBackground(const std::string& path) {
     return tex;
 }
 
+std::shared_ptr<Texture> Texture::MakeHere(std::string name, int width, int height,
+                                           std::function<std::vector<Color32>()> make) {
+    std::shared_ptr<Texture> tex(new Texture(Pending{}, std::move(name), width, height));
+    tex->waitedFor_ = false;
+    std::weak_ptr<Texture> weak = tex;
+    tex->pending_ = BackgroundJob::StartHere([weak, make = std::move(make)] {
+        auto t = weak.lock();
+        if (!t) return;
+        try {
+            const std::vector<Color32> pixels = make();
+            if (pixels.size() != static_cast<size_t>(t->width_) * static_cast<size_t>(t->height_))
+                throw ContentError(t->name_ + ": made at the wrong size");
+            std::vector<uint8_t> rgba(pixels.size() * 4);
+            std::memcpy(rgba.data(), pixels.data(), rgba.size());
+            t->Fill(std::move(rgba));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "heartrail: %s\n", e.what());
+            t->Fill({});
+        }
+    });
+    return tex;
+}
+
 std::shared_ptr<Texture> Texture::Solid(int width, int height, Color32 color) {
     std::vector<uint8_t> bytes(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     for (size_t i = 0; i < bytes.size(); i += 4) {

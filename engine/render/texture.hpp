@@ -36,6 +36,11 @@ public:
     // file still throws here; a picture that fails later is reported on stderr and stays clear.
     static std::shared_ptr<Texture> LoadInBackground(const std::string& path);
     static std::shared_ptr<Texture> Solid(int width, int height, Color32 color);
+    // A picture `make` draws (width × height, rows from the top), on the thread that asks for it,
+    // between frames (BackgroundJob::StartHere), or where its pixels are first read. A picture of
+    // the wrong size is reported on stderr and stays clear.
+    static std::shared_ptr<Texture> MakeHere(std::string name, int width, int height,
+                                             std::function<std::vector<Color32>()> make);
 
     const std::string& name() const { return name_; }
     int width() const { return width_; }
@@ -55,6 +60,9 @@ public:
     }
     // False while a worker is still rasterising it.
     bool ready() const { return !pending_ || pending_->done(); }
+    // False for a picture made by MakeHere: until it is made, frames leave it out and a level
+    // start does not wait for it (so that showing it never stalls a frame).
+    bool waitedFor() const { return waitedFor_; }
     void WaitUntilReady() const {
         if (pending_) pending_->Wait();
     }
@@ -75,6 +83,7 @@ private:
     mutable std::shared_ptr<const std::vector<uint8_t>> rgba_;
     uint64_t id_;
     bool opaque_ = true;
+    bool waitedFor_ = true;
     std::shared_ptr<BackgroundJob> pending_;  // set once, before anyone else sees the texture
 };
 

@@ -11,8 +11,11 @@
 //
 // - `engine/sdk/AdsProvider` is the mediation SDK the game drives, an `EngineSystem` installed on
 //   first use (`AdsProvider::Of`). It serves house adverts (`HouseAd`: headline, body, picture, call
-//   to action) that the game writes in its own art (`src/services/house_ads.cpp`: the level the
-//   player is up to, the star total, the leaderboard) and that it asks for at every show. Units
+//   to action, link) that the game writes in its own art (`src/services/house_ads.cpp`: the lowest
+//   unlocked level not yet passed other than the one on screen, the star total while stars are
+//   missing, the leaderboard, with no claim of other players on a board kept on this computer) and
+//   that it asks for at every show; `RefreshHouseAds` makes the banner read its advert again
+//   (`HouseAdsRefresher`, on `GameController::OnLevelStarted` and `OnLevelWon`). Units
 //   (interstitial, video, incentivized) fetch one advert at a time; a fetch takes
 //   `fetchDelaySeconds` of real time and fills with `fillRate` (its own seeded generator). Every
 //   answer reaches the unit's listener as (state, tag) texts at the end of a frame, never inside the
@@ -34,10 +37,12 @@
 //
 // - The banner (`HouseAdBanner`, element `Banner`) is a 90-pixel strip along the bottom of the
 //   reference screen, fetched like a unit and refreshed every 30 s. While it shows, the provider sets
-//   `Screen::bottomInset()`; `LevelViewFit` on each level camera widens the view and moves it down
-//   so the whole authored view, top edge fixed, lies above the strip (the backdrop grows with it),
-//   and strokes follow because drawing converts through that camera. The menus keep their layout:
-//   nothing of theirs lies in the bottom 95 pixels.
+//   `Screen::bottomInset()`; `LevelViewFit` on each level camera fits the whole authored view
+//   between that strip and the play HUD along the top (`Screen::topInset()`, set by the play HUD), keeping
+//   `FIELD_CLEARANCE` (24 reference pixels) free next to each covered edge: it widens the view and
+//   shifts it (the backdrop grows with it), and strokes follow because drawing converts through that
+//   camera. Level files keep their world coordinates. The menus keep their layout: nothing of theirs
+//   lies in the bottom 95 pixels.
 //
 // - Provider settings (`AdsProviderSettings`, from `ads.provider` in settings.json): fill rate,
 //   fetch delay, refetch after each show, and the scripted failures `NothingAvailable` (every fetch

@@ -1,9 +1,11 @@
 #pragma once
 // Stand-in for the outside analytics service: each custom event is queued as one JSON line,
 // {"name": ..., "values": {...}}, in a queue file of the data folder, values in insertion order.
+// Events are appended; past MAX_QUEUE_BYTES the oldest are dropped (one line on standard error).
 //
 // - `engine/sdk/analytics_service`: the analytics stand-in; each custom event becomes one line
 //   `{"name":…,"values":{…}}` of "analytics_queue.jsonl" in the data folder.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -19,12 +21,17 @@ using AnalyticsEventData = std::vector<std::pair<std::string, AnalyticsValue>>;
 class AnalyticsService {
 public:
     static constexpr const char* QUEUE_FILE_NAME = "analytics_queue.jsonl";
+    static constexpr size_t MAX_QUEUE_BYTES = 64u << 20;
 
     // Returns whether the service took the event (false when rejecting or the queue can't be written).
     static bool SendCustomEvent(const std::string& name, const AnalyticsEventData& data);
 
-    // Tests script the service to turn events away.
+    // The queued events, oldest first, one JSON text each; lines that are not events are skipped.
+    static std::vector<std::string> QueuedEvents();
+
+    // Tests script the service to turn events away, and shrink the queue's limit.
     static void SetRejectEvents(bool reject);
+    static void SetQueueLimit(size_t bytes);
     static std::string QueuePath();
 };
 

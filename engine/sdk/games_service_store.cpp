@@ -1,10 +1,14 @@
 #include "engine/sdk/games_service_store.hpp"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/app_identity.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/platform/files.hpp"
+#include "engine/platform/storage_notices.hpp"
 
 namespace engine {
 
@@ -18,12 +22,38 @@ std::string StorePath() {
 
 }  // namespace
 
+void GamesServiceStore::Unreadable(const std::string& path, int error) {
+    unreadable_ = error;
+    StorageNotices::Report(FILE_NAME,
+                           std::string(FILE_NAME) + " cannot be read: sign-in and scores are not kept",
+                           path + " cannot be read (" + std::strerror(error) +
+                               "); left as it is, sign-in and scores are not kept");
+}
+
 GamesServiceStore GamesServiceStore::Load() {
     GamesServiceStore store;
+    const std::string path = StorePath();
     std::vector<uint8_t> bytes;
-    if (Files::Read(StorePath(), bytes, MAX_FILE_BYTES) != Files::ReadStatus::Ok) return store;
-    const nlohmann::json root = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (!root.is_object()) return store;
+    int error = 0;
+    const Files::ReadStatus status = Files::Read(path, bytes, MAX_FILE_BYTES, &error);
+    if (status == Files::ReadStatus::NotFound) return store;
+    if (status == Files::ReadStatus::Failed) {
+        store.Unreadable(path, error);
+        return store;
+    }
+    const nlohmann::json root = status == Files::ReadStatus::Ok
+                                    ? nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false)
+                                    : nlohmann::json();
+    if (!root.is_object()) {
+        // Damaged: kept aside for whoever wants to look, and the store starts empty.
+        if (!Files::SetAside(path, KEPT_UNREADABLE, &error)) {
+            store.Unreadable(path, error);
+            return store;
+        }
+        std::fprintf(stderr, "%s: %s is damaged; kept as %s and started afresh\n", App().name.c_str(),
+                     path.c_str(), Files::SetAsidePath(path, 1).c_str());
+        return store;
+    }
     if (auto p = root.find("player"); p != root.end() && p->is_string()) store.player = p->get<std::string>();
     if (auto r = root.find("renameOffered"); r != root.end() && r->is_boolean())
         store.renameOffered = r->get<bool>();
@@ -38,6 +68,7 @@ GamesServiceStore GamesServiceStore::Load() {
 }
 
 bool GamesServiceStore::Save() const {
+    if (unreadable_) return false;  // never written over: what it holds may be read again
     nlohmann::json boards = nlohmann::json::object();
     for (const auto& [id, players] : scores_) {
         nlohmann::json entries = nlohmann::json::object();

@@ -18,8 +18,11 @@ struct LeaderboardEntry {
 class GamesServiceStore {
 public:
     static constexpr const char* FILE_NAME = "games_service.json";
+    static constexpr int KEPT_UNREADABLE = 5;
 
-    // Reads the file of the data folder; a missing or damaged file reads as empty.
+    // Reads the file of the data folder; a missing file reads as empty. A damaged one is set
+    // aside as "games_service.json.unreadable.1" (older copies numbered up) and reads as empty.
+    // One that exists but cannot be read reads as empty, puts up a notice, and is never written.
     static GamesServiceStore Load();
     // Whether the file now holds this store.
     bool Save() const;
@@ -35,6 +38,9 @@ public:
     std::vector<LeaderboardEntry> Ranking(const std::string& leaderboardId) const;
 
 private:
+    void Unreadable(const std::string& path, int error);
+
+    int unreadable_ = 0;  // errno of a file that exists but could not be read
     std::map<std::string, std::map<std::string, int64_t>> scores_;  // leaderboard -> player -> best
 };
 

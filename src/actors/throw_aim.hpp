@@ -3,6 +3,18 @@
 // (or less, where it would leave the play area or meet something first) and an arrowhead where
 // they end, stepped by the body's own throw prediction (same force, speed
 // cap, gravity and step), so the picture is the throw. Gone for good once the heart is thrown.
+//
+// - The throw's aim (`ThrowAim`, throw_aim.*): `CreateHeart` gives every level heart one, a scene
+//   root of its own (the heart is rotated to its throw). Until the heart is thrown it shows
+//   `guide_dot`s every 0.06 s of the first 0.7 s of flight and a `guide_arrow` at its end, from
+//   `RailEntity::PredictThrow`, which steps the throw exactly as it will happen: the throw's own force
+//   over the first step, the body's own speed cap before each step (the same `CappedVelocity` its
+//   `FixedUpdate` applies), then `Rigidbody::PredictFreeStep`, the engine's copy of the physics
+//   library's integration of a free body (gravity, force, drag, the per-step travel limit) with the
+//   world's gravity and the fixed step. Recomputed every frame while waiting, gone for good at the
+//   throw; thumbnails leave it out. tests/e2e/throw_aim_test.cpp throws every level's hearts with a
+//   rail far from the aim and finds every aim point on the flight (to the bit, so far) up to the
+//   first contact or push.
 #include <vector>
 
 #include "engine/core/component.hpp"

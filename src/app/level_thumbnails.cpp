@@ -9,12 +9,14 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/content_path.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/test_harness.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/render/sprite.hpp"
 #include "engine/ui/canvas.hpp"
 #include "src/actors/throw_aim.hpp"
 #include "src/app/boot.hpp"
@@ -241,6 +243,20 @@ Picture RenderLevelThumbnail(int levelNumber) {
         if (&r->gameObject() != background) r->SetEnabled(false);
     const Picture backdrop = Capture(*render);
     return FrameLevelThumbnail(full, backdrop);
+}
+
+void ProvideMissingLevelThumbnails() {
+    for (const LevelData& level : LevelCatalogue::Get().database().levels) {
+        const std::string name = LevelCatalogue::ThumbnailSpriteName(level.levelNumber);
+        if (level.spThumbnail != name) continue;  // a picture of the level's own choosing
+        std::error_code ec;
+        const std::string base = engine::ContentPath("sprites/" + name);
+        if (std::filesystem::exists(base + ".png", ec) || std::filesystem::exists(base + ".svg", ec))
+            continue;
+        const int number = level.levelNumber;
+        engine::Sprite::ProvideMaker(name, LEVEL_THUMBNAIL_WIDTH, LEVEL_THUMBNAIL_HEIGHT,
+                                     [number] { return RenderLevelThumbnail(number).pixels; });
+    }
 }
 
 void WriteLevelThumbnails(const std::string& spritesFolder, std::ostream& log) {

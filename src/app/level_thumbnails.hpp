@@ -5,7 +5,8 @@
 // pixels on a machine, so a committed picture can be checked against a fresh render.
 //
 // - `tools/heartrail-thumbnails CONTENT_DIR` (`make thumbnails`): renders the level-selection
-//   pictures (see Art); it also removes thumbnails of levels that no longer exist.
+//   pictures (how pictures are made: engine/render/sprite.hpp); it also removes thumbnails of levels that no
+//   longer exist.
 //
 // - Level thumbnails (`thumb_level_NN.png`, 640 x 440: twice the grid square's 320 x 220 slot) are
 //   renders of the levels, written by `make thumbnails` (`tools/heartrail-thumbnails CONTENT_DIR`
@@ -49,6 +50,11 @@ Picture RenderLevelThumbnail(int levelNumber);
 // thumbnail keeps in view. Where the slot is wider than the level, the backdrop continues
 // mirrored on both sides.
 Picture FrameLevelThumbnail(const Picture& level, const Picture& backdrop);
+
+// Levels whose thumbnail the content folder lacks (the web build leaves them out: they are
+// most of its download) get it drawn from the level when it is first shown (between frames, or
+// when a level start waits for its pictures), the same picture `make thumbnails` writes.
+void ProvideMissingLevelThumbnails();
 
 // Writes "<sprite name>.png" of every level into `spritesFolder` (see
 // LevelCatalogue::ThumbnailSpriteName) and removes thumbnails of levels that no longer exist.

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/background_job.hpp"
 #include "engine/core/content_path.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/time.hpp"
@@ -30,6 +31,7 @@
 #include "src/app/boot.hpp"
 #include "src/app/input_script.hpp"
 #include "src/app/level_result_watcher.hpp"
+#include "src/app/level_thumbnails.hpp"
 #include "src/app/level_validation.hpp"
 #include "src/app/quit_on_leaving.hpp"
 #include "src/app/solution_starter.hpp"
@@ -150,7 +152,10 @@ bool KeepRunning(engine::Engine& engine) {
 
 // Headless: as fast as possible with the fixed step, so a run repeats exactly.
 void RunHeadless(engine::Engine& engine, std::optional<int> frames) {
-    for (int i = 0; (!frames || i < *frames) && KeepRunning(engine); ++i) engine.RunFrame(HEADLESS_STEP);
+    for (int i = 0; (!frames || i < *frames) && KeepRunning(engine); ++i) {
+        engine.RunFrame(HEADLESS_STEP);
+        engine::BackgroundJob::RunOneQueued();
+    }
 }
 
 // Headless replay without a frame count: until the level ends, or the time limit after it is ready.
@@ -158,8 +163,10 @@ void RunHeadlessReplay(engine::Engine& engine, const game::LevelResultWatcher& w
     const long maxFrames = 4 * static_cast<long>(REPLAY_TIME_LIMIT / HEADLESS_STEP);  // if the clock stops
     for (long i = 0; i < maxFrames && !engine.quitRequested() && !watcher.decided() &&
                      watcher.SecondsSinceReady() < REPLAY_TIME_LIMIT;
-         ++i)
+         ++i) {
         engine.RunFrame(HEADLESS_STEP);
+        engine::BackgroundJob::RunOneQueued();
+    }
 }
 
 // What a run keeps alive while its frames run (on the web, after Run has returned). The guard
@@ -200,6 +207,7 @@ int Run(const Options& o) {
         script = game::InputScript::Create(game::InputScript::Load(o.inputScript), render);
 
     game::RegisterScenes(engine, {.debug = o.debug});
+    game::ProvideMissingLevelThumbnails();
     game::LevelResultWatcher* watcher = nullptr;
     if (o.level) {
         if (!game::BootLevel(engine, *o.level)) {

@@ -9,6 +9,7 @@
 #include "engine/core/time.hpp"
 #include "engine/platform/data_folder.hpp"
 #include "engine/platform/files.hpp"
+#include "engine/platform/storage_notices.hpp"
 #include "src/common/implementer.hpp"
 #include "src/common/singleton.hpp"
 #include "src/progression/i_ads_module.hpp"
@@ -74,7 +75,36 @@ void DataManager::SaveData() {
     if (!savedGame || savingDisabled_) return;
     SaveCodec::Encode(*savedGame, encodeBuffer_);
     // Written beside the old file and renamed over it: a crash mid-save leaves the old save whole.
-    engine::Files::ReplaceAtomically(StateFilePath(), encodeBuffer_);
+    engine::Files::WriteFailure failure;
+    ReportSaveOutcome(engine::Files::ReplaceAtomically(StateFilePath(), encodeBuffer_, &failure), failure);
+}
+
+void DataManager::ProbeSave() {
+    if (!savedGame || savingDisabled_) return;
+    SaveCodec::Encode(*savedGame, encodeBuffer_);
+    engine::Files::WriteFailure failure;
+    ReportSaveOutcome(
+        engine::Files::ProbeReplace(StateFilePath(), encodeBuffer_.data(), encodeBuffer_.size(), &failure),
+        failure);
+}
+
+void DataManager::ReportSaveOutcome(bool written, const engine::Files::WriteFailure& failure) {
+    const std::string path = StateFilePath();
+    if (written) {
+        engine::StorageNotices::Resolved(STATE_FILE_NAME, "progress is saved again to " + path);
+        return;
+    }
+    const std::string where = failure.path.empty() ? "no data folder" : failure.path;
+    engine::StorageNotices::Report(
+        STATE_FILE_NAME, SAVE_NOTICE + engine::StorageNotices::Reason(failure.error, failure.path),
+        "cannot save progress: " + where + ": " + std::strerror(failure.error) +
+            (engine::Files::Exists(path) ? " (the last save, " + path + ", stays as it was)"
+                                         : std::string()));
+}
+
+void DataManager::DisableSaving(const std::string& reason, const std::string& detail) {
+    savingDisabled_ = true;
+    engine::StorageNotices::Report(STATE_FILE_NAME, SAVE_NOTICE + reason, detail);
 }
 
 void DataManager::LoadData() {
@@ -88,6 +118,8 @@ void DataManager::LoadData() {
             if (SaveCodec::Decode(bytes, loaded)) {
                 savedGame->CopyFrom(std::move(loaded));
                 OverwriteData();
+                // Nothing is written before the first pause: learn now whether it could be.
+                ProbeSave();
                 return;
             }
             if (!SetAside(path)) return;
@@ -98,9 +130,9 @@ void DataManager::LoadData() {
             break;
         case engine::Files::ReadStatus::Failed:
             // The player's progress may well be in there: never write over it in this run.
-            savingDisabled_ = true;
-            std::fprintf(stderr, "heartrail: %s cannot be read (%s); playing without saving this run\n",
-                         path.c_str(), std::strerror(error));
+            DisableSaving(
+                std::string(STATE_FILE_NAME) + " cannot be read",
+                path + " cannot be read (" + std::strerror(error) + "); playing without saving this run");
             return;
         case engine::Files::ReadStatus::NotFound:
             break;
@@ -109,20 +141,16 @@ void DataManager::LoadData() {
 }
 
 std::string DataManager::UnreadableCopyPath(int number) {
-    return StateFilePath() + UNREADABLE_SUFFIX + "." + std::to_string(number);
+    return engine::Files::SetAsidePath(StateFilePath(), number);
 }
 
 bool DataManager::SetAside(const std::string& path) {
-    // Oldest last; the rename onto the last number drops the copy that was there.
-    for (int n = KEPT_UNREADABLE - 1; n >= 1; --n)
-        if (engine::Files::Exists(UnreadableCopyPath(n)))
-            engine::Files::Rename(UnreadableCopyPath(n), UnreadableCopyPath(n + 1));
-    if (engine::Files::Rename(path, UnreadableCopyPath(1))) return true;
+    int error = 0;
+    if (engine::Files::SetAside(path, KEPT_UNREADABLE, &error)) return true;
     // Not moved: the default save would replace it, so this run saves nothing.
-    savingDisabled_ = true;
-    std::fprintf(stderr,
-                 "heartrail: %s is damaged and cannot be set aside (%s); playing without saving this run\n",
-                 path.c_str(), std::strerror(errno));
+    DisableSaving(std::string(STATE_FILE_NAME) + " is damaged and cannot be moved aside",
+                  path + " is damaged and cannot be set aside (" + std::strerror(error) +
+                      "); playing without saving this run");
     return false;
 }
 

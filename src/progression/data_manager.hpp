@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/platform/files.hpp"
 #include "src/progression/game_state.hpp"
 
 namespace game {
@@ -54,6 +55,8 @@ public:
     // Larger files are not read: a save holds about 1 KB plus some 24 bytes per level, and the
     // reader's tables may take some tens of times the bytes they come from.
     static constexpr size_t MAX_FILE_BYTES = 1u << 20;
+    // What the player reads, for the whole run, while progress cannot be written; a reason follows.
+    static constexpr const char* SAVE_NOTICE = "Progress cannot be saved: ";
 
     // Configured references; each outlives the data manager. Absent collaborators are skipped.
     PlayerConfigModule* playerConfigModule = nullptr;
@@ -78,9 +81,13 @@ public:
     void InitManagers();
     void OverwriteData();
     void UpdateSavedGame();
-    // Failure leaves the file as it was; the data stays in memory for the next save. Does nothing
-    // in a run whose save could not be read.
+    // Failure leaves the file as it was, keeps the data in memory for the next save and puts up a
+    // notice that the next successful save takes down. Does nothing in a run whose save could not
+    // be read.
     void SaveData();
+    // Whether the next save could be written, without writing it: at start-up, when the save was
+    // read and nothing is written until the first pause. Reports as a save does.
+    void ProbeSave();
     // A missing file is replaced by a save of the defaults. A file that was read but is not a save
     // (damaged, or too large to be one) is set aside first. A file that exists but could not be
     // read (permission, I/O error) is left alone: the run plays from the defaults in memory and
@@ -98,6 +105,8 @@ public:
 private:
     void SaveOnLeaving();
     bool SetAside(const std::string& path);
+    void ReportSaveOutcome(bool written, const engine::Files::WriteFailure& failure);
+    void DisableSaving(const std::string& reason, const std::string& detail);
 
     bool initialized_ = false;
     bool savingDisabled_ = false;

@@ -4,8 +4,10 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/text.hpp"
 #include "src/common/game_settings.hpp"
+#include "src/scenes/consent_pop_up_fade.hpp"
 #include "src/scenes/fixed_scenes.hpp"
 #include "src/services/coppa_controller.hpp"
 #include "src/services/game_assets.hpp"
@@ -40,8 +42,16 @@ std::string ConsentText() {
            "Do you agree to them?";
 }
 
-PopUp_Coppa* BuildPopUp(engine::GameObject* canvas) {
+PopUp_Coppa* BuildPopUp(engine::Scene& scene) {
+    // A canvas of its own above the backdrop and the logo, so that it can fade in as one picture.
+    engine::GameObject* canvas = ui::CanvasRoot(scene, "ConsentPopUpCanvas", 11);
+    auto* group = canvas->AddComponent<engine::CanvasGroup>();
+    group->alpha = 0;
+    group->fadeAsOnePicture = true;
+    auto* fade = canvas->AddComponent<ConsentPopUpFade>();
+    fade->group.Reset(group);
     engine::GameObject* root = ui::Fill(canvas, "PopUp_Coppa");
+    fade->popUp.Reset(root);
     // Takes the pointer; nothing lies under the pop-up to dim but its own backdrop.
     ui::Picture(root, {}, {0, 0, 0, 0}, true);
     auto* popup = root->AddComponent<PopUp_Coppa>();
@@ -87,7 +97,7 @@ void BuildCoppaScene(engine::Scene& scene) {
 
     auto* controller = scene.CreateGameObject("COPPAController")->AddComponent<COPPAController>();
     if (GameAssets* assets = GameAssets::Find()) controller->playerConfig = &assets->playerConfigModule;
-    controller->popUpCoppa.Reset(BuildPopUp(canvas));
+    controller->popUpCoppa.Reset(BuildPopUp(scene));
 }
 
 }  // namespace game

@@ -16,11 +16,15 @@
 #include "src/services/mediation_clock.hpp"
 #include "src/services/social_manager.hpp"
 #include "src/time/time_manager.hpp"
+#include "src/ui/storage_notice_ui.hpp"
 
 namespace game {
 
 void CreateGameServices(engine::Scene& scene, ServicesOptions options) {
     GameAssets* assets = GameAssets::Find();
+
+    // Up before the data manager's start-up finds that progress cannot be saved.
+    BuildStorageNotice(scene);
 
     auto* events = scene.CreateGameObject("EventSystem");
     events->AddComponent<Persistent>();

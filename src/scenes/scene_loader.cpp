@@ -82,10 +82,11 @@ void SceneLoader::BatchFinished() {
     if (Screen_Loading* loading = screenLoading.get()) loading->StopProgress();
     asyncProcessesDirector.Restart();
     batchInProgress = false;
-    if (!waitingTransitions.empty()) {
-        Action next = std::move(waitingTransitions.front());
+    // The first waiting request that still applies starts the next batch; stale ones are dropped.
+    while (!waitingTransitions.empty()) {
+        auto next = std::move(waitingTransitions.front());
         waitingTransitions.pop_front();
-        next();
+        if (next()) break;
     }
 }
 
@@ -117,11 +118,21 @@ void SceneLoader::HideLoadingScreen() {
         });
 }
 
-void SceneLoader::Transition(Action transition) {
-    if (batchInProgress)
-        waitingTransitions.push_back(std::move(transition));
-    else
+void SceneLoader::Transition(SceneName from, SceneName to, Action transition) {
+    // Checked when the batch would start, not when asked: by then an earlier batch may have left
+    // `from` or brought `to` in, and replaying the request would load `to` twice or unload a scene
+    // that is gone.
+    std::function<bool()> guarded = [from, to, transition = std::move(transition)] {
+        if (!engine::SceneManager::IsLoaded(static_cast<int>(from)) ||
+            engine::SceneManager::IsLoaded(static_cast<int>(to)))
+            return false;
         transition();
+        return true;
+    };
+    if (batchInProgress)
+        waitingTransitions.push_back(std::move(guarded));
+    else
+        guarded();
 }
 
 void SceneLoader::ScheduleBatch(std::initializer_list<std::pair<bool, SceneName>> loadsAndUnloads) {
@@ -135,7 +146,7 @@ void SceneLoader::ScheduleBatch(std::initializer_list<std::pair<bool, SceneName>
 }
 
 void SceneLoader::GoToCOPPA() {
-    Transition([this] {
+    Transition(SceneName::SPLASH, SceneName::COPPA, [this] {
         ScheduleBatch({{LOAD, SceneName::BRIDGE_SCENE},
                        {UNLOAD, SceneName::SPLASH},
                        {LOAD, SceneName::ZERO_START},
@@ -148,7 +159,7 @@ void SceneLoader::GoToCOPPA() {
 
 // The flag does not change the batch.
 void SceneLoader::GoToMainMenuFromSplash(bool) {
-    Transition([this] {
+    Transition(SceneName::SPLASH, SceneName::MAIN_MENU, [this] {
         ScheduleBatch({{LOAD, SceneName::BRIDGE_SCENE},
                        {UNLOAD, SceneName::SPLASH},
                        {LOAD, SceneName::ZERO_START},
@@ -160,7 +171,7 @@ void SceneLoader::GoToMainMenuFromSplash(bool) {
 }
 
 void SceneLoader::GoToMainMenuFromCOPPA() {
-    Transition([this] {
+    Transition(SceneName::COPPA, SceneName::MAIN_MENU, [this] {
         if (auto* audio = Singleton<AudioController>::instance()) audio->GoToBetweenScenes();
         ScheduleBatch({{LOAD, SceneName::BRIDGE_SCENE},
                        {UNLOAD, SceneName::COPPA},

@@ -2,7 +2,8 @@
 // Moves the game between its fixed scenes. Each transition is a fixed batch of additive loads and
 // unloads run on the process director behind the loading screen; the batch starts when the
 // screen has faded in, and the scene brought in hides the screen. Lives for the whole run.
-// A transition asked for while a batch is scheduled or running waits for it to end.
+// A transition asked for while a batch is scheduled or running waits for it to end; one whose
+// starting scene is no longer loaded, or whose target already is, is dropped.
 //
 // - Start-up (`BootGame`): the splash scene (`fixed_scenes.cpp`) holds `SceneLoader` and the
 //   run-long services (`game_services.cpp`: the UI `EventSystem`, the data manager with analytics),
@@ -13,10 +14,10 @@
 //   zero start, loading and bridge out; consent to menu: bridge in, consent out, menu in, bridge
 //   out) that starts when the loading screen's 0.5 s fade-in ends; the scene brought in hides the
 //   screen. A transition asked for while a batch is scheduled or running waits in a queue and runs
-//   when it ends, so "Yes" on the pop-up's first frame still reaches the menu. The loading screen's
-//   canvas hangs under its own camera's object, so switching the camera off hides it; it draws as
-//   the topmost overlay, rasterises only the backdrop it picks, when it first shows it, and blocks
-//   input only while a consent-to-menu batch runs.
+//   when it ends (dropped if its starting scene is gone or its target already loaded), so "Yes" on the
+//   pop-up's first frame still reaches the menu. The loading screen's canvas hangs under its own camera's
+//   object, so switching the camera off hides it; it draws as the topmost overlay, rasterises only the
+//   backdrop it picks, when it first shows it, and blocks input only while a consent-to-menu batch runs.
 #include <deque>
 #include <functional>
 #include <set>
@@ -75,12 +76,12 @@ public:
     AsyncProccesesDirector asyncProcessesDirector;
 
 private:
-    // Runs `transition` now, or after the batch in progress.
-    void Transition(Action transition);
+    // Runs `transition` now, or after the batch in progress, if `from` is loaded and `to` is not.
+    void Transition(SceneName from, SceneName to, Action transition);
     void ScheduleBatch(std::initializer_list<std::pair<bool, SceneName>> loadsAndUnloads);
 
     bool batchInProgress = false;
-    std::deque<Action> waitingTransitions;
+    std::deque<std::function<bool()>> waitingTransitions;  // each: whether it started a batch
 };
 
 }  // namespace game

@@ -39,6 +39,11 @@ void Screen_Loading::Update() {
     if (FadeUI* f = fade.get()) f->UpdateFade(engine::Time::deltaTime());
 }
 
+bool Screen_Loading::IsShowing() const {
+    const engine::Camera* c = cam.get();
+    return c && c->gameObject().activeSelf();
+}
+
 void Screen_Loading::SetCameraOn(bool on) {
     if (engine::Camera* c = cam.get()) c->gameObject().SetActive(on);
 }

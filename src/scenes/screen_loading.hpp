@@ -33,6 +33,8 @@ public:
     void Show(std::function<void()> actionOnShow);
     void HideLoadingScreen(std::function<void()> actionOnFadeFinished) override;
     void FadeFinishedCallback();
+    // On screen: fading in, shown, or fading out.
+    bool IsShowing() const;
     void StartProgress() { active = true; }
     void StopProgress() { active = false; }
     // 0.376 reads "37%"; never below 0% nor above 100%.

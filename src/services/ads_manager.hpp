@@ -19,6 +19,20 @@
 //
 // - The developer entry points build the services with `outsideServices` false: no ads facade, no
 //   provider, no banner.
+//
+// - Advert buttons: a tap on a card's call to action (`AdvertAction`) closes the card; the provider
+//   hands the advert's link to `openLink` just before it reports "click" and the close, and the
+//   banner's (`BannerAction`) hands it on and shows its next advert. The mediation raises
+//   `OnAdClicked(link)`; `AdsManager` parses it (`AdvertLink`: "level/N", "grid/N", "leaderboard")
+//   and finds the menu scene's `AdvertLinkTarget` (src/services owns the interface; `AdvertLinks`
+//   in src/ui implements it). While the gate holds a continuation, the link's destination replaces
+//   it, so the player sees one transition and no restart or next level behind it; otherwise it
+//   follows one frame later. "Play" plays that level (`GameController::PlayLevel` from a level,
+//   as the grid does from the menus), "Find them" opens the grid on the page of the lowest
+//   unlocked level with stars to find, "Join in" opens the grid and the leaderboard over it
+//   (signing in first, as the grid's button does). Tests: tests/e2e/advert_links_test.cpp (each
+//   card from the gate after an automatic restart and as the banner),
+//   tests/game/services/house_ads_test.cpp.
 #include <functional>
 #include <string>
 

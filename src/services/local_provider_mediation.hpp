@@ -9,7 +9,6 @@
 // came back empty asks again after FETCH_RETRY_SECONDS, so a gate that found nothing can later
 // find an advert. A tap on an advert's button raises OnAdClicked with its link; the "click" state
 // that follows it changes nothing more.
-// find an advert.
 //
 // - `src/services`: `MediationService` (eight operations, three events) and its one implementation
 //   `LocalProviderMediation`, which shows the video unit when it has an advert, else the

@@ -12,8 +12,15 @@
 //   "logged_play_games") after every successful upload. The provider,
 //   `engine::LocalGamesService` (engine/sdk), answers every request on a later frame: an
 //   interactive sign-in shows its dialog (`GamesServiceSignIn`, the name field prefilled with the
-//   stored name or the system user's, "Sign in" `SignIn`, "Cancel" `CancelSignIn`, typing through
-//   `Input::typedText`), a silent one succeeds only for a player stored before; scores are each
+//   stored name or a suggested nickname, `NicknameWords` over content/names/nickname_words.txt:
+//   a describing word, a thing, two digits; "Sign in" `SignIn`, "Cancel" `CancelSignIn`, typing
+//   through `Input::typedText`). `PlayerName::Check` (utf8proc: composed to NFC, categories) takes
+//   3-16 code points of letters, decimal digits, marks after a letter and single inner spaces,
+//   trimmed; a refusal stays in the dialog with its reason (`SignInProblem`). A silent one succeeds
+//   only for a player stored before; a stored name that is the computer account's
+//   (`SystemUser::IsAccountName`) is offered for renaming once (`renameOffered` in the store), at
+//   the next sign-in, silent or not: the new name takes the old one's scores, "Keep old name" signs
+//   in as before; scores are each
 //   player's best per leaderboard in "games_service.json" of the data folder, replaced atomically
 //   (`GamesServiceStore`). It draws `Leaderboard` (rank, name, stars, the signed-in player's row
 //   highlighted, their own row added below the top ten) and `Leaderboards` (the one configured

@@ -25,6 +25,7 @@
 #include "src/app/boot.hpp"
 #include "src/app/level_start.hpp"
 #include "src/app/level_validation.hpp"
+#include "src/app/solution_player.hpp"
 #include "src/level/play/level_catalogue.hpp"
 #include "src/level/play/level_controller.hpp"
 #include "support/hand_drawn.hpp"
@@ -176,6 +177,41 @@ std::vector<LevelFile::Stroke> GhostStrokes(int n) {
         }
     });
     return strokes;
+}
+
+// The marker is the recorded finger: on the first level drawn in two strokes, where it is (and
+// whether it draws) at moments around and inside both strokes.
+TEST(SolutionGhostMarker, DrawsTheStrokesAtTheirRecordedTiming) {
+    const auto& catalogue = game::LevelCatalogue::Get();
+    int n = 1;
+    while (n <= catalogue.database().count() && catalogue.FileOf(n).solution.size() < 2) ++n;
+    ASSERT_LE(n, catalogue.database().count()) << "no level is drawn in two strokes";
+    const std::vector<LevelFile::Stroke>& solution = catalogue.FileOf(n).solution;
+    const LevelFile::Stroke &a = solution[0], &b = solution[1];
+    ASSERT_GT(b.startTime, a.startTime + a.duration) << "strokes one after the other";
+    struct Case {
+        const char* when;
+        float seconds;
+        Vector3 expected;
+        bool drawing;
+    };
+    const Case cases[] = {
+        {"before the first", a.startTime / 2, a.points.front(), false},
+        {"a quarter into the first", a.startTime + a.duration / 4, game::PointAlong(a.points, 0.25f), true},
+        {"between the two", (a.startTime + a.duration + b.startTime) / 2, b.points.front(), false},
+        {"half into the second", b.startTime + b.duration / 2, game::PointAlong(b.points, 0.5f), true},
+        {"after the last", b.startTime + b.duration + 0.1f, b.points.back(), false},
+    };
+    game::RunLevel(n, {}, 0.1f, [&](game::LevelController& level) {
+        SolutionGhost* ghost = SolutionGhost::Create(level.gameObject().scene(), solution);
+        EXPECT_FLOAT_EQ(ghost->RoundSeconds(), b.startTime + b.duration + SolutionGhost::REST_SECONDS);
+        for (const Case& c : cases) {
+            bool drawing = false;
+            const Vector3 at = ghost->FingerAt(c.seconds, &drawing);
+            EXPECT_LT(Vector3::Distance(at, c.expected), 0.02f) << c.when;
+            EXPECT_EQ(drawing, c.drawing) << c.when;
+        }
+    });
 }
 
 TEST(SolutionGhostByHand, HandDrawnCopiesOfTheDotsWinNineInTen) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "e2e/ui_driver.hpp"
@@ -19,6 +20,7 @@
 #include "src/common/game_settings.hpp"
 #include "src/common/singleton.hpp"
 #include "src/progression/player_config_module.hpp"
+#include "src/scenes/consent_pop_up_fade.hpp"
 #include "src/scenes/scene_loader.hpp"
 #include "src/scenes/scene_name.hpp"
 #include "src/scenes/screen_loading.hpp"
@@ -129,12 +131,52 @@ TEST_F(StartupTest, PercentageIsTruncatedAndBounded) {
 // The pop-up can be answered while the first batch is still unloading: the menu must still come.
 TEST_F(StartupTest, YesOnTheFirstFrameOfThePopUpReachesTheMenu) {
     Boot();
-    ASSERT_TRUE(h.RunUntil([] { return uitest::Ready("Yes"); }, 600));
+    // The pop-up takes touches from its first frame, before it has faded in; the driver finds
+    // only what can be seen, so the fade is skipped to its end for it.
+    game::ConsentPopUpFade* fade = nullptr;
+    ASSERT_TRUE(h.RunUntil(
+        [&] {
+            fade = h.engine().FindObjectOfType<game::ConsentPopUpFade>();
+            return fade && fade->popUp && fade->popUp->activeSelf();
+        },
+        600));
+    fade->group->alpha = 1;
+    ASSERT_TRUE(uitest::Ready("Yes"));
     ASSERT_TRUE(uitest::Click(h, "Yes"));
     EXPECT_EQ(engine::Preferences::GetInt(game::PlayerConfigModule::KEY_COPPA_ACCEPTED), 1);
     ASSERT_TRUE(uitest::WaitFor(h, "GoToLevelSelection"));
     ASSERT_TRUE(h.RunUntil([&] { return BatchOver(); }, 600));
     EXPECT_EQ(LoadedScenes(), std::vector<int>{Index(SceneName::MAIN_MENU)});
+}
+
+// A request made while a batch runs waits for it, and is dropped if by then its starting scene is
+// gone or its target is in: the second "to the menu" would otherwise bring a second menu.
+TEST_F(StartupTest, ARequestThatNoLongerAppliesWhenItsTurnComesIsDropped) {
+    struct Case {
+        const char* name;
+        std::function<void(game::SceneLoader&)> second;
+    };
+    const Case cases[] = {
+        {"the same request twice", [](game::SceneLoader& l) { l.GoToMainMenuFromCOPPA(); }},
+        {"from a scene already gone", [](game::SceneLoader& l) { l.GoToCOPPA(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::TestHarness run;
+        engine::Preferences::DeleteKey(game::PlayerConfigModule::KEY_COPPA_ACCEPTED);
+        game::RegisterScenes(run.engine());
+        game::BootGame(run.engine());
+        ASSERT_TRUE(run.RunUntil([&] { return BatchOver() && uitest::Ready("Yes"); }, 600));
+        auto* loader = game::Singleton<game::SceneLoader>::instance();
+        loader->GoToMainMenuFromCOPPA();
+        c.second(*loader);
+        ASSERT_TRUE(uitest::WaitFor(run, "GoToLevelSelection"));
+        ASSERT_TRUE(run.RunUntil([&] { return BatchOver(); }, 600));
+        run.Frames(120);  // time for a replayed batch to show itself
+        EXPECT_EQ(LoadedScenes(), std::vector<int>{Index(SceneName::MAIN_MENU)});
+        EXPECT_EQ(run.engine().FindObjectsOfType<game::ScreensController>().size(), 1u);
+        EXPECT_FALSE(loader->IsRunning());
+    }
 }
 
 TEST_F(StartupTest, PolicyLinksOpenTheirPagesAndChangeNothingElseWhileNoQuitsWithoutConsent) {
@@ -168,6 +210,34 @@ TEST_F(StartupTest, PolicyLinksOpenTheirPagesAndChangeNothingElseWhileNoQuitsWit
     ASSERT_TRUE(uitest::Click(h, "No"));
     EXPECT_TRUE(h.engine().quitRequested());
     EXPECT_FALSE(engine::Preferences::HasKey(game::PlayerConfigModule::KEY_COPPA_ACCEPTED));
+}
+
+// The loading screen leaves the consent scene's backdrop and logo; only then does the pop-up fade
+// in, as one picture: at no frame does its panel lie under the fading loading screen.
+TEST_F(StartupTest, TheConsentPopUpFadesInAsOnePictureOnceTheLoadingScreenHasGone) {
+    Boot();
+    engine::CanvasGroup* group = nullptr;
+    int loadingFrames = 0, fadeFrames = 0;
+    for (int frame = 0; frame < 600 && !(group && group->alpha >= 1); ++frame) {
+        h.Frame();
+        auto* fade = h.engine().FindObjectOfType<game::ConsentPopUpFade>();
+        auto* loading = h.engine().FindObjectOfType<game::Screen_Loading>();
+        if (!fade) continue;
+        group = fade->group.get();
+        ASSERT_NE(group, nullptr);
+        EXPECT_TRUE(group->fadeAsOnePicture);
+        if (loading && loading->IsShowing()) {
+            ++loadingFrames;
+            EXPECT_EQ(group->alpha, 0) << "frame " << frame << ": under the loading screen";
+        } else if (group->alpha > 0) {
+            ++fadeFrames;
+        }
+    }
+    ASSERT_NE(group, nullptr);
+    EXPECT_GE(group->alpha, 1.0f);
+    EXPECT_GT(loadingFrames, 0);
+    EXPECT_NEAR(fadeFrames, game::ConsentPopUpFade::FADE_SECONDS * 60, 2) << "a short fade";
+    EXPECT_TRUE(uitest::Ready("Yes"));
 }
 
 // Without a browser opener (none on the search path) a link shows its page's address instead of

@@ -3,7 +3,8 @@
 //   heartrail-save write FILE   reads JSON on standard input and writes the save
 //
 // - `tools/heartrail-save`: `dump FILE` prints a save as JSON, `write FILE` writes one from JSON
-//   on standard input. `fuzz/`: the libFuzzer target of the reader (`make fuzz`).
+//   on standard input. `fuzz/`: the libFuzzer targets of the save reader, internet time replies,
+//   level text and replay text (`make fuzz`).
 #include <cstdio>
 #include <iostream>
 #include <iterator>

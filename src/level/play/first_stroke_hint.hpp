@@ -3,6 +3,13 @@
 // progress says), a few seconds without a stroke bring a hand that draws the recorded solution
 // over its ghost and fades away, again after each idle spell. The moment the player draws, it
 // is gone. A picture in the level's scene, so it ends with the attempt.
+//
+// - Level 1 teaches by showing: the level scene builder gives level 1's controller a
+//   `FirstStrokeHint` (src/level/play/first_stroke_hint.*). While the saved progress says level 1 is
+//   not passed and no rail has been drawn, 3 s of play without a stroke bring a `SolutionGhost` with
+//   a hand (`ui_hand_01`/`_02`, lifted and pressed) whose fingertip draws it once, then both fade
+//   over 0.8 s and the idle count starts again; the press that starts a stroke removes them at once.
+//   Flow test through the menus with consent given: tests/e2e/first_stroke_hint_test.cpp.
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -26,7 +33,6 @@ public:
     static constexpr int SORTING_ORDER = 49;     // over the ghost
 
     void Update() override;
-    void OnDisable() override { Stop(); }
 
     engine::Ref<LevelController> level;
     std::vector<LevelFile::Stroke> solution;

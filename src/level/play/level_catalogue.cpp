@@ -22,8 +22,13 @@ LevelCatalogue LevelCatalogue::Load(const std::string& folder) {
     std::map<int, std::string> numbered;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
         std::string name = entry.path().filename().string();
-        if (!entry.is_regular_file() || name.rfind("level_", 0) != 0 || entry.path().extension() != ".json")
-            continue;
+        if (name.rfind("level_", 0) != 0 || entry.path().extension() != ".json") continue;
+        // Named as a level but not one that can be read: skipping it would renumber the rest.
+        std::error_code kind;
+        if (!entry.is_regular_file(kind))
+            throw engine::ContentError(entry.path().string() + ": cannot be read (" +
+                                       (entry.is_directory(kind) ? "a folder" : "not a regular file") +
+                                       ", not a level file)");
         const std::string digits = entry.path().stem().string().substr(6);
         int number = 0;
         const auto [end, err] = std::from_chars(digits.data(), digits.data() + digits.size(), number);

@@ -2,8 +2,9 @@
 // Every kind of piece a level file places, one row each: its key in the file, how the file's
 // records of it are read into the LevelFile, and how they are built into the level scene. The
 // rows run in build order, which is also the order a file's pieces are read in. A new kind is a
-// new row here (its set-up, reader and factory live beside its component in src/actors) and a
-// field of LevelFile; docs/level-format.md describes every key (a test holds it to the table).
+// row of KINDS in piece_kinds.cpp (its set-up, reader and factory live beside its component in
+// src/actors, in <kind>_piece.hpp) and a field of LevelFile; docs/level-format.md describes every
+// key (a test holds it to the table).
 #include <span>
 
 namespace engine {

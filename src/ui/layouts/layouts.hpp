@@ -1,6 +1,16 @@
 #pragma once
 // The main menu's screens, each laid out under its own canvas. Builders only create objects and
 // wire fields; the screens wake when the menu scene activates.
+//
+// - The play HUD (`BuildPlayHud`, its own canvas `PlayHud` just above the top bar's, shown and
+//   hidden with the gameplay screen): an opaque row `HudRow` under the opaque bar, where the tip
+//   shows; the `Hint` in the bar's strip between the level's stars and the restart button; and the
+//   "Can't draw here" note (`CantDrawHereCue`, element `CantDrawHere`), which a press on the bar's or
+//   the row's background shows above the finger for about a second while drawing is enabled
+//   (`CantDrawHereSensor`, a pointer-down handler on both backgrounds): such a press is over UI, so
+//   it starts no stroke. The HUD sets `Screen::topInset()` to its height (296 reference pixels) when
+//   it is built, so every level's view lies below it; a run without the menu scene has no HUD and no
+//   inset.
 namespace engine {
 class GameObject;
 class Scene;

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "engine/platform/data_folder.hpp"
@@ -131,7 +133,7 @@ TEST_F(PlatformStorage, PreferencesPersistEachIntegerAtOnce) {
     EXPECT_EQ(Preferences::GetInt("key_coppa_accepted"), 2);
 }
 
-TEST_F(PlatformStorage, DamagedPreferencesReadAsEmptyAndAreReplacedOnTheNextWrite) {
+TEST_F(PlatformStorage, DamagedPreferencesAreSetAsideAndReadAsEmpty) {
     const std::string file = Path(Preferences::FILE_NAME);
     for (const char* text : {"{not json", "[1,2]", R"({"a": "text", "b": 1.5, "c": 99999999999, "d": 4})"}) {
         SCOPED_TRACE(text);
@@ -139,10 +141,59 @@ TEST_F(PlatformStorage, DamagedPreferencesReadAsEmptyAndAreReplacedOnTheNextWrit
         EXPECT_EQ(Preferences::GetInt("a", -1), -1);
         EXPECT_EQ(Preferences::GetInt("c", -1), -1);  // out of the integer range
     }
+    // Not an object: kept aside, newest first. Only some entries unusable: kept in place.
+    EXPECT_EQ(Contents(Files::SetAsidePath(file, 1)), "[1,2]");
+    EXPECT_EQ(Contents(Files::SetAsidePath(file, 2)), "{not json");
     EXPECT_EQ(Preferences::GetInt("d"), 4);
     ASSERT_TRUE(Preferences::SetInt("a", 3));
     EXPECT_EQ(Preferences::GetInt("a"), 3);
     EXPECT_EQ(Preferences::GetInt("d"), 4);
+}
+
+TEST_F(PlatformStorage, UnreadablePreferencesAreNeverWrittenOver) {
+    fs::create_directory(Path(Preferences::FILE_NAME));
+    EXPECT_EQ(Preferences::UnreadableError(), EISDIR);
+    EXPECT_EQ(Preferences::GetInt("key", -1), -1);
+    EXPECT_FALSE(Preferences::SetInt("key", 1));
+    EXPECT_FALSE(Preferences::DeleteKey("key"));
+    EXPECT_TRUE(fs::is_directory(Path(Preferences::FILE_NAME)));
+    EXPECT_FALSE(fs::exists(Files::SetAsidePath(Path(Preferences::FILE_NAME), 1)));
+}
+
+TEST_F(PlatformStorage, FailedWritesSayWhichFileAndWhy) {
+    struct Case {
+        const char* name;
+        std::function<void()> fault;
+        std::string refused;
+        int error;
+    };
+    const std::string file = Path("save.dat");
+    const Case cases[] = {
+        {"temporary file is a folder", [&] { fs::create_directory(file + ".tmp"); }, file + ".tmp", EISDIR},
+        {"file is a folder", [&] { fs::create_directory(file); }, file, EISDIR},
+        {"no data folder", [] {}, "", ENOENT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(file);
+        fs::remove_all(file + ".tmp");
+        c.fault();
+        const std::string target = c.refused.empty() ? std::string() : file;
+        Files::WriteFailure failure;
+        EXPECT_FALSE(Files::ReplaceAtomically(target, std::string("new"), &failure));
+        EXPECT_EQ(failure.path, c.refused);
+        EXPECT_EQ(failure.error, c.error);
+        if (c.refused == file) continue;  // a probe never renames, so it cannot meet that one
+        Files::WriteFailure probed;
+        EXPECT_FALSE(Files::ProbeReplace(target, "new", 3, &probed));
+        EXPECT_EQ(probed.path, c.refused);
+    }
+    fs::remove_all(file);
+    fs::remove_all(file + ".tmp");
+    ASSERT_TRUE(Files::ReplaceAtomically(file, std::string("old")));
+    EXPECT_TRUE(Files::ProbeReplace(file, "newer", 5));
+    EXPECT_EQ(Contents(file), "old") << "a probe leaves the file alone";
+    EXPECT_FALSE(fs::exists(file + ".tmp"));
 }
 
 }  // namespace

@@ -143,6 +143,8 @@ TEST(LevelCatalogueTest, RefusesASetThatIsNotNumberedFromOneWithoutGaps) {
         {{"level_00.json", "level_01.json"}, "level_00.json: not a level file name"},
         {{"level_01.json", "level_two.json"}, "level_two.json: not a level file name"},
         {{"level_01.json", "level_1.json"}, "level 1 is also"},
+        // Unreadable, not missing: named itself rather than the level after it.
+        {{"level_01.json", "level_02.json/", "level_03.json"}, "level_02.json: cannot be read (a folder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.files.back());
@@ -150,8 +152,11 @@ TEST(LevelCatalogueTest, RefusesASetThatIsNotNumberedFromOneWithoutGaps) {
         fs::create_directories(dir);
         int n = 0;
         for (const auto& name : c.files)
-            std::ofstream(dir / name)
-                << With(R"("id": "level_x")", R"("id": "l)" + std::to_string(++n) + "\"");
+            if (name.back() == '/')
+                fs::create_directory(dir / name.substr(0, name.size() - 1));
+            else
+                std::ofstream(dir / name)
+                    << With(R"("id": "level_x")", R"("id": "l)" + std::to_string(++n) + "\"");
         try {
             LevelCatalogue cat = LevelCatalogue::Load(dir.string());
             EXPECT_TRUE(c.expected.empty()) << "accepted";
