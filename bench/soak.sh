@@ -44,8 +44,8 @@ steps = [{"waitFor": "Yes"}, {"click": "Yes"}, {"waitFor": "GoToLevelSelection"}
 cycle = [{"waitFor": "RestartLevelButton"}, {"solution": True}, {"waitFor": "Next"}, {"click": "Next"},
          {"waitFor": "RestartLevelButton"}, {"click": "RestartLevelButton"}, {"wait": 1},
          {"waitFor": "BackButton"}, {"click": "BackButton"}, {"waitFor": "Level 1"}, {"click": "Level 1"}]
-# A cycle takes well over 10 s of game time: this many never run out before the run ends.
-steps += cycle * int(minutes * 6 + 10)
+# A cycle takes over 5 s of game time: this many never run out before the run ends.
+steps += cycle * int(minutes * 12 + 20)
 json.dump(steps, open(work + "/script.json", "w"))
 EOF
 
@@ -70,7 +70,7 @@ fi
 "$GAME" "${ARGS[@]}" >"$WORK/game.out" 2>"$WORK/game.log" &
 GAME_PID=$!
 START=$(date +%s.%N)
-END_AT=$(awk -v s="$START" -v m="$MINUTES" 'BEGIN { print s + m * 60 }')
+END_AT=$(awk -v s="$START" -v m="$MINUTES" 'BEGIN { printf "%.3f", s + m * 60 }')
 : >"$WORK/samples"
 while kill -0 "$GAME_PID" 2>/dev/null; do
   now=$(date +%s.%N)
@@ -80,8 +80,10 @@ while kill -0 "$GAME_PID" 2>/dev/null; do
   sleep "$INTERVAL"
 done
 WALL=$(awk -v n="$(date +%s.%N)" -v s="$START" 'BEGIN { print n - s }')
-if [ "$MODE" = window ]; then
+if [ "$MODE" = window ] && kill -0 "$GAME_PID" 2>/dev/null; then
   kill "$GAME_PID" 2>/dev/null || true
+elif [ "$MODE" = window ]; then
+  echo "soak: the game ended before the time was up:" >&2; tail -5 "$WORK/game.log" >&2; exit 1
 else
   wait "$GAME_PID" || { echo "soak: the game failed:" >&2; tail -5 "$WORK/game.log" >&2; exit 1; }
 fi
