@@ -27,7 +27,6 @@ namespace game {
 
 namespace {
 
-constexpr float TOP_BAR_SHARE = 200.0f / 1920;  // of the view's height
 constexpr float FIELD_MARGIN = 0.2f;
 constexpr float MIN_STROKE_LENGTH = 0.8f;
 constexpr float NOTHING_THROWN_GRACE = 0.3f;  // s after the stroke: a rail is built by then
@@ -55,8 +54,7 @@ PlayField PlayFieldOf(const LevelFile& file) {
     f.left = std::max(file.leftLimit, file.cameraCenter.x - halfWidth) + FIELD_MARGIN;
     f.right = std::min(file.rightLimit, file.cameraCenter.x + halfWidth) - FIELD_MARGIN;
     f.bottom = std::max(file.bottomLimit, file.cameraCenter.y - halfHeight) + FIELD_MARGIN;
-    f.top = std::min(file.topLimit, file.cameraCenter.y + halfHeight - TOP_BAR_SHARE * 2 * halfHeight) -
-            FIELD_MARGIN;
+    f.top = std::min(file.topLimit, file.cameraCenter.y + halfHeight) - FIELD_MARGIN;
     return f;
 }
 

@@ -12,8 +12,8 @@
 
 namespace game {
 
-// Where a stroke can be drawn: the level's view (its camera, 9:16) inside its bounds, below the
-// strip the top bar takes, less a small margin at every edge.
+// Where the player draws: the level's authored view (its camera, 9:16; the game fits all of it
+// below the bar over play) inside its bounds, less a small margin at every edge.
 struct PlayField {
     float left = 0, right = 0, bottom = 0, top = 0;
 };

@@ -47,8 +47,8 @@ TEST(ReplayResult, EveryOutcomeIsReported) {
     corner.startTime = 0.2f;
     corner.duration = 0.3f;
     corner.points = {{-2.5f, 3.6f, 0}, {-2.2f, 3.7f, 0}, {-1.6f, 3.6f, 0}};  // below the top bar
-    LevelFile::Stroke trap = corner;  // a V under level 20's throw: it holds the good heart
-    trap.points = {{0.8f, 1.5f, 0}, {-0.15f, -0.75f, 0}, {-1.2f, 1.0f, 0}};
+    LevelFile::Stroke beside = corner;  // a flat rail beside level 22's heart, which it sends astray
+    beside.points = {{-1.65f, 0.5f, 0}, {-0.2f, 0.45f, 0}};
     struct Case {
         int level;
         std::vector<LevelFile::Stroke> strokes;
@@ -60,7 +60,7 @@ TEST(ReplayResult, EveryOutcomeIsReported) {
         {2, {corner}, "hazard", false},
         {5, {corner}, "wrong receiver", false},
         {9, {corner}, "out of bounds", false},
-        {20, {trap}, "bad heart first", false},  // the good heart is held; the bad one walks in
+        {22, {beside}, "bad heart first", false},  // the good heart is still astray; the bad one walks in
         {1, {}, "no outcome", false},
     };
     for (const Case& c : cases) {
