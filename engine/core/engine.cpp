@@ -5,6 +5,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/memory_policy.hpp"
 
 namespace engine {
 
@@ -26,6 +27,7 @@ private:
 }  // namespace
 
 Engine::Engine(EngineConfig config) : config_(config) {
+    ApplyMemoryPolicy();
     previous_ = current;
     current = this;
     persistent_ = std::make_unique<Scene>(Scene::PERSISTENT_INDEX, "DontDestroyOnLoad");

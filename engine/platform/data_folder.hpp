@@ -8,8 +8,14 @@
 //   writes fail, rather than landing in the working directory), `Files` (capped whole-file reads;
 //   `ReplaceAtomically` writes
 //   "<file>.tmp" in the same folder, fsyncs it, renames it over the file and fsyncs the folder, so a
-//   kill or power loss leaves the old file or the new one, never a mix), and `Preferences` (named
-//   integers in "preferences.json", written through at every `SetInt`).
+//   kill or power loss leaves the old file or the new one, never a mix; a failure names the file
+//   that refused and the errno; `ProbeReplace` writes and removes that temporary file without
+//   touching the target; `SetAside` moves a damaged file to "<file>.unreadable.1", older copies
+//   up, five kept), `Preferences` (named integers in "preferences.json", written through at every
+//   `SetInt`; a damaged file is set aside, one that cannot be read is never written over), and
+//   `StorageNotices` (per engine, the player's line for each file that cannot be kept, with an
+//   event the UI's `StorageNoticeUI` listens to: the save, floors below the UI, tells the player
+//   through the engine and never includes upwards).
 #include <string>
 
 namespace engine {

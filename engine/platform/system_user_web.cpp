@@ -1,10 +1,14 @@
-// A page knows no account: the sign-in suggests a nickname of its own.
+// A page knows no account: no name is the account's own.
 #include "engine/platform/system_user.hpp"
 
 namespace engine {
 
-std::string SystemUser::DisplayName() {
+std::vector<std::string> SystemUser::AccountNames() {
     return {};
+}
+
+bool SystemUser::IsAccountName(const std::string&) {
+    return false;
 }
 
 }  // namespace engine

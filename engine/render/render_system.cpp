@@ -250,8 +250,9 @@ struct RenderSystem::Impl : GeometrySink {
             t.width(), t.height());
         if (!tex) return nullptr;
         Upload up{tex, {nullptr, 0, 0, 0}, t.weak_from_this(), t.opaque()};
+        const auto rgba = t.PixelData();
         if (!software) {
-            SDL_UpdateTexture(tex, nullptr, t.pixels().data(), t.width() * 4);
+            SDL_UpdateTexture(tex, nullptr, rgba->data(), t.width() * 4);
         } else {
             void* data = nullptr;
             int pitch = 0;
@@ -259,7 +260,7 @@ struct RenderSystem::Impl : GeometrySink {
                 SDL_DestroyTexture(tex);
                 return nullptr;
             }
-            SDL_ConvertPixels(t.width(), t.height(), SDL_PIXELFORMAT_RGBA32, t.pixels().data(), t.width() * 4,
+            SDL_ConvertPixels(t.width(), t.height(), SDL_PIXELFORMAT_RGBA32, rgba->data(), t.width() * 4,
                               TextureFormat(), data, pitch);
             SDL_UnlockTexture(tex);
             // A software texture is a surface: its pixels stay where they are until it is destroyed.
@@ -269,6 +270,8 @@ struct RenderSystem::Impl : GeometrySink {
         // The software rasteriser samples the nearest texel; its rectangle copies must match it.
         SDL_SetTextureScaleMode(tex, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         uploads.emplace(t.id(), up);
+        // The upload is the copy that is drawn: the texture's own goes while it can be made again.
+        t.ReleasePixels();
         return tex;
     }
 

@@ -67,33 +67,52 @@ std::string TextRasterizer::FontPath(FontStyle style) {
     return std::string("/usr/share/fonts/truetype/dejavu/") + file;
 }
 
-std::shared_ptr<Texture> TextRasterizer::Render(const std::string& text, int pixelSize, FontStyle style,
-                                                int wrapWidth, TextAlign align) {
-    if (text.empty() || pixelSize <= 0) return nullptr;
+namespace {
+struct RenderedText {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+// White text on transparent, RGBA; empty when the font or SDL_ttf fails.
+RenderedText RenderText(const std::string& text, int pixelSize, FontStyle style, int wrapWidth,
+                        TextAlign align) {
     auto& cache = Cache();
     std::lock_guard lock(cache.mutex);
     TTF_Font* font = OpenFont(cache, pixelSize, style);
-    if (!font) return nullptr;
+    if (!font) return {};
     TTF_SetFontWrappedAlign(font, align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                   : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                               : TTF_WRAPPED_ALIGN_LEFT);
     const SDL_Color white{255, 255, 255, 255};
     SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
                                                     static_cast<Uint32>(wrapWidth > 0 ? wrapWidth : 0));
-    if (!s) return nullptr;
+    if (!s) return {};
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
-    if (!rgba) return nullptr;
-    std::vector<uint8_t> bytes(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
+    if (!rgba) return {};
+    RenderedText out{rgba->w, rgba->h,
+                     std::vector<uint8_t>(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4)};
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(bytes.data() + static_cast<size_t>(y) * rgba->w * 4,
+        std::memcpy(out.rgba.data() + static_cast<size_t>(y) * rgba->w * 4,
                     static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
                     static_cast<size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
-    auto tex = std::make_shared<Texture>("text", rgba->w, rgba->h, std::move(bytes));
     SDL_FreeSurface(rgba);
-    return tex;
+    return out;
+}
+}  // namespace
+
+std::shared_ptr<Texture> TextRasterizer::Render(const std::string& text, int pixelSize, FontStyle style,
+                                                int wrapWidth, TextAlign align) {
+    if (text.empty() || pixelSize <= 0) return nullptr;
+    RenderedText r = RenderText(text, pixelSize, style, wrapWidth, align);
+    if (r.width <= 0 || r.height <= 0) return nullptr;
+    // The font and its settings are fixed for the run, so the same call makes the same pixels.
+    return std::make_shared<Texture>("text", r.width, r.height, std::move(r.rgba),
+                                     [text, pixelSize, style, wrapWidth, align] {
+                                         return RenderText(text, pixelSize, style, wrapWidth, align).rgba;
+                                     });
 }
 
 }  // namespace engine

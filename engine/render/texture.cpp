@@ -25,8 +25,12 @@ bool EndsWith(const std::string& s, const char* suffix) {
 }
 }  // namespace
 
-Texture::Texture(std::string name, int width, int height, std::vector<uint8_t> rgba)
-    : name_(std::move(name)), width_(width), height_(height), id_(nextTextureId++) {
+Texture::Texture(std::string name, int width, int height, std::vector<uint8_t> rgba, PixelSource source)
+    : name_(std::move(name)),
+      width_(width),
+      height_(height),
+      source_(std::move(source)),
+      id_(nextTextureId++) {
     Fill(std::move(rgba));
 }
 
@@ -39,25 +43,39 @@ struct Decoded {
     std::vector<uint8_t> rgba;
 };
 
-// Reads a PNG, or rasterises an SVG at its own size, from `rw` (closed here). Throws ContentError
-// naming `path`.
-Decoded DecodeFrom(SDL_RWops* rw, bool svg, const std::string& path) {
+// Reads a PNG, or rasterises an SVG at its own size, from `rw` (closed here), as an RGBA32
+// surface the caller frees. Throws ContentError naming `path`.
+SDL_Surface* DecodeSurface(SDL_RWops* rw, bool svg, const std::string& path) {
     SDL_Surface* loaded = svg ? IMG_LoadTyped_RW(rw, 1, "SVG") : IMG_Load_RW(rw, 1);
     if (!loaded) throw ContentError(path + ": cannot read image (" + IMG_GetError() + ")");
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    // An SVG comes rasterised as RGBA already: a converted copy would only add a picture's worth.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (!rgba) throw ContentError(path + ": cannot convert image (" + SDL_GetError() + ")");
     if (rgba->w <= 0 || rgba->h <= 0) {
         SDL_FreeSurface(rgba);
         throw ContentError(path + ": image has no pixels");
     }
+    return rgba;
+}
+
+// `rows` rows of `s` from `first` on, into `out` (rows of the surface's width, tightly packed).
+void CopyRows(SDL_Surface* s, int first, int rows, uint8_t* out) {
+    SDL_LockSurface(s);
+    for (int y = 0; y < rows; ++y)
+        std::memcpy(out + static_cast<size_t>(y) * s->w * 4,
+                    static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(first + y) * s->pitch,
+                    static_cast<size_t>(s->w) * 4);
+    SDL_UnlockSurface(s);
+}
+
+Decoded DecodeFrom(SDL_RWops* rw, bool svg, const std::string& path) {
+    SDL_Surface* rgba = DecodeSurface(rw, svg, path);
     Decoded out{rgba->w, rgba->h, std::vector<uint8_t>(static_cast<size_t>(rgba->w) * rgba->h * 4)};
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(out.rgba.data() + static_cast<size_t>(y) * rgba->w * 4,
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
+    CopyRows(rgba, 0, rgba->h, out.rgba.data());
     SDL_FreeSurface(rgba);
     return out;
 }
@@ -168,13 +186,13 @@ bool DecodeInBands(const std::string& path, int w, int h, std::vector<uint8_t>& 
         jobs.push_back(BackgroundJob::Start([&, b, y0, rows, from, to] {
             try {
                 const std::string text = Band(svg, open, close, w, h, from, to - from);
-                const Decoded d =
-                    DecodeFrom(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), true, path);
-                if (d.width != w || d.height != to - from) return;
-                std::memcpy(rgba.data() + static_cast<size_t>(y0) * w * 4,
-                            d.rgba.data() + static_cast<size_t>(y0 - from) * w * 4,
-                            static_cast<size_t>(rows) * w * 4);
-                ok[static_cast<size_t>(b)] = 1;
+                SDL_Surface* band =
+                    DecodeSurface(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), true, path);
+                if (band->w == w && band->h == to - from) {
+                    CopyRows(band, y0 - from, rows, rgba.data() + static_cast<size_t>(y0) * w * 4);
+                    ok[static_cast<size_t>(b)] = 1;
+                }
+                SDL_FreeSurface(band);
             } catch (const std::exception&) {
             }
         }));
@@ -184,17 +202,66 @@ bool DecodeInBands(const std::string& path, int w, int h, std::vector<uint8_t>& 
 }
 }  // namespace
 
-void Texture::Fill(std::vector<uint8_t> rgba) {
-    rgba_ = std::move(rgba);
-    rgba_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
-    opaque_ = true;
-    for (size_t i = 3; i < rgba_.size() && opaque_; i += 4) opaque_ = rgba_[i] == 255;
+std::shared_ptr<const std::vector<uint8_t>> Texture::Sized(std::vector<uint8_t> rgba) const {
+    rgba.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
+    return std::make_shared<const std::vector<uint8_t>>(std::move(rgba));
 }
+
+void Texture::Fill(std::vector<uint8_t> rgba) {
+    auto data = Sized(std::move(rgba));
+    bool opaque = true;
+    for (size_t i = 3; i < data->size() && opaque; i += 4) opaque = (*data)[i] == 255;
+    std::lock_guard lock(mutex_);
+    rgba_ = std::move(data);
+    opaque_ = opaque;
+}
+
+std::shared_ptr<const std::vector<uint8_t>> Texture::PixelData() const {
+    WaitUntilReady();
+    std::lock_guard lock(mutex_);
+    if (!rgba_) rgba_ = Sized(source_());
+    return rgba_;
+}
+
+void Texture::ReleasePixels() const {
+    if (!source_ || !ready()) return;
+    std::lock_guard lock(mutex_);
+    rgba_.reset();
+}
+
+bool Texture::holdsPixels() const {
+    WaitUntilReady();
+    std::lock_guard lock(mutex_);
+    return rgba_ != nullptr;
+}
+
+namespace {
+// The pixels of `path` at w x h, made again after the renderer released them: the same bytes as
+// the first time (a picture that can no longer be read comes back clear, with the reason).
+Texture::PixelSource PictureSource(std::string path, int w, int h) {
+    return [path = std::move(path), w, h]() -> std::vector<uint8_t> {
+        try {
+            std::vector<uint8_t> banded;
+            if (EndsWith(path, ".svg") && DecodeInBands(path, w, h, banded)) return banded;
+            Decoded d = Decode(path);
+            if (d.width != w || d.height != h)
+                throw ContentError(path + ": rasterised at " + std::to_string(d.width) + " x " +
+                                   std::to_string(d.height) + ", not at " + std::to_string(w) + " x " +
+                                   std::to_string(h));
+            return std::move(d.rgba);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s: %s\n", App().name.c_str(), e.what());
+            return {};
+        }
+    };
+}
+}  // namespace
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     if (!std::filesystem::is_regular_file(path)) throw ContentError(path + ": image file not found");
     Decoded d = Decode(path);
-    return std::make_shared<Texture>(Stem(path), d.width, d.height, std::move(d.rgba));
+    return std::make_shared<Texture>(Stem(path), d.width, d.height, std::move(d.rgba),
+                                     PictureSource(path, d.width, d.height));
 }
 
 std::shared_ptr<Texture> Texture::LoadInBackground(const std::string& path) {
@@ -203,25 +270,12 @@ std::shared_ptr<Texture> Texture::LoadInBackground(const std::string& path) {
     const auto [w, h] = StatedSvgSize(path);
     if (w <= 0 || h <= 0) return Load(path);
     std::shared_ptr<Texture> tex(new Texture(Pending{}, Stem(path), w, h));
+    tex->source_ = PictureSource(path, w, h);
     std::weak_ptr<Texture> weak = tex;
-    tex->pending_ = BackgroundJob::Start([weak, path] {
+    tex->pending_ = BackgroundJob::Start([weak] {
         auto t = weak.lock();
         if (!t) return;
-        try {
-            std::vector<uint8_t> banded;
-            if (DecodeInBands(path, t->width_, t->height_, banded)) {
-                t->Fill(std::move(banded));
-                return;
-            }
-            Decoded d = Decode(path);
-            if (d.width != t->width_ || d.height != t->height_)
-                throw ContentError(path + ": rasterised at " + std::to_string(d.width) + " x " +
-                                   std::to_string(d.height) + ", not at the size its root states");
-            t->Fill(std::move(d.rgba));
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "%s: %s\n", App().name.c_str(), e.what());
-            t->Fill({});
-        }
+        t->Fill(t->source_());
     });
     return tex;
 }
@@ -282,9 +336,9 @@ bool SavePng(const std::string& path, int width, int height, const std::vector<C
 }
 
 Color32 Texture::GetPixel(int x, int y) const {
-    WaitUntilReady();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
-    const uint8_t* p = rgba_.data() + (static_cast<size_t>(y) * width_ + x) * 4;
+    const auto data = PixelData();
+    const uint8_t* p = data->data() + (static_cast<size_t>(y) * width_ + x) * 4;
     return {p[0], p[1], p[2], p[3]};
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 // An image in memory: RGBA bytes, rows from the top. Sprites, text and materials share textures
 // by shared_ptr; the renderer uploads each one once per window, keyed by its id.
+// A texture that knows how to make its pixels again (a picture file, a rendered text) lets the
+// renderer drop them once it holds its own copy: the picture then lives once in memory, and
+// whoever reads the pixels later (another renderer, a test) gets them made again, identical.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,8 +23,11 @@ struct Color32 {
 
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
-    // `rgba` holds width × height × 4 bytes.
-    Texture(std::string name, int width, int height, std::vector<uint8_t> rgba);
+    // Makes the same width × height × 4 bytes every time it is called (empty: a clear picture).
+    using PixelSource = std::function<std::vector<uint8_t>()>;
+
+    // `rgba` holds width × height × 4 bytes; `source`, when given, makes them again.
+    Texture(std::string name, int width, int height, std::vector<uint8_t> rgba, PixelSource source = {});
 
     // Reads a PNG, or rasterises an SVG at its own size. Throws ContentError naming the file.
     static std::shared_ptr<Texture> Load(const std::string& path);
@@ -38,10 +45,13 @@ public:
     const std::string& name() const { return name_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    const std::vector<uint8_t>& pixels() const {
-        WaitUntilReady();
-        return rgba_;
-    }
+    // Valid until ReleasePixels; made again here when they were released.
+    const std::vector<uint8_t>& pixels() const { return *PixelData(); }
+    // The pixels, kept alive by the holder even if the texture releases them meanwhile.
+    std::shared_ptr<const std::vector<uint8_t>> PixelData() const;
+    // Drops the pixels when they can be made again (and are not being made); a no-op otherwise.
+    void ReleasePixels() const;
+    bool holdsPixels() const;
     Color32 GetPixel(int x, int y) const;  // top-left origin; transparent outside
     // Every pixel fully opaque: drawn untinted, it may replace what lies under it without blending.
     bool opaque() const {
@@ -63,11 +73,14 @@ private:
     struct Pending {};
     Texture(Pending, std::string name, int width, int height);
     void Fill(std::vector<uint8_t> rgba);
+    std::shared_ptr<const std::vector<uint8_t>> Sized(std::vector<uint8_t> rgba) const;
 
     std::string name_;
     int width_;
     int height_;
-    std::vector<uint8_t> rgba_;
+    PixelSource source_;
+    mutable std::mutex mutex_;  // guards rgba_ once the texture is ready
+    mutable std::shared_ptr<const std::vector<uint8_t>> rgba_;
     uint64_t id_;
     bool opaque_ = true;
     bool waitedFor_ = true;

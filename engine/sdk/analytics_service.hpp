@@ -1,10 +1,12 @@
 #pragma once
 // Stand-in for the outside analytics service: each custom event is queued as one JSON line,
 // {"name": ..., "values": {...}}, in a queue file of the data folder, values in insertion order.
-// Events are appended; past MAX_QUEUE_BYTES the oldest are dropped (one line on standard error).
 //
-// - `engine/sdk/analytics_service`: the analytics stand-in; each custom event becomes one line
-//   `{"name":…,"values":{…}}` of "analytics_queue.jsonl" in the data folder.
+// - `engine/sdk/analytics_service`: the analytics stand-in; each custom event is appended as one
+//   line `{"name":…,"values":{…}}` to "analytics_queue.jsonl" in the data folder (no rewrite, no
+//   fsync; a write cut short is taken back). Readers skip a line that is not an event. Past
+//   MAX_QUEUE_BYTES the oldest events are dropped down to 7/8 of it, one line on standard error
+//   each time.
 #include <cstddef>
 #include <cstdint>
 #include <string>

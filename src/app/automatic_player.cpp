@@ -33,8 +33,8 @@ constexpr float NOTHING_THROWN_GRACE = 0.3f;  // s after the stroke: a rail is b
 constexpr float AT_REST_SPEED = 0.05f;
 constexpr int AT_REST_FRAMES = 60;
 
-// mt19937 and seed_seq are fully specified, the standard distributions are not: uniform numbers
-// are made here so that every standard library draws the same strokes.
+// mt19937 and seed_seq give the same numbers in every standard library, its distributions do not: uniform
+// numbers are made here so that every standard library draws the same strokes.
 float Unit(std::mt19937& rng) {
     return static_cast<float>(rng() >> 8) * (1.0f / 16777216.0f);
 }

@@ -25,7 +25,14 @@
 //   it: the newest as "gameData.dat.unreadable.1", older copies moved up, the one past five dropped.
 //   One that exists but could not be read (permission denied, an I/O error) is never touched: the
 //   run plays from the defaults in memory, writes no save at pause or quit, and standard error says
-//   why; so does a damaged file that cannot be set aside.
+//   why; so does a damaged file that cannot be set aside. Both put up the notice for the run.
+//
+// - Saves that fail: a save that was read is probed at start-up (`ProbeSave`: the encoded save
+//   written to "gameData.dat.tmp", flushed and removed), since nothing is written before the first
+//   pause. A failed probe or save leaves the old file whole, puts up "Progress cannot be saved:
+//   <reason>" (the disk is full, the data folder is a file, "gameData.dat.tmp is a folder", ...)
+//   through `engine::StorageNotices`, which the UI shows, and says on standard error which file
+//   refused and why; every later save tries again and the first that works takes it down.
 //
 // - Saved states of levels this build lacks (a save from a build with more levels) are not played
 //   but carried, unchanged, after the known levels into every later save, and so is a last unlocked

@@ -225,6 +225,7 @@ try {
   await check("back on tap-to-start quits and leaves 'tap to play again'", async () => {
     await waitFor(page, "GoToLevelSelection");
     await page.keyboard.press("Escape");
+    await tap(page, "QuitYes");
     await page.waitForFunction(() => !document.getElementById("again").hidden, {timeout: 10000});
     await shot(page, "08-tap-to-play-again.png");
     expect(await page.evaluate(() => window.heartrail.exitCode) === 0, "the game did not end cleanly");

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/core/content_path.hpp"
 #include "engine/core/json.hpp"
@@ -78,6 +79,32 @@ TEST(RenderPixels, SpritesLoadTheSameInTheBackgroundAndOnTheSpot) {
         EXPECT_TRUE(s.texture()->pixels() == direct->pixels()) << name;
         EXPECT_TRUE(s.texture()->ready()) << name;
     }
+}
+
+// Once uploaded, a picture that can be made again lives only in the renderer; another engine in
+// the process, and anyone reading its pixels, gets them made again, the very same.
+TEST(RenderPixels, SpritesUploadedAreHeldOnceAndMadeAgainOnDemand) {
+    ContentDirGuard dir;
+    const Sprite two = Sprite::Load("two_tone");
+    const auto original = *two.texture()->PixelData();
+    const auto solid = Texture::Solid(4, 4, {10, 20, 30, 255});
+    std::vector<engine::Color32> first;
+    for (int round = 0; round < 2; ++round) {
+        Fixture f;
+        AddSprite("s", {0, 0, 0}, two)->size = {4, 2};
+        AddSprite("solid", {0, 3, 0}, Sprite(solid));
+        const auto p = f.Frame();
+        EXPECT_FALSE(two.texture()->holdsPixels()) << round;
+        EXPECT_TRUE(solid->holdsPixels()) << round;  // nothing could make it again
+        EXPECT_TRUE(Near(p.atWorld(-1, 0), 0, 255, 0)) << round;
+        if (round == 0)
+            first = p.pixels;
+        else
+            EXPECT_TRUE(p.pixels == first);
+    }
+    EXPECT_TRUE(two.texture()->pixels() == original);
+    EXPECT_EQ(two.texture()->GetPixel(0, 0),
+              (engine::Color32{original[0], original[1], original[2], original[3]}));
 }
 
 TEST(RenderPixels, SpriteFlipTintAndSizeApply) {
