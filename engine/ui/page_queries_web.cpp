@@ -11,6 +11,7 @@
 #include "engine/render/render_system.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_tree.hpp"
+#include "engine/ui/ui_tree_json.hpp"
 
 namespace {
 
@@ -34,18 +35,7 @@ EMSCRIPTEN_KEEPALIVE const char* heartrail_ui_tree() {
     engine::Json elements = engine::Json::array();
     engine::Json canvas = engine::Json::array();
     if (engine::Engine::HasCurrent()) {
-        const engine::Viewport view = CurrentViewport();
-        const int refHeight = static_cast<int>(engine::RectTransform::ScreenRect().height);
-        for (const engine::UiElement& e : engine::CollectVisibleUi()) {
-            const engine::Vector2 topLeft =
-                view.ReferenceToOutput({e.rect.x, e.rect.y + e.rect.height}, refHeight);
-            elements.push_back(
-                {{"name", e.name},
-                 {"kind", e.kind},
-                 {"text", e.text},
-                 {"rect", {topLeft.x, topLeft.y, e.rect.width * view.scale, e.rect.height * view.scale}},
-                 {"interactable", e.interactable}});
-        }
+        elements = engine::VisibleUiJson(CurrentViewport());
     }
     Answer() = engine::Json{{"elements", elements}}.dump();
     return Answer().c_str();

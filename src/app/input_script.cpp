@@ -9,6 +9,7 @@
 #include "engine/core/time.hpp"
 #include "engine/render/render_system.hpp"
 #include "engine/ui/ui_tree.hpp"
+#include "engine/ui/ui_tree_json.hpp"
 #include "src/app/solution_player.hpp"
 #include "src/common/singleton.hpp"
 #include "src/level/data/level_data.hpp"
@@ -184,18 +185,7 @@ bool InputScript::PlayStrokes(const ScriptStep& step) {
 
 bool WriteUiTree(const std::string& path, engine::RenderSystem* render) {
     const engine::Viewport view = render ? render->viewport() : engine::Viewport{0, 0, 1080, 1920, 1};
-    const int refHeight = static_cast<int>(engine::RectTransform::ScreenRect().height);
-    engine::Json elements = engine::Json::array();
-    for (const engine::UiElement& e : engine::CollectVisibleUi()) {
-        const engine::Vector2 topLeft =
-            view.ReferenceToOutput({e.rect.x, e.rect.y + e.rect.height}, refHeight);
-        elements.push_back(
-            {{"name", e.name},
-             {"kind", e.kind},
-             {"text", e.text},
-             {"rect", {topLeft.x, topLeft.y, e.rect.width * view.scale, e.rect.height * view.scale}},
-             {"interactable", e.interactable}});
-    }
+    const engine::Json elements = engine::VisibleUiJson(view);
     const int w = render ? render->outputWidth() : 1080;
     const int h = render ? render->outputHeight() : 1920;
     const engine::Json doc = {{"window", {w, h}}, {"elements", elements}};
