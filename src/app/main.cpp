@@ -29,6 +29,7 @@
 #include "engine/platform/quit_signals.hpp"
 #include "engine/render/render_system.hpp"
 #include "src/app/boot.hpp"
+#include "src/app/frame_log.hpp"
 #include "src/app/input_script.hpp"
 #include "src/app/level_result_watcher.hpp"
 #include "src/app/level_thumbnails.hpp"
@@ -152,9 +153,12 @@ bool KeepRunning(engine::Engine& engine) {
 
 // Headless: as fast as possible with the fixed step, so a run repeats exactly.
 void RunHeadless(engine::Engine& engine, std::optional<int> frames) {
+    const auto log = game::FrameLog::FromEnvironment();
     for (int i = 0; (!frames || i < *frames) && KeepRunning(engine); ++i) {
+        if (log) log->BeforeFrame();
         engine.RunFrame(HEADLESS_STEP);
         engine::BackgroundJob::RunOneQueued();
+        if (log) log->AfterFrame(engine);
     }
 }
 
