@@ -75,15 +75,17 @@ std::string EntryPath(const std::string& drawing, int w, int h) {
 }
 
 bool Read(const std::string& drawing, int w, int h, std::vector<uint8_t>& rgba) {
+    rgba.clear();
     const std::string path = EntryPath(drawing, w, h);
     if (path.empty() || w <= 0 || h <= 0) return false;
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
     Header head{};
     const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
-    bool ok = std::fread(&head, sizeof head, 1, f) == 1 && std::memcmp(head.magic, MAGIC, sizeof MAGIC) == 0 &&
-              head.width == static_cast<uint32_t>(w) && head.height == static_cast<uint32_t>(h) &&
-              head.drawingBytes == drawing.size() && head.drawingHash == DrawingHash(drawing, w, h);
+    bool ok = std::fread(&head, sizeof head, 1, f) == 1 &&
+              std::memcmp(head.magic, MAGIC, sizeof MAGIC) == 0 && head.width == static_cast<uint32_t>(w) &&
+              head.height == static_cast<uint32_t>(h) && head.drawingBytes == drawing.size() &&
+              head.drawingHash == DrawingHash(drawing, w, h);
     if (ok) {
         rgba.resize(bytes);
         ok = std::fread(rgba.data(), 1, bytes, f) == bytes && std::fgetc(f) == EOF &&
@@ -96,7 +98,8 @@ bool Read(const std::string& drawing, int w, int h, std::vector<uint8_t>& rgba) 
 
 void Write(const std::string& drawing, int w, int h, const std::vector<uint8_t>& rgba) {
     const std::string path = EntryPath(drawing, w, h);
-    if (path.empty() || w <= 0 || h <= 0 || rgba.size() != static_cast<size_t>(w) * static_cast<size_t>(h) * 4)
+    if (path.empty() || w <= 0 || h <= 0 ||
+        rgba.size() != static_cast<size_t>(w) * static_cast<size_t>(h) * 4)
         return;
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
@@ -108,11 +111,12 @@ void Write(const std::string& drawing, int w, int h, const std::vector<uint8_t>&
     head.drawingHash = DrawingHash(drawing, w, h);
     head.pixelHash = Hash(rgba.data(), rgba.size(), head.drawingHash);
     // Written aside and renamed: a reader (another engine, another run) sees a whole entry or none.
-    const std::string aside = path + ".tmp" + std::to_string(::getpid()) + "-" +
-                              std::to_string(reinterpret_cast<uintptr_t>(&rgba));
+    const std::string aside =
+        path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<uintptr_t>(&rgba));
     std::FILE* f = std::fopen(aside.c_str(), "wb");
     if (!f) return;
-    bool ok = std::fwrite(&head, sizeof head, 1, f) == 1 && std::fwrite(rgba.data(), 1, rgba.size(), f) == rgba.size();
+    bool ok = std::fwrite(&head, sizeof head, 1, f) == 1 &&
+              std::fwrite(rgba.data(), 1, rgba.size(), f) == rgba.size();
     ok = std::fclose(f) == 0 && ok;
     if (ok) std::filesystem::rename(aside, path, ec);
     if (!ok || ec) std::filesystem::remove(aside, ec);

@@ -161,8 +161,9 @@ void RunHeadless(engine::Engine& engine, std::optional<int> frames) {
         const auto start = std::chrono::steady_clock::now();
         engine.RunFrame(HEADLESS_STEP);
         if (reportFrames)
-            std::fprintf(stderr, "%s: frame %d: %.2f ms\n", engine::App().name.c_str(), i,
-                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            std::fprintf(
+                stderr, "%s: frame %d: %.2f ms\n", engine::App().name.c_str(), i,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         engine::BackgroundJob::RunOneQueued();
     }
 }

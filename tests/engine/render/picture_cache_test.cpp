@@ -1,6 +1,8 @@
 // The cache of rasterised pictures: entries are found by drawing and size only, a damaged entry is
 // never drawn (the picture is rasterised again and the entry rewritten), and without a home folder
 // nothing is kept.
+#include "engine/render/picture_cache.hpp"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/picture_cache.hpp"
 #include "engine/render/texture.hpp"
 
 namespace {
@@ -46,8 +47,9 @@ protected:
     }
     // A 40 x 24 drawing whose root states its size, as the game's pictures do.
     std::string Drawing(const char* fill = "#c04080") {
-        const std::string svg = std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"24\" "
-                                            "viewBox=\"0 0 40 24\"><circle cx=\"20\" cy=\"12\" r=\"10\" fill=\"") +
+        const std::string svg = std::string(
+                                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"24\" "
+                                    "viewBox=\"0 0 40 24\"><circle cx=\"20\" cy=\"12\" r=\"10\" fill=\"") +
                                 fill + "\"/></svg>\n";
         const fs::path path = dir_ / "heart.svg";
         std::ofstream(path) << svg;
