@@ -13,6 +13,7 @@
 
 #include "engine/core/app_identity.hpp"
 #include "engine/core/json.hpp"
+#include "engine/render/picture_cache.hpp"
 
 namespace engine {
 
@@ -119,6 +120,18 @@ std::pair<int, int> StatedSvgSize(const std::string& path) {
     return {WholePixels(tag, "width"), WholePixels(tag, "height")};
 }
 
+// The whole of the file at `path`; false when it cannot be read.
+bool ReadWhole(const std::string& path, std::string& out) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    out.clear();
+    char chunk[65536];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) out.append(chunk, n);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
 std::string Stem(const std::string& path) {
     return std::filesystem::path(path).stem().string();
 }
@@ -162,16 +175,8 @@ std::string Band(const std::string& svg, size_t open, size_t close, int w, int h
 // large. False when it cannot be cut (the caller then rasterises it whole).
 bool DecodeInBands(const std::string& path, int w, int h, std::vector<uint8_t>& rgba) {
     if (static_cast<long>(w) * h < BAND_MIN_PIXELS || h < 2 * BAND_MIN_ROWS) return false;
-    std::vector<uint8_t> bytes;
-    {
-        std::FILE* f = std::fopen(path.c_str(), "rb");
-        if (!f) return false;
-        char chunk[65536];
-        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;)
-            bytes.insert(bytes.end(), chunk, chunk + n);
-        std::fclose(f);
-    }
-    const std::string svg(bytes.begin(), bytes.end());
+    std::string svg;
+    if (!ReadWhole(path, svg)) return false;
     size_t open = 0, close = 0;
     if (!BandableRoot(svg, w, h, open, close)) return false;
     const int bands = std::min(MAX_BANDS, h / BAND_MIN_ROWS);
@@ -246,14 +251,20 @@ namespace {
 Texture::PixelSource PictureSource(std::string path, int w, int h) {
     return [path = std::move(path), w, h]() -> std::vector<uint8_t> {
         try {
-            std::vector<uint8_t> banded;
-            if (EndsWith(path, ".svg") && DecodeInBands(path, w, h, banded)) return banded;
-            Decoded d = Decode(path);
-            if (d.width != w || d.height != h)
-                throw ContentError(path + ": rasterised at " + std::to_string(d.width) + " x " +
-                                   std::to_string(d.height) + ", not at " + std::to_string(w) + " x " +
-                                   std::to_string(h));
-            return std::move(d.rgba);
+            const bool svg = EndsWith(path, ".svg");
+            std::string drawing;
+            std::vector<uint8_t> pixels;
+            if (svg && ReadWhole(path, drawing) && picture_cache::Read(drawing, w, h, pixels)) return pixels;
+            if (!svg || !DecodeInBands(path, w, h, pixels)) {
+                Decoded d = Decode(path);
+                if (d.width != w || d.height != h)
+                    throw ContentError(path + ": rasterised at " + std::to_string(d.width) + " x " +
+                                       std::to_string(d.height) + ", not at " + std::to_string(w) + " x " +
+                                       std::to_string(h));
+                pixels = std::move(d.rgba);
+            }
+            if (!drawing.empty()) picture_cache::Write(drawing, w, h, pixels);
+            return pixels;
         } catch (const std::exception& e) {
             std::fprintf(stderr, "%s: %s\n", App().name.c_str(), e.what());
             return {};

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/app_identity.hpp"
 #include "engine/core/background_job.hpp"
 #include "engine/core/content_path.hpp"
 #include "engine/core/engine.hpp"
@@ -29,7 +30,6 @@
 #include "engine/platform/quit_signals.hpp"
 #include "engine/render/render_system.hpp"
 #include "src/app/boot.hpp"
-#include "src/app/frame_log.hpp"
 #include "src/app/input_script.hpp"
 #include "src/app/level_result_watcher.hpp"
 #include "src/app/level_thumbnails.hpp"
@@ -152,13 +152,19 @@ bool KeepRunning(engine::Engine& engine) {
 }
 
 // Headless: as fast as possible with the fixed step, so a run repeats exactly.
+// Developer setting for measurements: with <PREFIX>REPORT_FRAMES=1 every frame's time is printed
+// to stderr (bench/start_frames.sh reads it beside the input script's steps).
 void RunHeadless(engine::Engine& engine, std::optional<int> frames) {
-    const auto log = game::FrameLog::FromEnvironment();
+    const char* report = engine::AppEnvironment("REPORT_FRAMES");
+    const bool reportFrames = report && *report != '0';
     for (int i = 0; (!frames || i < *frames) && KeepRunning(engine); ++i) {
-        if (log) log->BeforeFrame();
+        const auto start = std::chrono::steady_clock::now();
         engine.RunFrame(HEADLESS_STEP);
+        if (reportFrames)
+            std::fprintf(
+                stderr, "%s: frame %d: %.2f ms\n", engine::App().name.c_str(), i,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         engine::BackgroundJob::RunOneQueued();
-        if (log) log->AfterFrame(engine);
     }
 }
 
