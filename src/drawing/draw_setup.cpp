@@ -96,6 +96,7 @@ RailObject* CreateRail(engine::Scene& scene, const char* name, const RailLook& l
     renderer->sharedMaterial = RailMaterial(look, withArt);
     renderer->material();  // its own copy now: the rail tints it while it fades
     renderer->sortingOrder = RAIL_SORTING_ORDER;
+    renderer->oneCoat = true;  // a stroke crossing itself stays one ribbon, painted once a pixel
     rail->meshRenderer.Reset(renderer);
     rail->meshCollider.Reset(go->AddComponent<engine::MeshCollider>());
     rail->sprInitRailBall.Reset(CreateCap(scene, *go, "RailCapStart", look, width, withArt));
