@@ -156,8 +156,8 @@ void DrawList::AddTriangles(const Texture* texture, const DrawVertex* vertices, 
     }
 }
 
-void DrawList::AddCoat(const Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
-                       int indexCount) {
+void DrawList::AddCoat(const Texture* texture, const DrawVertex* vertices, int vertexCount,
+                       const int* indices, int indexCount) {
     if (!sink_ || !sink_->TakesCoats()) {
         AddTriangles(texture, vertices, vertexCount, indices, indexCount);
         return;
@@ -181,7 +181,7 @@ bool DrawList::RepeatingShift(const DrawVertex* vertices, int count, TileShift& 
         if (!std::isfinite(lo[axis]) || !std::isfinite(hi[axis])) return false;
     const float tu = TileOf(lo[U], hi[U]), tv = TileOf(lo[V], hi[V]);
     if ((lo[U] >= tu && hi[U] <= tu + 1.0f && lo[V] >= tv && hi[V] <= tv + 1.0f) ||  // one tile
-        hi[U] - lo[U] > MAX_TILES_PER_AXIS || hi[V] - lo[V] > MAX_TILES_PER_AXIS)     // wild
+        hi[U] - lo[U] > MAX_TILES_PER_AXIS || hi[V] - lo[V] > MAX_TILES_PER_AXIS)    // wild
         shift = {tu, tv, true};
     else
         shift = {std::floor(lo[U]), std::floor(lo[V]), false};

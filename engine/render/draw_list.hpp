@@ -70,6 +70,9 @@ public:
         int triangles = 0;
         int rects = 0;      // rectangles the sink drew itself
         double pixels = 0;  // output pixels covered, counting every layer (the sink fills it in)
+        // Of a coat's triangles, the pixels they cover under later ones of the same coat, and so
+        // do not paint (pixels counts each pixel of a coat once).
+        double coatOverlapPixels = 0;
     };
 
     // A batch goes out once it holds this many vertices or indices, so that the buffers here, in

@@ -79,7 +79,7 @@ struct RenderSystem::Impl : GeometrySink {
     size_t spritesSeen = 0;  // pictures of the sprite cache already uploaded
     std::vector<std::shared_ptr<Texture>> newSprites;
     const std::shared_ptr<Texture> white = Texture::Solid(1, 1, {255, 255, 255, 255});
-    double framePixels = 0;
+    double framePixels = 0, coatOverlap = 0;
     SDL_Rect clip{0, 0, 0, 0};  // the letterboxed picture, in output pixels
 
     // The picture rows and columns a rectangle copy samples, one per output row and column.
@@ -631,9 +631,13 @@ struct RenderSystem::Impl : GeometrySink {
             const DrawVertex tri[3] = {v[idx[i]], v[idx[i + 1]], v[idx[i + 2]]};
             DrawList::TileShift shift{0, 0, false};
             if (!DrawList::RepeatingShift(tri, 3, shift)) continue;
-            framePixels += static_cast<double>(RasterTriangle(out, within, up->picture, raster(tri[0], shift),
-                                                              raster(tri[1], shift), raster(tri[2], shift),
-                                                              !solid, &coatMask));
+            const RasterVertex a = raster(tri[0], shift), b = raster(tri[1], shift),
+                               c = raster(tri[2], shift);
+            const double painted =
+                static_cast<double>(RasterTriangle(out, within, up->picture, a, b, c, !solid, &coatMask));
+            framePixels += painted;
+            coatOverlap += std::max(
+                0.0, std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5 - painted);
         }
         return true;
     }
@@ -680,6 +684,7 @@ struct RenderSystem::Impl : GeometrySink {
         PrepareCopies();
         list.ResetStats();
         framePixels = 0;
+        coatOverlap = 0;
         int w, h;
         OutputSize(w, h);
         vp = Letterbox(w, h, REFERENCE_WIDTH, REFERENCE_HEIGHT);
@@ -730,6 +735,7 @@ struct RenderSystem::Impl : GeometrySink {
         SDL_RenderSetClipRect(renderer, nullptr);
         lastStats = list.stats();
         lastStats.pixels = framePixels;
+        lastStats.coatOverlapPixels = coatOverlap;
         if (frame % 60 == 0) DropDeadTextures();
     }
 

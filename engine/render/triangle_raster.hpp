@@ -36,7 +36,7 @@ public:
 
 private:
     PixelRect clip_{0, 0, 0, 0};
-    int words_ = 0;                 // per row
+    int words_ = 0;                        // per row
     int dirtyFirst_ = 0, dirtyLast_ = -1;  // the rows marked since the last reset
     std::vector<uint64_t> bits_;
 };

@@ -90,6 +90,7 @@ RailObject* CreateRail(engine::Scene& scene, const char* name, const RailLook& l
     // starting a stroke nor drawing it allocates.
     rail->points.reserve(DrawUtils::MAX_STROKE_POINTS);
     rail->mesh = std::make_shared<engine::Mesh>();
+    rail->drawnMesh = std::make_shared<engine::Mesh>();
     rail->OnLineDisabled.Reserve(2);  // the hearts riding it subscribe each time they land
     rail->meshFilter.Reset(go->AddComponent<engine::MeshFilter>());
     auto* renderer = go->AddComponent<engine::MeshRenderer>();
