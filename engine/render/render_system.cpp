@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/app_identity.hpp"
 #include "engine/core/engine.hpp"
@@ -299,11 +300,7 @@ struct RenderSystem::Impl : GeometrySink {
     // Pictures loaded since the last frame (a level being built) are uploaded before it draws.
     // One still being rasterised waits for a later frame, unless a frame draws it first.
     void UploadNewSprites() {
-        if (Sprite::LoadedCount() != spritesSeen) {
-            const size_t before = newSprites.size();
-            Sprite::LoadedSince(spritesSeen, newSprites);
-            spritesSeen += newSprites.size() - before;
-        }
+        if (Sprite::LoadedCount() != spritesSeen) spritesSeen = Sprite::LoadedSince(spritesSeen, newSprites);
         size_t kept = 0;
         for (auto& t : newSprites) {
             if (t->ready())
@@ -365,12 +362,25 @@ struct RenderSystem::Impl : GeometrySink {
     // over it as usual, and the two are mixed at the layer's alpha, which is exactly the layer
     // laid over what was under it as one picture. Otherwise: drawn into a texture cleared to
     // transparent, whose (premultiplied) picture is then copied over the output.
+    // Both are as large as the output and needed only while a fade runs: a frame without a
+    // layer lets them go (ReleaseIdleLayer).
     std::vector<uint32_t> layerUnder;
     SDL_Texture* layerTexture = nullptr;
     bool inLayer = false;
+    bool layerThisFrame = false;
+
+    void ReleaseIdleLayer() {
+        if (std::exchange(layerThisFrame, false)) return;
+        if (layerUnder.capacity() > 0) std::vector<uint32_t>().swap(layerUnder);
+        if (layerTexture) {
+            SDL_DestroyTexture(layerTexture);
+            layerTexture = nullptr;
+        }
+    }
 
     void BeginLayer() override {
         if (inLayer) return;
+        layerThisFrame = true;
         SDL_RenderFlush(renderer);
         PixelTarget out;
         if (software) {
@@ -684,6 +694,7 @@ struct RenderSystem::Impl : GeometrySink {
     // The whole picture, without presenting it.
     void DrawFrame() {
         ++frame;
+        DropDeadTextures();
         UploadNewSprites();
         PrepareCopies();
         list.ResetStats();
@@ -737,10 +748,10 @@ struct RenderSystem::Impl : GeometrySink {
         }
         DrawOverlays(nullptr);
         SDL_RenderSetClipRect(renderer, nullptr);
+        ReleaseIdleLayer();
         lastStats = list.stats();
         lastStats.pixels = framePixels;
         lastStats.coatOverlapPixels = coatOverlap;
-        if (frame % 60 == 0) DropDeadTextures();
     }
 
     // Developer setting for measurements: with <PREFIX>REPORT_FPS=1 a window prints its frame
@@ -764,6 +775,8 @@ struct RenderSystem::Impl : GeometrySink {
         fpsFrames = 0;
     }
 
+    // A texture that is gone (a screen's large picture, once the screen is) takes its upload
+    // with it before the frame uploads anything new.
     void DropDeadTextures() {
         for (auto it = uploads.begin(); it != uploads.end();) {
             if (it->second.owner.expired()) {

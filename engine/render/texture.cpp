@@ -200,6 +200,11 @@ bool DecodeInBands(const std::string& path, int w, int h, std::vector<uint8_t>& 
     size_t open = 0, close = 0;
     if (!BandableRoot(svg, w, h, open, close)) return false;
     const int bands = std::min(MAX_BANDS, h / BAND_MIN_ROWS);
+    // One large picture at a time, each over all the workers: a scene asking for several
+    // backdrops and panels at once then holds one of them half made, not all (the bands keep
+    // the workers busy either way). Band jobs wait for nothing, so the holder always finishes.
+    static std::mutex oneAtATime;
+    std::lock_guard gate(oneAtATime);
     rgba.assign(static_cast<size_t>(w) * h * 4, 0);
     std::vector<std::shared_ptr<BackgroundJob>> jobs;
     std::vector<char> ok(static_cast<size_t>(bands), 0);
