@@ -80,7 +80,7 @@ struct RenderSystem::Impl : GeometrySink {
     size_t spritesSeen = 0;  // pictures of the sprite cache already uploaded
     std::vector<std::shared_ptr<Texture>> newSprites;
     const std::shared_ptr<Texture> white = Texture::Solid(1, 1, {255, 255, 255, 255});
-    double framePixels = 0;
+    double framePixels = 0, coatOverlap = 0;
     SDL_Rect clip{0, 0, 0, 0};  // the letterboxed picture, in output pixels
 
     // The picture rows and columns a rectangle copy samples, one per output row and column.
@@ -606,6 +606,56 @@ struct RenderSystem::Impl : GeometrySink {
         return true;
     }
 
+    // A mesh drawn as one coat (DrawList::AddCoat): its triangles from the last to the first, each
+    // painting only what no later one has, so every pixel is painted once and the frame counts it
+    // once.
+    CoverMask coatMask;
+    bool TakesCoats() const override { return software; }
+    bool SubmitCoat(const Texture* texture, const DrawVertex* v, int n, const int* idx, int m) override {
+        if (texture && !texture->ready() && !texture->waitedFor()) return true;  // shown once made
+        PixelTarget out;
+        const Upload* up = UploadFor(texture ? texture : white.get());
+        if (!up || !up->picture.pixels || !OutputPixels(out)) return false;
+        SDL_RenderFlush(renderer);  // what is queued lands first
+        ClearIfPending(false);
+        bool solid = up->opaque;
+        for (int i = 0; i < n && solid; ++i) solid = v[i].color.a >= 1.0f;
+        const PixelRect within{clip.x, clip.y, clip.w, clip.h};
+        coatMask.Reset(within);
+        const float refH = static_cast<float>(REFERENCE_HEIGHT);
+        auto raster = [&](const DrawVertex& d, const DrawList::TileShift& shift) {
+            float u = d.uv.x - shift.u, w = d.uv.y - shift.v;
+            if (shift.clamp) {
+                u = Mathf::Clamp01(u);
+                w = Mathf::Clamp01(w);
+            }
+            return RasterVertex{vp.x + d.position.x * vp.scale,
+                                vp.y + (refH - d.position.y) * vp.scale,
+                                texture ? u : 0.0f,
+                                texture ? w : 0.0f,
+                                ToByte(d.color.r),
+                                ToByte(d.color.g),
+                                ToByte(d.color.b),
+                                ToByte(d.color.a)};
+        };
+        for (int i = m / 3 * 3 - 3; i >= 0; i -= 3) {
+            if (idx[i] < 0 || idx[i + 1] < 0 || idx[i + 2] < 0 || idx[i] >= n || idx[i + 1] >= n ||
+                idx[i + 2] >= n)
+                continue;
+            const DrawVertex tri[3] = {v[idx[i]], v[idx[i + 1]], v[idx[i + 2]]};
+            DrawList::TileShift shift{0, 0, false};
+            if (!DrawList::RepeatingShift(tri, 3, shift)) continue;
+            const RasterVertex a = raster(tri[0], shift), b = raster(tri[1], shift),
+                               c = raster(tri[2], shift);
+            const double painted =
+                static_cast<double>(RasterTriangle(out, within, up->picture, a, b, c, !solid, &coatMask));
+            framePixels += painted;
+            coatOverlap += std::max(
+                0.0, std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5 - painted);
+        }
+        return true;
+    }
+
     void Gather() {
         cameras.clear();
         items.clear();
@@ -649,6 +699,7 @@ struct RenderSystem::Impl : GeometrySink {
         PrepareCopies();
         list.ResetStats();
         framePixels = 0;
+        coatOverlap = 0;
         int w, h;
         OutputSize(w, h);
         vp = Letterbox(w, h, REFERENCE_WIDTH, REFERENCE_HEIGHT);
@@ -700,6 +751,7 @@ struct RenderSystem::Impl : GeometrySink {
         ReleaseIdleLayer();
         lastStats = list.stats();
         lastStats.pixels = framePixels;
+        lastStats.coatOverlapPixels = coatOverlap;
     }
 
     // Developer setting for measurements: with <PREFIX>REPORT_FPS=1 a window prints its frame

@@ -132,6 +132,26 @@ bool ReadWhole(const std::string& path, std::string& out) {
     return ok;
 }
 
+// The size a PNG's header states ({0, 0} when it is not a PNG): a page of level pictures is then
+// decoded on the workers side by side instead of one after another in the frame that shows them.
+std::pair<int, int> PngSize(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return {0, 0};
+    unsigned char head[24];
+    const size_t n = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    static const unsigned char SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (n != sizeof head || std::memcmp(head, SIGNATURE, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)
+        return {0, 0};
+    const auto BigEndian = [&](int at) {
+        return (static_cast<uint32_t>(head[at]) << 24) | (static_cast<uint32_t>(head[at + 1]) << 16) |
+               (static_cast<uint32_t>(head[at + 2]) << 8) | head[at + 3];
+    };
+    const uint32_t w = BigEndian(16), h = BigEndian(20);
+    if (w == 0 || h == 0 || w > 16384 || h > 16384) return {0, 0};
+    return {static_cast<int>(w), static_cast<int>(h)};
+}
+
 std::string Stem(const std::string& path) {
     return std::filesystem::path(path).stem().string();
 }
@@ -281,9 +301,10 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
 }
 
 std::shared_ptr<Texture> Texture::LoadInBackground(const std::string& path) {
-    if (!EndsWith(path, ".svg")) return Load(path);
+    const bool svg = EndsWith(path, ".svg");
+    if (!svg && !EndsWith(path, ".png")) return Load(path);
     if (!std::filesystem::is_regular_file(path)) throw ContentError(path + ": image file not found");
-    const auto [w, h] = StatedSvgSize(path);
+    const auto [w, h] = svg ? StatedSvgSize(path) : PngSize(path);
     if (w <= 0 || h <= 0) return Load(path);
     std::shared_ptr<Texture> tex(new Texture(Pending{}, Stem(path), w, h));
     tex->source_ = PictureSource(path, w, h);

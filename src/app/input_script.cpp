@@ -1,9 +1,7 @@
 #include "src/app/input_script.hpp"
 
-#include <cstdio>
 #include <fstream>
 
-#include "engine/core/app_identity.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/json.hpp"
@@ -97,8 +95,6 @@ void InputScript::Update() {
     // Unscaled: the time scale held at 0 (start-up, pauses) must not stop a script.
     stepTime += engine::Time::unscaledDeltaTime();
     while (!finished() && RunStep(steps[next])) {
-        if (const char* report = engine::AppEnvironment("REPORT_FRAMES"); report && *report != '0')
-            std::fprintf(stderr, "%s: step %zu done\n", engine::App().name.c_str(), next);
         ++next;
         stepTime = 0;
         clickPhase = 0;

@@ -30,6 +30,7 @@
 #include "engine/platform/quit_signals.hpp"
 #include "engine/render/render_system.hpp"
 #include "src/app/boot.hpp"
+#include "src/app/frame_log.hpp"
 #include "src/app/input_script.hpp"
 #include "src/app/level_result_watcher.hpp"
 #include "src/app/level_thumbnails.hpp"
@@ -152,19 +153,13 @@ bool KeepRunning(engine::Engine& engine) {
 }
 
 // Headless: as fast as possible with the fixed step, so a run repeats exactly.
-// Developer setting for measurements: with <PREFIX>REPORT_FRAMES=1 every frame's time is printed
-// to stderr (bench/start_frames.sh reads it beside the input script's steps).
-void RunHeadless(engine::Engine& engine, std::optional<int> frames) {
-    const char* report = engine::AppEnvironment("REPORT_FRAMES");
-    const bool reportFrames = report && *report != '0';
+void RunHeadless(engine::Engine& engine, std::optional<int> frames, const game::InputScript* script) {
+    const auto log = game::FrameLog::FromEnvironment();
     for (int i = 0; (!frames || i < *frames) && KeepRunning(engine); ++i) {
-        const auto start = std::chrono::steady_clock::now();
+        if (log) log->BeforeFrame();
         engine.RunFrame(HEADLESS_STEP);
-        if (reportFrames)
-            std::fprintf(
-                stderr, "%s: frame %d: %.2f ms\n", engine::App().name.c_str(), i,
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         engine::BackgroundJob::RunOneQueued();
+        if (log) log->AfterFrame(engine, script ? script->stepsDone() : 0);
     }
 }
 
@@ -257,7 +252,8 @@ int Run(const Options& o) {
         RunHeadlessReplay(engine, *watcher);
     else
         RunHeadless(engine,
-                    script ? o.frames : std::optional<int>(o.frames.value_or(HEADLESS_DEFAULT_FRAMES)));
+                    script ? o.frames : std::optional<int>(o.frames.value_or(HEADLESS_DEFAULT_FRAMES)),
+                    script);
     return finished();
 }
 
