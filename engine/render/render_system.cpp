@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/app_identity.hpp"
 #include "engine/core/engine.hpp"
@@ -400,6 +401,44 @@ struct RenderSystem::Impl : GeometrySink {
         inLayer = true;
     }
 
+    // A kept layer (GeometrySink::BeginKeptLayer), software only: the layer's picture as composed
+    // at the first frame of its fade, mixed straight over the output in the frames after it. It
+    // goes as soon as a frame passes without it, so a later fade never shows an old picture.
+    std::vector<uint32_t> kept;
+    uint64_t keptId = 0, keepingId = 0;
+    SDL_Rect keptClip{0, 0, 0, 0};
+    bool keptUsed = false, mixingKept = false;
+
+    bool BeginKeptLayer(uint64_t id) override {
+        if (inLayer) return false;
+        if (!software || id == 0) {
+            BeginLayer();
+            return false;
+        }
+        keptUsed = keptUsed || id == keptId;
+        if (id == keptId && SDL_RectEquals(&keptClip, &clip)) {
+            SDL_RenderFlush(renderer);
+            ClearIfPending(false);
+            inLayer = mixingKept = true;
+            return true;
+        }
+        BeginLayer();
+        if (inLayer) keepingId = id;
+        return false;
+    }
+
+    void DropKeptLayer(uint64_t id) override {
+        if (id != keptId || id == 0) return;
+        std::vector<uint32_t>().swap(kept);
+        keptId = 0;
+    }
+
+    // After each frame: a kept picture no frame faded is dropped.
+    void DropUnusedKeptLayer() {
+        if (!keptUsed) DropKeptLayer(keptId);
+        keptUsed = false;
+    }
+
     void EndLayer(float alpha) override {
         if (!inLayer) return;
         inLayer = false;
@@ -407,10 +446,30 @@ struct RenderSystem::Impl : GeometrySink {
         const uint32_t a = ToByte(alpha);
         if (software) {
             PixelTarget out;
+            const bool mixKept = std::exchange(mixingKept, false);
+            const uint64_t keep = std::exchange(keepingId, 0);
             if (!OutputPixels(out)) return;
-            for (int y = 0; y < clip.h; ++y)
-                MixRow(out.pixels + static_cast<size_t>(clip.y + y) * out.pitch + clip.x,
-                       layerUnder.data() + static_cast<size_t>(y) * clip.w, clip.w, a);
+            const size_t w = static_cast<size_t>(clip.w);
+            if (mixKept) {
+                for (int y = 0; y < clip.h; ++y) {
+                    uint32_t* row = out.pixels + static_cast<size_t>(clip.y + y) * out.pitch + clip.x;
+                    MixRowUnder(row, kept.data() + y * w, clip.w, a);
+                }
+                return;
+            }
+            if (keep != 0) {
+                kept.resize(w * static_cast<size_t>(clip.h));
+                for (int y = 0; y < clip.h; ++y)
+                    std::copy_n(out.pixels + static_cast<size_t>(clip.y + y) * out.pitch + clip.x, w,
+                                kept.data() + y * w);
+                keptId = keep;
+                keptClip = clip;
+                keptUsed = true;
+            }
+            for (int y = 0; y < clip.h; ++y) {
+                uint32_t* row = out.pixels + static_cast<size_t>(clip.y + y) * out.pitch + clip.x;
+                MixRow(row, layerUnder.data() + y * w, clip.w, a);
+            }
             return;
         }
         SDL_SetRenderTarget(renderer, nullptr);
@@ -426,19 +485,28 @@ struct RenderSystem::Impl : GeometrySink {
         if (SDL_RenderCopy(renderer, layerTexture, &clip, &clip) != 0) Refused();
     }
 
-    // Each channel of `row` taken `a`/255 of the way from `under`, rounded, opaque. Byte by byte
-    // in 16-bit sums (at most 65407, and (t + 128 + ((t + 128) >> 8)) >> 8 is t / 255 rounded),
-    // which the compiler mixes many channels at a time: a full-screen fade frame mixes 2 Mpx.
+    // Each channel of `over` taken `a`/255 of the way from `under`, rounded. In 16-bit sums (at
+    // most 65407, and (t + 128 + ((t + 128) >> 8)) >> 8 is t / 255 rounded), byte by byte, which
+    // the compiler mixes many channels at a time: a full-screen fade frame mixes 2 Mpx.
+    static uint8_t Mix(uint8_t under, uint8_t over, uint16_t wu, uint16_t wo) {
+        auto t = static_cast<uint16_t>(under * wu + over * wo + 128);
+        t = static_cast<uint16_t>(t + (t >> 8));
+        return static_cast<uint8_t>(t >> 8);
+    }
+    // `row` (the layer) mixed over `under`, into `row`, opaque.
     static void MixRow(uint32_t* row, const uint32_t* under, int n, uint32_t a) {
         uint8_t* o = reinterpret_cast<uint8_t*>(row);
         const uint8_t* u = reinterpret_cast<const uint8_t*>(under);
         const auto wo = static_cast<uint16_t>(a), wu = static_cast<uint16_t>(255 - a);
-        const size_t bytes = static_cast<size_t>(n) * 4;
-        for (size_t i = 0; i < bytes; ++i) {
-            auto t = static_cast<uint16_t>(u[i] * wu + o[i] * wo + 128);
-            t = static_cast<uint16_t>(t + (t >> 8));
-            o[i] = static_cast<uint8_t>(t >> 8);
-        }
+        for (size_t i = 0, bytes = static_cast<size_t>(n) * 4; i < bytes; ++i) o[i] = Mix(u[i], o[i], wu, wo);
+        for (int x = 0; x < n; ++x) row[x] |= 0xFF000000u;
+    }
+    // `over` mixed over `row` (what is under it), into `row`, opaque.
+    static void MixRowUnder(uint32_t* row, const uint32_t* over, int n, uint32_t a) {
+        uint8_t* u = reinterpret_cast<uint8_t*>(row);
+        const uint8_t* o = reinterpret_cast<const uint8_t*>(over);
+        const auto wo = static_cast<uint16_t>(a), wu = static_cast<uint16_t>(255 - a);
+        for (size_t i = 0, bytes = static_cast<size_t>(n) * 4; i < bytes; ++i) u[i] = Mix(u[i], o[i], wu, wo);
         for (int x = 0; x < n; ++x) row[x] |= 0xFF000000u;
     }
 
@@ -685,6 +753,7 @@ struct RenderSystem::Impl : GeometrySink {
             ClearIfPending(false);
         }
         DrawOverlays(nullptr);
+        DropUnusedKeptLayer();
         SDL_RenderSetClipRect(renderer, nullptr);
         lastStats = list.stats();
         lastStats.pixels = framePixels;
