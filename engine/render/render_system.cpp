@@ -352,6 +352,7 @@ struct RenderSystem::Impl : GeometrySink {
         if (texture && (!up || !up->picture.pixels)) return false;
         paint.blend = paint.a != 255 || (up && !up->opaque);
         ClearIfPending(!paint.blend && SDL_RectEquals(&seen, &clip));
+        if (texture || paint.a != 0) MarkLayerDrawn(seen);  // a clear colour changes nothing
         if (!texture) {
             FillPixels(out, rect, paint);
             return true;
@@ -370,10 +371,24 @@ struct RenderSystem::Impl : GeometrySink {
     SDL_Texture* layerTexture = nullptr;
     bool inLayer = false;
 
+    // The pixels drawn since the layer began, within the clip: elsewhere the output still is what
+    // lay under the layer, which mixing would leave as it is.
+    SDL_Rect layerDrawn{0, 0, 0, 0};
+    void MarkLayerDrawn(const SDL_Rect& r) {
+        if (!inLayer) return;
+        SDL_Rect seen;
+        if (!SDL_IntersectRect(&r, &clip, &seen)) return;
+        if (SDL_RectEmpty(&layerDrawn))
+            layerDrawn = seen;
+        else
+            SDL_UnionRect(&layerDrawn, &seen, &layerDrawn);
+    }
+
     void BeginLayer() override {
         if (inLayer) return;
         SDL_RenderFlush(renderer);
         PixelTarget out;
+        layerDrawn = {0, 0, 0, 0};
         if (software) {
             ClearIfPending(false);
             if (!OutputPixels(out) || clip.w <= 0 || clip.h <= 0) return;
@@ -466,9 +481,11 @@ struct RenderSystem::Impl : GeometrySink {
                 keptClip = clip;
                 keptUsed = true;
             }
-            for (int y = 0; y < clip.h; ++y) {
-                uint32_t* row = out.pixels + static_cast<size_t>(clip.y + y) * out.pitch + clip.x;
-                MixRow(row, layerUnder.data() + y * w, clip.w, a);
+            const SDL_Rect& d = layerDrawn;
+            for (int y = d.y - clip.y; y < d.y - clip.y + d.h; ++y) {
+                const int x = d.x - clip.x;
+                uint32_t* row = out.pixels + static_cast<size_t>(clip.y + y) * out.pitch + clip.x + x;
+                MixRow(row, layerUnder.data() + y * w + x, d.w, a);
             }
             return;
         }
@@ -514,8 +531,10 @@ struct RenderSystem::Impl : GeometrySink {
     void ClearIfPending(bool replacedWhole) {
         if (!pendingClear) return;
         PixelTarget out;
-        if (!replacedWhole && OutputPixels(out))
+        if (!replacedWhole && OutputPixels(out)) {
+            SDL_RenderFlush(renderer);  // what SDL has queued lands first
             FillPixels(out, {clip.x, clip.y, clip.w, clip.h}, *pendingClear);
+        }
         pendingClear.reset();
     }
 
@@ -651,6 +670,19 @@ struct RenderSystem::Impl : GeometrySink {
                                                       ToByte(d.color.a)};
         }
         const PixelRect within{clip.x, clip.y, clip.w, clip.h};
+        if (inLayer && n > 0) {
+            float x0 = rasterVertices[0].x, x1 = x0, y0 = rasterVertices[0].y, y1 = y0;
+            for (const RasterVertex& r : rasterVertices) {
+                x0 = std::min(x0, r.x), x1 = std::max(x1, r.x);
+                y0 = std::min(y0, r.y), y1 = std::max(y1, r.y);
+            }
+            // A pixel's worth either side: the edges' rounding never reaches further.
+            const int left = static_cast<int>(std::floor(std::max(-1e6f, x0))) - 1;
+            const int top = static_cast<int>(std::floor(std::max(-1e6f, y0))) - 1;
+            const int right = static_cast<int>(std::ceil(std::min(1e6f, x1))) + 1;
+            const int bottom = static_cast<int>(std::ceil(std::min(1e6f, y1))) + 1;
+            MarkLayerDrawn({left, top, right - left, bottom - top});
+        }
         for (int i = 0; i + 2 < m; i += 3) {
             if (idx[i] < 0 || idx[i + 1] < 0 || idx[i + 2] < 0 || idx[i] >= n || idx[i + 1] >= n ||
                 idx[i + 2] >= n)
@@ -750,9 +782,11 @@ struct RenderSystem::Impl : GeometrySink {
                     it.renderer->Draw(list, view);
             list.Flush();
             DrawOverlays(cam);
-            ClearIfPending(false);
         }
+        // A clear still pending lasts into the screen overlays: a full-screen backdrop there
+        // replaces every pixel, so the frame does not fill them first. One nothing drew over is made.
         DrawOverlays(nullptr);
+        ClearIfPending(false);
         DropUnusedKeptLayer();
         SDL_RenderSetClipRect(renderer, nullptr);
         lastStats = list.stats();

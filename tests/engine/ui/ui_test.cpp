@@ -304,6 +304,23 @@ TEST_F(UiTest, ACanvasFadedFromItsKeptPictureHoldsStillUntilTheFadeEnds) {
     EXPECT_EQ(blueAt(0.5f, 185), 0);
 }
 
+// A fading canvas mixes only where it drew, wherever that is: a turned piece (drawn as
+// triangles) and a plain one both fade at the group's alpha, and what lies elsewhere is untouched.
+TEST_F(UiTest, EveryPieceOfACanvasFadingAsOnePictureFadesWhereverItIs) {
+    auto* group = canvasObject->AddComponent<engine::CanvasGroup>();
+    group->fadeAsOnePicture = true;
+    group->alpha = 0.5f;
+    auto* turned = Element("turned", canvasObject, {-300, 400}, {200, 200});
+    turned->AddComponent<engine::Image>()->color = {0, 0, 1, 1};
+    turned->transform().localEulerAngles.z = 45;
+    Element("plain", canvasObject, {300, -400}, {200, 200})->AddComponent<engine::Image>()->color = {0, 1, 0,
+                                                                                                     1};
+    const auto p = f.Frame();
+    EXPECT_TRUE(Near(p.at(60, 140), 0, 0, 128, 2)) << int(p.at(60, 140).b);    // the turned square's centre
+    EXPECT_TRUE(Near(p.at(210, 340), 0, 128, 0, 2)) << int(p.at(210, 340).g);  // the plain one's
+    EXPECT_TRUE(Near(p.at(135, 240), 0, 0, 0, 0));
+}
+
 // A label set while its panel is still transparent (about to fade in) is rasterised and
 // uploaded then, so the frames that fade it in do no work for it; it shows nothing meanwhile.
 TEST_F(UiTest, TransparentLabelsAreMadeReadyWithoutShowing) {
