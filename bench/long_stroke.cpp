@@ -1,8 +1,11 @@
 // The longest rail a stroke can make: 10,000 points (the point cap) 0.1 units apart, zigzagging
 // across the whole play field, so that its ribbon overlaps itself everywhere. Measures the frame
 // that draws it (steady) and the frame that builds it when the stroke ends (release: the mesh,
-// the collider and the first draw), side by side with the minimal SDL2 program over the same
-// output pixels. vs_minimal_sdl is the steady frame's cost over the reference's.
+// the collider and the first draw), side by side with the minimal SDL2 program.
+// - vs_minimal_sdl: the steady frame's cost over the reference's for the same output pixels
+//   (`pixels`: the frame's clear and the pixels the rail covers, each counted once).
+// - vs_minimal_sdl_drawn: over the reference drawing as many pixels as the ribbon's triangles
+//   cover one over another (`drawn_pixels`, what a rail painted triangle by triangle paints).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -72,12 +75,14 @@ void LongStroke(benchmark::State& state, int width, int height) {
 
     for (auto _ : state) h.Frame();
     const double pixels = render->lastFrameStats().pixels;
+    const double drawnPixels = pixels + render->lastFrameStats().coatOverlapPixels;
     state.counters["pixels"] = pixels;
+    state.counters["drawn_pixels"] = drawnPixels;
     state.counters["triangles"] = render->lastFrameStats().triangles;
 
     // Side by side, alternating, so that all three see the same machine.
     bench::MinimalSdlQuads reference(width, height);
-    double steady = 1e9, released = 1e9, minimal = 1e9;
+    double steady = 1e9, released = 1e9, minimal = 1e9, minimalDrawn = 1e9;
     for (int round = 0; round < 5; ++round) {
         auto t = std::chrono::steady_clock::now();
         for (int i = 0; i < 5; ++i) h.Frame();
@@ -90,12 +95,17 @@ void LongStroke(benchmark::State& state, int width, int height) {
         t = std::chrono::steady_clock::now();
         for (int i = 0; i < 5; ++i) reference.Frame(pixels);
         minimal = std::min(minimal, Seconds(t) / 5);
+        t = std::chrono::steady_clock::now();
+        for (int i = 0; i < 5; ++i) reference.Frame(drawnPixels);
+        minimalDrawn = std::min(minimalDrawn, Seconds(t) / 5);
     }
     state.counters["steady_ms"] = steady * 1e3;
     state.counters["release_ms"] = released * 1e3;
     state.counters["release_over_steady_ms"] = (released - steady) * 1e3;
     state.counters["minimal_sdl_ms"] = minimal * 1e3;
     state.counters["vs_minimal_sdl"] = steady / minimal;
+    state.counters["minimal_sdl_drawn_ms"] = minimalDrawn * 1e3;
+    state.counters["vs_minimal_sdl_drawn"] = steady / minimalDrawn;
 }
 
 void BM_LongStroke1080x1920(benchmark::State& state) {

@@ -156,6 +156,38 @@ void DrawList::AddTriangles(const Texture* texture, const DrawVertex* vertices, 
     }
 }
 
+void DrawList::AddCoat(const Texture* texture, const DrawVertex* vertices, int vertexCount,
+                       const int* indices, int indexCount) {
+    if (!sink_ || !sink_->TakesCoats()) {
+        AddTriangles(texture, vertices, vertexCount, indices, indexCount);
+        return;
+    }
+    Flush();
+    ++stats_.drawCalls;
+    stats_.triangles += indexCount / 3;
+    if (!sink_->SubmitCoat(texture, vertices, vertexCount, indices, indexCount)) ++stats_.rejectedCalls;
+}
+
+bool DrawList::RepeatingShift(const DrawVertex* vertices, int count, TileShift& shift) {
+    if (count <= 0) return false;
+    float lo[2] = {vertices[0].uv.x, vertices[0].uv.y}, hi[2] = {lo[U], lo[V]};
+    for (int i = 1; i < count; ++i) {
+        lo[U] = std::min(lo[U], vertices[i].uv.x);
+        hi[U] = std::max(hi[U], vertices[i].uv.x);
+        lo[V] = std::min(lo[V], vertices[i].uv.y);
+        hi[V] = std::max(hi[V], vertices[i].uv.y);
+    }
+    for (int axis = U; axis <= V; ++axis)
+        if (!std::isfinite(lo[axis]) || !std::isfinite(hi[axis])) return false;
+    const float tu = TileOf(lo[U], hi[U]), tv = TileOf(lo[V], hi[V]);
+    if ((lo[U] >= tu && hi[U] <= tu + 1.0f && lo[V] >= tv && hi[V] <= tv + 1.0f) ||  // one tile
+        hi[U] - lo[U] > MAX_TILES_PER_AXIS || hi[V] - lo[V] > MAX_TILES_PER_AXIS)    // wild
+        shift = {tu, tv, true};
+    else
+        shift = {std::floor(lo[U]), std::floor(lo[V]), false};
+    return true;
+}
+
 void DrawList::AddQuad(const Texture* texture, const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
                        const DrawVertex& d) {
     const DrawVertex v[4] = {a, b, c, d};
@@ -185,17 +217,11 @@ void DrawList::AddPiece(const DrawVertex* vertices, int count) {
         Emit(p.v, p.n, 0, 0);
         return;
     }
-    float u0, u1, v0, v1;
-    Range(p, U, u0, u1);
-    Range(p, V, v0, v1);
-    const float tu = TileOf(u0, u1), tv = TileOf(v0, v1);
-    if ((u0 >= tu && u1 <= tu + 1.0f && v0 >= tv && v1 <= tv + 1.0f) ||  // one tile: shift only
-        u1 - u0 > MAX_TILES_PER_AXIS || v1 - v0 > MAX_TILES_PER_AXIS) {  // wild: wrapped whole
-        Emit(p.v, p.n, tu, tv);
-        return;
-    }
-    if (sink_ && sink_->RepeatsTextures()) {
-        Emit(p.v, p.n, std::floor(u0), std::floor(v0), false);
+    TileShift shift;
+    RepeatingShift(p.v, p.n, shift);  // finite: AddTriangle has seen to it
+    // Within one tile (shifted only), wild tiling (wrapped whole) or a sink that repeats.
+    if (shift.clamp || (sink_ && sink_->RepeatsTextures())) {
+        Emit(p.v, p.n, shift.u, shift.v, shift.clamp);
         return;
     }
     Slice(p, U, 1.0f, [&](const Poly& column) {

@@ -43,6 +43,14 @@ public:
     // A sink that repeats textures itself takes triangles whose uv run past 0..1 (shifted so that
     // their smallest lies in 0..1) instead of their pieces cut at every tile line.
     virtual bool RepeatsTextures() const { return false; }
+    // A sink that takes coats draws a whole mesh at once so that each pixel shows only the last
+    // of its triangles over it (DrawList::AddCoat), in place of its triangles one over another.
+    // The vertices and uv are the renderer's, as given to AddCoat (uv in any range).
+    virtual bool TakesCoats() const { return false; }
+    virtual bool SubmitCoat(const Texture* /*texture*/, const DrawVertex* /*vertices*/, int /*vertexCount*/,
+                            const int* /*indices*/, int /*indexCount*/) {
+        return false;
+    }
     // What is drawn between BeginLayer and EndLayer(alpha) is laid over what lay under it as one
     // picture at `alpha` (a fading screen shows none of its pieces through another). A sink
     // without layers draws it directly.
@@ -62,6 +70,9 @@ public:
         int triangles = 0;
         int rects = 0;      // rectangles the sink drew itself
         double pixels = 0;  // output pixels covered, counting every layer (the sink fills it in)
+        // Of a coat's triangles, the pixels they cover under later ones of the same coat, and so
+        // do not paint (pixels counts each pixel of a coat once).
+        double coatOverlapPixels = 0;
     };
 
     // A batch goes out once it holds this many vertices or indices, so that the buffers here, in
@@ -77,6 +88,19 @@ public:
     // `texture` may be null for flat colour. Indices refer to `vertices`.
     void AddTriangles(const Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
                       int indexCount);
+    // A mesh that may overlap itself, drawn as one coat: where its triangles overlap, only the
+    // last one shows, as if the mesh were opaque to itself, so that a translucent ribbon does not
+    // darken where it crosses itself. A sink without coats draws the triangles one over another.
+    void AddCoat(const Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
+                 int indexCount);
+    // The whole tiles a piece's uv are shifted by on their way to a sink that repeats textures:
+    // false when a uv is not finite (such a piece is dropped).
+    struct TileShift {
+        float u, v;
+        bool clamp;  // uv clamped into 0..1 after the shift (a piece within one tile, or wild tiling)
+    };
+    static bool RepeatingShift(const DrawVertex* vertices, int count, TileShift& shift);
+
     // Corners in order around the quad.
     void AddQuad(const Texture* texture, const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
                  const DrawVertex& d);

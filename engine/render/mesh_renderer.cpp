@@ -23,8 +23,12 @@ void MeshRenderer::Draw(DrawList& list, const CameraProjection& view) {
         v.uv = TextureUv(sh, hasUv ? mesh.uv[i] : Vector2{});
         verts.push_back(v);
     }
-    list.AddTriangles(sh.texture, verts.data(), static_cast<int>(verts.size()), mesh.triangles.data(),
-                      static_cast<int>(mesh.triangles.size()));
+    if (oneCoat)
+        list.AddCoat(sh.texture, verts.data(), static_cast<int>(verts.size()), mesh.triangles.data(),
+                     static_cast<int>(mesh.triangles.size()));
+    else
+        list.AddTriangles(sh.texture, verts.data(), static_cast<int>(verts.size()), mesh.triangles.data(),
+                          static_cast<int>(mesh.triangles.size()));
 }
 
 }  // namespace engine

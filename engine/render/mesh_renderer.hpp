@@ -8,6 +8,9 @@ namespace engine {
 class MeshRenderer : public Renderer {
 public:
     Color color = Color::white();  // multiplied with the material's colours
+    // Drawn as one coat (DrawList::AddCoat): where the mesh overlaps itself only its last
+    // triangle shows, and a translucent mesh does not darken where it folds over itself.
+    bool oneCoat = false;
 
     void Draw(DrawList& list, const CameraProjection& view) override;
 };

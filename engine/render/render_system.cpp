@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/app_identity.hpp"
 #include "engine/core/engine.hpp"
@@ -79,7 +80,7 @@ struct RenderSystem::Impl : GeometrySink {
     size_t spritesSeen = 0;  // pictures of the sprite cache already uploaded
     std::vector<std::shared_ptr<Texture>> newSprites;
     const std::shared_ptr<Texture> white = Texture::Solid(1, 1, {255, 255, 255, 255});
-    double framePixels = 0;
+    double framePixels = 0, coatOverlap = 0;
     SDL_Rect clip{0, 0, 0, 0};  // the letterboxed picture, in output pixels
 
     // The picture rows and columns a rectangle copy samples, one per output row and column.
@@ -299,11 +300,7 @@ struct RenderSystem::Impl : GeometrySink {
     // Pictures loaded since the last frame (a level being built) are uploaded before it draws.
     // One still being rasterised waits for a later frame, unless a frame draws it first.
     void UploadNewSprites() {
-        if (Sprite::LoadedCount() != spritesSeen) {
-            const size_t before = newSprites.size();
-            Sprite::LoadedSince(spritesSeen, newSprites);
-            spritesSeen += newSprites.size() - before;
-        }
+        if (Sprite::LoadedCount() != spritesSeen) spritesSeen = Sprite::LoadedSince(spritesSeen, newSprites);
         size_t kept = 0;
         for (auto& t : newSprites) {
             if (t->ready())
@@ -365,12 +362,25 @@ struct RenderSystem::Impl : GeometrySink {
     // over it as usual, and the two are mixed at the layer's alpha, which is exactly the layer
     // laid over what was under it as one picture. Otherwise: drawn into a texture cleared to
     // transparent, whose (premultiplied) picture is then copied over the output.
+    // Both are as large as the output and needed only while a fade runs: a frame without a
+    // layer lets them go (ReleaseIdleLayer).
     std::vector<uint32_t> layerUnder;
     SDL_Texture* layerTexture = nullptr;
     bool inLayer = false;
+    bool layerThisFrame = false;
+
+    void ReleaseIdleLayer() {
+        if (std::exchange(layerThisFrame, false)) return;
+        if (layerUnder.capacity() > 0) std::vector<uint32_t>().swap(layerUnder);
+        if (layerTexture) {
+            SDL_DestroyTexture(layerTexture);
+            layerTexture = nullptr;
+        }
+    }
 
     void BeginLayer() override {
         if (inLayer) return;
+        layerThisFrame = true;
         SDL_RenderFlush(renderer);
         PixelTarget out;
         if (software) {
@@ -408,11 +418,9 @@ struct RenderSystem::Impl : GeometrySink {
         if (software) {
             PixelTarget out;
             if (!OutputPixels(out)) return;
-            for (int y = 0; y < clip.h; ++y) {
-                uint32_t* row = out.pixels + static_cast<size_t>(clip.y + y) * out.pitch + clip.x;
-                const uint32_t* under = layerUnder.data() + static_cast<size_t>(y) * clip.w;
-                for (int x = 0; x < clip.w; ++x) row[x] = MixPixels(under[x], row[x], a);
-            }
+            for (int y = 0; y < clip.h; ++y)
+                MixRow(out.pixels + static_cast<size_t>(clip.y + y) * out.pitch + clip.x,
+                       layerUnder.data() + static_cast<size_t>(y) * clip.w, clip.w, a);
             return;
         }
         SDL_SetRenderTarget(renderer, nullptr);
@@ -428,14 +436,20 @@ struct RenderSystem::Impl : GeometrySink {
         if (SDL_RenderCopy(renderer, layerTexture, &clip, &clip) != 0) Refused();
     }
 
-    // Each channel of `over` taken `a`/255 of the way from `under`.
-    static uint32_t MixPixels(uint32_t under, uint32_t over, uint32_t a) {
-        uint32_t result = 0xFF000000u;
-        for (int shift = 0; shift < 24; shift += 8) {
-            const uint32_t u = (under >> shift) & 0xFFu, o = (over >> shift) & 0xFFu;
-            result |= ((u * (255 - a) + o * a + 127) / 255) << shift;
+    // Each channel of `row` taken `a`/255 of the way from `under`, rounded, opaque. Byte by byte
+    // in 16-bit sums (at most 65407, and (t + 128 + ((t + 128) >> 8)) >> 8 is t / 255 rounded),
+    // which the compiler mixes many channels at a time: a full-screen fade frame mixes 2 Mpx.
+    static void MixRow(uint32_t* row, const uint32_t* under, int n, uint32_t a) {
+        uint8_t* o = reinterpret_cast<uint8_t*>(row);
+        const uint8_t* u = reinterpret_cast<const uint8_t*>(under);
+        const auto wo = static_cast<uint16_t>(a), wu = static_cast<uint16_t>(255 - a);
+        const size_t bytes = static_cast<size_t>(n) * 4;
+        for (size_t i = 0; i < bytes; ++i) {
+            auto t = static_cast<uint16_t>(u[i] * wu + o[i] * wo + 128);
+            t = static_cast<uint16_t>(t + (t >> 8));
+            o[i] = static_cast<uint8_t>(t >> 8);
         }
-        return result;
+        for (int x = 0; x < n; ++x) row[x] |= 0xFF000000u;
     }
 
     // Makes the pending clear, unless the draw about to be made stores every pixel of the output.
@@ -592,6 +606,56 @@ struct RenderSystem::Impl : GeometrySink {
         return true;
     }
 
+    // A mesh drawn as one coat (DrawList::AddCoat): its triangles from the last to the first, each
+    // painting only what no later one has, so every pixel is painted once and the frame counts it
+    // once.
+    CoverMask coatMask;
+    bool TakesCoats() const override { return software; }
+    bool SubmitCoat(const Texture* texture, const DrawVertex* v, int n, const int* idx, int m) override {
+        if (texture && !texture->ready() && !texture->waitedFor()) return true;  // shown once made
+        PixelTarget out;
+        const Upload* up = UploadFor(texture ? texture : white.get());
+        if (!up || !up->picture.pixels || !OutputPixels(out)) return false;
+        SDL_RenderFlush(renderer);  // what is queued lands first
+        ClearIfPending(false);
+        bool solid = up->opaque;
+        for (int i = 0; i < n && solid; ++i) solid = v[i].color.a >= 1.0f;
+        const PixelRect within{clip.x, clip.y, clip.w, clip.h};
+        coatMask.Reset(within);
+        const float refH = static_cast<float>(REFERENCE_HEIGHT);
+        auto raster = [&](const DrawVertex& d, const DrawList::TileShift& shift) {
+            float u = d.uv.x - shift.u, w = d.uv.y - shift.v;
+            if (shift.clamp) {
+                u = Mathf::Clamp01(u);
+                w = Mathf::Clamp01(w);
+            }
+            return RasterVertex{vp.x + d.position.x * vp.scale,
+                                vp.y + (refH - d.position.y) * vp.scale,
+                                texture ? u : 0.0f,
+                                texture ? w : 0.0f,
+                                ToByte(d.color.r),
+                                ToByte(d.color.g),
+                                ToByte(d.color.b),
+                                ToByte(d.color.a)};
+        };
+        for (int i = m / 3 * 3 - 3; i >= 0; i -= 3) {
+            if (idx[i] < 0 || idx[i + 1] < 0 || idx[i + 2] < 0 || idx[i] >= n || idx[i + 1] >= n ||
+                idx[i + 2] >= n)
+                continue;
+            const DrawVertex tri[3] = {v[idx[i]], v[idx[i + 1]], v[idx[i + 2]]};
+            DrawList::TileShift shift{0, 0, false};
+            if (!DrawList::RepeatingShift(tri, 3, shift)) continue;
+            const RasterVertex a = raster(tri[0], shift), b = raster(tri[1], shift),
+                               c = raster(tri[2], shift);
+            const double painted =
+                static_cast<double>(RasterTriangle(out, within, up->picture, a, b, c, !solid, &coatMask));
+            framePixels += painted;
+            coatOverlap += std::max(
+                0.0, std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5 - painted);
+        }
+        return true;
+    }
+
     void Gather() {
         cameras.clear();
         items.clear();
@@ -630,10 +694,12 @@ struct RenderSystem::Impl : GeometrySink {
     // The whole picture, without presenting it.
     void DrawFrame() {
         ++frame;
+        DropDeadTextures();
         UploadNewSprites();
         PrepareCopies();
         list.ResetStats();
         framePixels = 0;
+        coatOverlap = 0;
         int w, h;
         OutputSize(w, h);
         vp = Letterbox(w, h, REFERENCE_WIDTH, REFERENCE_HEIGHT);
@@ -682,9 +748,10 @@ struct RenderSystem::Impl : GeometrySink {
         }
         DrawOverlays(nullptr);
         SDL_RenderSetClipRect(renderer, nullptr);
+        ReleaseIdleLayer();
         lastStats = list.stats();
         lastStats.pixels = framePixels;
-        if (frame % 60 == 0) DropDeadTextures();
+        lastStats.coatOverlapPixels = coatOverlap;
     }
 
     // Developer setting for measurements: with <PREFIX>REPORT_FPS=1 a window prints its frame
@@ -708,6 +775,8 @@ struct RenderSystem::Impl : GeometrySink {
         fpsFrames = 0;
     }
 
+    // A texture that is gone (a screen's large picture, once the screen is) takes its upload
+    // with it before the frame uploads anything new.
     void DropDeadTextures() {
         for (auto it = uploads.begin(); it != uploads.end();) {
             if (it->second.owner.expired()) {

@@ -1,6 +1,7 @@
 #include "engine/render/triangle_raster.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -204,36 +205,108 @@ inline void Span(const Spans& s, int py, int x0, int x1) {
 }
 
 template <bool VARYING, bool BLEND>
-void Rows(const Spans& s, EdgeWalk w0, EdgeWalk w1, EdgeWalk w2, int64_t firstRow, int64_t lastRow,
-          const PixelRect& clip) {
+int64_t Rows(const Spans& s, EdgeWalk w0, EdgeWalk w1, EdgeWalk w2, int64_t firstRow, int64_t lastRow,
+             const PixelRect& clip, CoverMask* coat) {
+    int64_t drawn = 0;
     for (int64_t py = firstRow; py <= lastRow; ++py) {
         int64_t lo = clip.x, hi = clip.x + clip.w - 1;
         w0.Narrow(lo, hi);
         w1.Narrow(lo, hi);
         w2.Narrow(lo, hi);
-        if (lo <= hi)
-            Span<VARYING, BLEND>(s, static_cast<int>(py), static_cast<int>(lo), static_cast<int>(hi));
+        if (lo <= hi) {
+            const int y = static_cast<int>(py);
+            if (coat)
+                drawn += coat->Claim(y, static_cast<int>(lo), static_cast<int>(hi),
+                                     [&](int x0, int x1) { Span<VARYING, BLEND>(s, y, x0, x1); });
+            else {
+                Span<VARYING, BLEND>(s, y, static_cast<int>(lo), static_cast<int>(hi));
+                drawn += hi - lo + 1;
+            }
+        }
         w0.NextRow();
         w1.NextRow();
         w2.NextRow();
     }
+    return drawn;
+}
+
+// The first bit of `row` at or after `x` that is set (TAKEN) or clear (not TAKEN), or end + 1
+// when there is none up to `end`.
+template <bool TAKEN>
+int NextBit(const uint64_t* row, int x, int end) {
+    int w = x >> 6;
+    uint64_t m = (TAKEN ? row[w] : ~row[w]) & (~uint64_t{0} << (x & 63));
+    while (m == 0) {
+        if (++w > (end >> 6)) return end + 1;
+        m = TAKEN ? row[w] : ~row[w];
+    }
+    return std::min((w << 6) + std::countr_zero(m), end + 1);
+}
+
+// Sets the bits x0..x1 of `row`.
+void MarkBits(uint64_t* row, int x0, int x1) {
+    const int w0 = x0 >> 6, w1 = x1 >> 6;
+    const uint64_t from = ~uint64_t{0} << (x0 & 63), upTo = ~uint64_t{0} >> (63 - (x1 & 63));
+    if (w0 == w1) {
+        row[w0] |= from & upTo;
+        return;
+    }
+    row[w0] |= from;
+    for (int w = w0 + 1; w < w1; ++w) row[w] = ~uint64_t{0};
+    row[w1] |= upTo;
 }
 
 }  // namespace
 
-void RasterTriangle(const PixelTarget& target, const PixelRect& clip, const PixelPicture& picture,
-                    const RasterVertex& a, const RasterVertex& b0, const RasterVertex& c0, bool blend) {
-    if (clip.w <= 0 || clip.h <= 0 || !picture.pixels || picture.width <= 0 || picture.height <= 0) return;
+void CoverMask::Reset(const PixelRect& clip) {
+    const int words = (std::max(clip.w, 0) + 63) / 64;
+    const size_t size = static_cast<size_t>(words) * static_cast<size_t>(std::max(clip.h, 0));
+    if (words != words_ || clip.h != clip_.h || bits_.size() < size) {
+        bits_.assign(size, 0);
+    } else if (dirtyFirst_ <= dirtyLast_) {
+        std::fill(bits_.begin() + static_cast<ptrdiff_t>(dirtyFirst_) * words,
+                  bits_.begin() + static_cast<ptrdiff_t>(dirtyLast_ + 1) * words, 0);
+    }
+    clip_ = clip;
+    words_ = words;
+    dirtyFirst_ = clip.h;
+    dirtyLast_ = -1;
+}
+
+template <class F>
+int CoverMask::Claim(int y, int x0, int x1, F&& paint) {
+    const int row = y - clip_.y;
+    uint64_t* bits = bits_.data() + static_cast<size_t>(row) * static_cast<size_t>(words_);
+    dirtyFirst_ = std::min(dirtyFirst_, row);
+    dirtyLast_ = std::max(dirtyLast_, row);
+    const int end = x1 - clip_.x;
+    int claimed = 0;
+    for (int x = x0 - clip_.x; x <= end;) {
+        const int from = NextBit<false>(bits, x, end);
+        if (from > end) break;
+        const int to = NextBit<true>(bits, from, end) - 1;
+        paint(from + clip_.x, to + clip_.x);
+        MarkBits(bits, from, to);
+        claimed += to - from + 1;
+        x = to + 1;
+    }
+    return claimed;
+}
+
+int64_t RasterTriangle(const PixelTarget& target, const PixelRect& clip, const PixelPicture& picture,
+                       const RasterVertex& a, const RasterVertex& b0, const RasterVertex& c0, bool blend,
+                       CoverMask* coat) {
+    if (clip.w <= 0 || clip.h <= 0 || !picture.pixels || picture.width <= 0 || picture.height <= 0) return 0;
     for (const RasterVertex* p : {&a, &b0, &c0})
         if (!std::isfinite(p->x) || !std::isfinite(p->y) || !std::isfinite(p->u) || !std::isfinite(p->v))
-            return;
+            return 0;
     const RasterVertex* b = &b0;
     const RasterVertex* c = &c0;
     int64_t ax = Snap(a.x), ay = Snap(a.y), bx = Snap(b->x), by = Snap(b->y), cx = Snap(c->x),
             cy = Snap(c->y);
     // y runs down, so a positive area here is clockwise on screen; either winding is drawn.
     int64_t area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
-    if (area == 0) return;
+    if (area == 0) return 0;
     if (area < 0) {
         std::swap(b, c);
         std::swap(bx, cx);
@@ -245,11 +318,11 @@ void RasterTriangle(const PixelTarget& target, const PixelRect& clip, const Pixe
     const int64_t minY = std::min({ay, by, cy}), maxY = std::max({ay, by, cy});
     const int64_t firstRow = std::max<int64_t>(clip.y, FloorDiv(minY + SUB - 1, SUB) - 1);
     const int64_t lastRow = std::min<int64_t>(clip.y + clip.h - 1, FloorDiv(maxY, SUB) - 1);
-    if (firstRow > lastRow) return;
+    if (firstRow > lastRow) return 0;
 
     Setup setup{a.x, a.y, 0, b->x - a.x, b->y - a.y, c->x - a.x, c->y - a.y};
     const double det = setup.ex1 * setup.ey2 - setup.ex2 * setup.ey1;
-    if (det == 0) return;
+    if (det == 0) return 0;
     setup.inv = 1.0 / det;
     const bool varying = a.r != b->r || a.r != c->r || a.g != b->g || a.g != c->g || a.b != b->b ||
                          a.b != c->b || a.a != b->a || a.a != c->a;
@@ -273,11 +346,10 @@ void RasterTriangle(const PixelTarget& target, const PixelRect& clip, const Pixe
     const int64_t sy = (firstRow + 1) * SUB;
     const EdgeWalk w0(e0, sy), w1(e1, sy), w2(e2, sy);
     if (varying)
-        blend ? Rows<true, true>(s, w0, w1, w2, firstRow, lastRow, clip)
-              : Rows<true, false>(s, w0, w1, w2, firstRow, lastRow, clip);
-    else
-        blend ? Rows<false, true>(s, w0, w1, w2, firstRow, lastRow, clip)
-              : Rows<false, false>(s, w0, w1, w2, firstRow, lastRow, clip);
+        return blend ? Rows<true, true>(s, w0, w1, w2, firstRow, lastRow, clip, coat)
+                     : Rows<true, false>(s, w0, w1, w2, firstRow, lastRow, clip, coat);
+    return blend ? Rows<false, true>(s, w0, w1, w2, firstRow, lastRow, clip, coat)
+                 : Rows<false, false>(s, w0, w1, w2, firstRow, lastRow, clip, coat);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 // axis-aligned pair covers just the pixels a rectangle copy with truncated edges covers. Texture
 // coordinates and colours are interpolated at pixel centres; texels are sampled nearest.
 #include <cstdint>
+#include <vector>
 
 #include "engine/render/pixel_blit.hpp"
 
@@ -20,9 +21,32 @@ struct RasterVertex {
     uint8_t r, g, b, a;
 };
 
+// The pixels of a clip that one coat of triangles has painted so far, a bit each (260 KB for a
+// 1080 × 1920 output). A mesh that overlaps itself (a long stroke folding over its own ribbon) is
+// drawn as one coat: its triangles from the last to the first, each painting only the pixels no
+// later one has, so every pixel is painted once, by the triangle that would have been on top.
+class CoverMask {
+public:
+    // Nothing painted yet within `clip`; the storage stays from one coat to the next.
+    void Reset(const PixelRect& clip);
+    // Calls paint(x0, x1) for each run of row y within x0..x1 (all within the clip) that is not
+    // painted yet, marks those runs painted and returns how many pixels they hold.
+    template <class F>
+    int Claim(int y, int x0, int x1, F&& paint);
+
+private:
+    PixelRect clip_{0, 0, 0, 0};
+    int words_ = 0;                        // per row
+    int dirtyFirst_ = 0, dirtyLast_ = -1;  // the rows marked since the last reset
+    std::vector<uint64_t> bits_;
+};
+
 // Draws the triangle a, b, c (either winding) over `picture` into the part of `target` within
 // `clip` (itself within the target), tinted and faded by the vertex colours, blended or stored.
-void RasterTriangle(const PixelTarget& target, const PixelRect& clip, const PixelPicture& picture,
-                    const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, bool blend);
+// With a `coat`, only the pixels it has not painted yet are drawn, and it marks them. Returns the
+// number of pixels drawn.
+int64_t RasterTriangle(const PixelTarget& target, const PixelRect& clip, const PixelPicture& picture,
+                       const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, bool blend,
+                       CoverMask* coat = nullptr);
 
 }  // namespace engine

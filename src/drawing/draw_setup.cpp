@@ -90,12 +90,14 @@ RailObject* CreateRail(engine::Scene& scene, const char* name, const RailLook& l
     // starting a stroke nor drawing it allocates.
     rail->points.reserve(DrawUtils::MAX_STROKE_POINTS);
     rail->mesh = std::make_shared<engine::Mesh>();
+    rail->drawnMesh = std::make_shared<engine::Mesh>();
     rail->OnLineDisabled.Reserve(2);  // the hearts riding it subscribe each time they land
     rail->meshFilter.Reset(go->AddComponent<engine::MeshFilter>());
     auto* renderer = go->AddComponent<engine::MeshRenderer>();
     renderer->sharedMaterial = RailMaterial(look, withArt);
     renderer->material();  // its own copy now: the rail tints it while it fades
     renderer->sortingOrder = RAIL_SORTING_ORDER;
+    renderer->oneCoat = true;  // a stroke crossing itself stays one ribbon, painted once a pixel
     rail->meshRenderer.Reset(renderer);
     rail->meshCollider.Reset(go->AddComponent<engine::MeshCollider>());
     rail->sprInitRailBall.Reset(CreateCap(scene, *go, "RailCapStart", look, width, withArt));

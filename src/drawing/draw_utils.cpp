@@ -1,5 +1,7 @@
 #include "src/drawing/draw_utils.hpp"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -78,6 +80,77 @@ void DrawUtils::CreateUVs(int vertexCount, std::vector<Vector2>& uv) {
     const float pairs = vertexCount * 0.5f;
     for (int i = 0; i < vertexCount; ++i)
         uv[static_cast<size_t>(i)] = {static_cast<float>(i / 2) / pairs, i % 2 ? 1.0f : 0.0f};
+}
+
+namespace {
+
+// A quad spans at most this many pairs: about 21 tiles of the rail's picture, well within what a
+// renderer repeats along one triangle.
+constexpr int MAX_PAIRS_PER_QUAD = 128;
+
+// Whether every pair strictly between pairs a and b lies within `tolerance` (squared) of the quad
+// a–b, each at its share of the way (k − a) / (b − a), and its u likewise.
+bool QuadFits(const std::vector<Vector3>& v, const std::vector<Vector2>& uv, int a, int b,
+              float toleranceSqr) {
+    const float span = static_cast<float>(b - a);
+    for (int k = a + 1; k < b; ++k) {
+        const float t = static_cast<float>(k - a) / span;
+        for (int side = 0; side < 2; ++side) {
+            const Vector3 from = v[static_cast<size_t>(2 * a + side)],
+                          to = v[static_cast<size_t>(2 * b + side)];
+            const Vector3 d = v[static_cast<size_t>(2 * k + side)] - (from + (to - from) * t);
+            if (d.x * d.x + d.y * d.y + d.z * d.z > toleranceSqr) return false;
+        }
+        const float u0 = uv[static_cast<size_t>(2 * a)].x, u1 = uv[static_cast<size_t>(2 * b)].x;
+        const float du = uv[static_cast<size_t>(2 * k)].x - (u0 + (u1 - u0) * t);
+        if (du * du > 1e-10f) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void DrawUtils::SimplifyRibbon(const std::vector<Vector3>& vertices, const std::vector<Vector2>& uv,
+                               float tolerance, std::vector<Vector3>& keptVertices,
+                               std::vector<Vector2>& keptUv, std::vector<int>& triangles) {
+    keptVertices.clear();
+    keptUv.clear();
+    triangles.clear();
+    const int pairs = static_cast<int>(vertices.size() / 2);
+    if (pairs < 2 || uv.size() != vertices.size()) return;
+    const float toleranceSqr = tolerance * tolerance;
+    auto keep = [&](int k) {
+        for (int side = 0; side < 2; ++side) {
+            keptVertices.push_back(vertices[static_cast<size_t>(2 * k + side)]);
+            keptUv.push_back(uv[static_cast<size_t>(2 * k + side)]);
+        }
+    };
+    keep(0);
+    // From each kept pair, the farthest next one whose quad fits: found by doubling the reach,
+    // then halving between the last that fitted and the first that did not, so a long straight
+    // stretch costs a few passes over itself and a curve a few checks a pair.
+    for (int a = 0; a < pairs - 1;) {
+        const int last = std::min(a + MAX_PAIRS_PER_QUAD, pairs - 1);
+        int fits = a + 1, fails = last + 1;
+        for (int reach = 2; a + reach / 2 < last; reach *= 2) {
+            const int b = std::min(a + reach, last);
+            if (!QuadFits(vertices, uv, a, b, toleranceSqr)) {
+                fails = b;
+                break;
+            }
+            fits = b;
+        }
+        while (fails - fits > 1) {
+            const int b = fits + (fails - fits) / 2;
+            if (QuadFits(vertices, uv, a, b, toleranceSqr))
+                fits = b;
+            else
+                fails = b;
+        }
+        keep(fits);
+        a = fits;
+    }
+    CreateQuads(static_cast<int>(keptVertices.size()), triangles);
 }
 
 int DrawUtils::GetIndexOfNearestPoint(const std::vector<Vector3>& smoothed, Vector3 pointToCheck) {

@@ -51,6 +51,15 @@ struct DrawUtils {
     // u runs from 0 by 1 / (V / 2) per pair; v is 0 on the right edge and 1 on the left.
     static void CreateUVs(int vertexCount, std::vector<Vector2>& uv);
 
+    // The ribbon as it is drawn: vertex pairs (`vertices`, `uv` as CreateVertexPairs and CreateUVs
+    // make them) that lie within `tolerance` of the straight quad between the pairs kept on either
+    // side, at their share of the way along it, are left out, so a straight stretch of any length
+    // is one quad with the same picture (u runs on evenly). First and last pairs are always kept;
+    // fewer than two pairs give nothing. Writes the kept pairs, their uv and their quads.
+    static void SimplifyRibbon(const std::vector<Vector3>& vertices, const std::vector<Vector2>& uv,
+                               float tolerance, std::vector<Vector3>& keptVertices,
+                               std::vector<Vector2>& keptUv, std::vector<int>& triangles);
+
     // Index of the nearest point (ties to the lowest index), −1 for an empty line.
     static int GetIndexOfNearestPoint(const std::vector<Vector3>& smoothed, Vector3 pointToCheck);
     // Direction along the line four points ahead of the nearest point, or four behind near the

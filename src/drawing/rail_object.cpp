@@ -18,6 +18,9 @@ namespace game {
 namespace {
 constexpr float POINT_GAP_RATIO = 2.0f;
 constexpr int MIN_POINTS_FOR_RAIL = 3;
+// How far (world units) the drawn ribbon may leave the full one where straight stretches are
+// drawn as one quad: a fifth of a pixel at the reference size.
+constexpr float DRAWN_TOLERANCE = 0.001f;
 
 bool TestingLines() {
     const GameplaySwitches* switches = GameplaySwitches::Current();
@@ -51,12 +54,14 @@ void RailObject::InitializeLine(float width_, float timeToOut, const std::vector
     // The record keeps its own copy: clearing this rail never empties the designer's shape.
     points.assign(points_.begin(), points_.end());
     width = width_;
-    // A pooled rail keeps its mesh (and the mesh its storage) from one stroke to the next.
-    if (mesh)
-        mesh->Clear();
-    else
-        mesh = std::make_shared<engine::Mesh>();
-    if (auto* filter = meshFilter.get()) filter->mesh = mesh;
+    // A pooled rail keeps its meshes (and the meshes their storage) from one stroke to the next.
+    for (auto* m : {&mesh, &drawnMesh}) {
+        if (*m)
+            (*m)->Clear();
+        else
+            *m = std::make_shared<engine::Mesh>();
+    }
+    if (auto* filter = meshFilter.get()) filter->mesh = drawnMesh;
     SetColliderEnabled(true);
     lineTouched = false;
     timerToOut = RealTimeTimer(timeToOut, TimeUnit::SECONDS, false, [this] { DisableLine(); });
@@ -102,6 +107,9 @@ void RailObject::CreateMesh() {
     mesh->vertices.assign(quadPoints.begin(), quadPoints.end());
     CreateQuads();
     CreateUVs();
+    if (!drawnMesh) drawnMesh = std::make_shared<engine::Mesh>();
+    DrawUtils::SimplifyRibbon(mesh->vertices, mesh->uv, DRAWN_TOLERANCE, drawnMesh->vertices, drawnMesh->uv,
+                              drawnMesh->triangles);
     SetColliderMesh();
 
     if (auto* cap = sprInitRailBall.get()) cap->transform().localPosition = smoothedPoints.front();
@@ -151,6 +159,7 @@ void RailObject::DisableLine() {
 
 void RailObject::ClearMesh() {
     if (mesh) mesh->Clear();
+    if (drawnMesh) drawnMesh->Clear();
     smoothedPoints.clear();
     points.clear();
     quadPoints.clear();

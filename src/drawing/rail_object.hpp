@@ -9,7 +9,9 @@
 // - `RailObject` keeps the gathered centre line, smooths it once (corner cutting), builds a ribbon
 //   of one vertex pair per smoothed point, two triangles per pair step, u along the rail, texture
 //   tiling of 0.33 per gathered point, caps at the first and last smoothed point, and gives the
-//   same mesh to its `MeshCollider` (one chain loop on the outline). The first touch starts its
+//   mesh to its `MeshCollider` (one chain loop on the outline). What it draws is the same ribbon
+//   with its straight stretches as single quads (`drawnMesh`), painted as one coat, so that a long
+//   stroke folding over itself costs about its covered pixels. The first touch starts its
 //   life timer; the fade is written to "_Tint" and both caps, and the timer's end disables the
 //   rail. Pre-drawn rails copy their shape from their `PreDrawnRail` record (clearing a rail never
 //   empties the designer's record) and never raise `OnLineDrawn`.
@@ -92,7 +94,9 @@ public:
     float width = 0;                  // half-width of the ribbon
     float dstToNewPoint = 0;          // compared with squared distances
     std::vector<int> triangles;
-    std::shared_ptr<engine::Mesh> mesh;
+    std::shared_ptr<engine::Mesh> mesh;  // the whole ribbon: the collider's shape
+    // What the MeshFilter draws: the ribbon with its straight stretches as single quads.
+    std::shared_ptr<engine::Mesh> drawnMesh;
     State state = State::DISABLED;
 
 private:

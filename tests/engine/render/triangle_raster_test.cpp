@@ -134,3 +134,48 @@ TEST(TriangleRaster, SamplesTexelsAtPixelCentresAndSkipsBrokenInput) {
 }
 
 }  // namespace
+
+// A coat: random overlapping triangles drawn from the last to the first through one mask (kept
+// from round to round, with clips of several sizes). Opaque, the picture is the one drawing them
+// first to last gives, pixel for pixel; translucent, each covered pixel is painted once, and the
+// count returned is the pixels painted.
+TEST(TriangleRaster, ACoatPaintsEachPixelOnceAsTheTriangleOnTop) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> x(-8.0f, W + 8.0f), y(-8.0f, H + 8.0f);
+    CoverMask mask;
+    const PixelRect clips[] = {{0, 0, W, H}, {5, 3, 40, 30}, {0, 0, W, H}, {63, 0, 1, H}};
+    for (int round = 0; round < 12; ++round) {
+        const PixelRect clip = clips[round % 4];
+        std::vector<RasterVertex> corners;
+        for (int i = 0; i < 3 * 12; ++i) {
+            RasterVertex v = At(x(rng), y(rng), 255);
+            v.r = static_cast<uint8_t>(20 * (i / 3) + 10);  // one shade a triangle
+            corners.push_back(v);
+        }
+        Canvas forward, coat;
+        for (size_t i = 0; i < corners.size(); i += 3)
+            RasterTriangle(forward.target(), clip, WHITE, corners[i], corners[i + 1], corners[i + 2], false);
+        mask.Reset(clip);
+        for (size_t i = corners.size(); i >= 3; i -= 3)
+            RasterTriangle(coat.target(), clip, WHITE, corners[i - 3], corners[i - 2], corners[i - 1], false,
+                           &mask);
+        ASSERT_EQ(forward.px, coat.px) << "round " << round;
+
+        Canvas faded;
+        int64_t painted = 0;
+        mask.Reset(clip);
+        for (size_t i = corners.size(); i >= 3; i -= 3) {
+            RasterVertex a = corners[i - 3], b = corners[i - 2], c = corners[i - 1];
+            a.r = b.r = c.r = 255;
+            a.a = b.a = c.a = 128;
+            painted += RasterTriangle(faded.target(), clip, WHITE, a, b, c, true, &mask);
+        }
+        int covered = 0;
+        for (size_t i = 0; i < faded.px.size(); ++i) {
+            ASSERT_EQ(forward.px[i] != BLACK, faded.px[i] != BLACK) << "pixel " << i;
+            ASSERT_TRUE(faded.px[i] == BLACK || faded.px[i] == ONCE) << std::hex << faded.px[i];
+            covered += faded.px[i] == ONCE;
+        }
+        EXPECT_EQ(covered, painted);
+    }
+}

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace game;
@@ -187,4 +189,82 @@ TEST(GetRailDir, UsesTheSecondHalfOfTheGatheredLine) {
     ExpectNear({0, -1, 0}, DrawUtils::GetRailDir({{0, 5, 0}, {0, 4, 0}, {0, 3, 0}}));
     ExpectNear({0, 0, 0}, DrawUtils::GetRailDir({{0, 5, 0}, {2, 2, 0}}));  // middle and last coincide
     ExpectNear({1, 0, 0}, DrawUtils::GetRailDir({}));
+}
+
+namespace {
+
+struct Ribbon {
+    std::vector<Vector3> vertices;
+    std::vector<Vector2> uv;
+};
+
+Ribbon RibbonOf(const std::vector<Vector3>& gathered, float width) {
+    Ribbon r;
+    std::vector<Vector3> smoothed;
+    DrawUtils::Smooth(gathered, smoothed);
+    DrawUtils::CreateVertexPairs(smoothed, width, r.vertices);
+    DrawUtils::CreateUVs(static_cast<int>(r.vertices.size()), r.uv);
+    return r;
+}
+
+// Where pair k of the full ribbon lies on the drawn quad that spans it, at its share of the way.
+float Deviation(const Ribbon& full, const std::vector<Vector3>& kept, const std::vector<Vector2>& keptUv) {
+    float worst = 0;
+    size_t q = 0;  // the drawn quad from kept pair q to q + 1
+    for (size_t k = 0; 2 * k < full.vertices.size(); ++k) {
+        const float u = full.uv[2 * k].x;
+        while (2 * (q + 1) < keptUv.size() && keptUv[2 * (q + 1)].x < u) ++q;
+        const float u0 = keptUv[2 * q].x, u1 = keptUv[2 * (q + 1)].x, t = (u - u0) / (u1 - u0);
+        for (size_t side = 0; side < 2; ++side) {
+            const Vector3 a = kept[2 * q + side], b = kept[2 * (q + 1) + side];
+            worst = std::max(worst, (full.vertices[2 * k + side] - (a + (b - a) * t)).Magnitude());
+        }
+    }
+    return worst;
+}
+
+}  // namespace
+
+// A straight stroke is one quad however long; a curve keeps the pairs it needs and every pair
+// left out lies within the tolerance of the drawn quad at its share of the way; a long straight
+// run is still cut into quads of at most 128 pairs.
+TEST(SimplifyRibbon, DrawsStraightStretchesAsOneQuadAndCurvesWithinTheTolerance) {
+    struct Case {
+        const char* name;
+        std::vector<Vector3> gathered;
+        size_t maxPairs, minPairs;
+    };
+    std::vector<Vector3> arc, zigzag;
+    for (int i = 0; i < 60; ++i) arc.push_back({2 * std::cos(0.05f * i), 2 * std::sin(0.05f * i), 0});
+    for (int i = 0; i < 40; ++i)
+        zigzag.push_back({0.1f * (i % 20 < 10 ? i % 10 : 9 - i % 10), 0.3f * (i / 10), 0});
+    const Case cases[] = {
+        {"straight", StraightLine(30, 0.1f), 2, 2},
+        {"long straight", StraightLine(200, 0.1f), 5, 5},  // 397 pairs: 128 at most a quad
+        {"arc", arc, 117, 10},
+        {"zigzag", zigzag, 30, 8},
+    };
+    for (const Case& c : cases) {
+        const Ribbon full = RibbonOf(c.gathered, 0.09f);
+        std::vector<Vector3> kept;
+        std::vector<Vector2> keptUv;
+        std::vector<int> triangles;
+        DrawUtils::SimplifyRibbon(full.vertices, full.uv, 0.001f, kept, keptUv, triangles);
+        const size_t pairs = kept.size() / 2;
+        EXPECT_LE(pairs, c.maxPairs) << c.name;
+        EXPECT_GE(pairs, c.minPairs) << c.name;
+        ASSERT_EQ(kept.size(), keptUv.size()) << c.name;
+        ExpectNear(full.vertices.front(), kept.front());
+        ExpectNear(full.vertices.back(), kept.back());
+        std::vector<int> quads;
+        DrawUtils::CreateQuads(static_cast<int>(kept.size()), quads);
+        EXPECT_EQ(quads, triangles) << c.name;
+        EXPECT_LE(Deviation(full, kept, keptUv), 0.001f) << c.name;
+    }
+
+    std::vector<Vector3> kept{{1, 1, 1}};
+    std::vector<Vector2> keptUv{{1, 1}};
+    std::vector<int> triangles{1};
+    DrawUtils::SimplifyRibbon({{0, 0, 0}, {0, 1, 0}}, {{0, 0}, {0, 1}}, 0.001f, kept, keptUv, triangles);
+    EXPECT_TRUE(kept.empty() && keptUv.empty() && triangles.empty()) << "one pair is no ribbon";
 }

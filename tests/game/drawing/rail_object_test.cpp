@@ -54,8 +54,13 @@ TEST_F(RailObjectTest, StraightStrokeBuildsRibbonCapsTilingAndRaisesOnLineDrawn)
     EXPECT_EQ(1, linesDrawn);
     EXPECT_TRUE(rail->gameObject().activeSelf());
 
-    const engine::Mesh& mesh = *rail->meshFilter->mesh;
-    EXPECT_EQ(rail->mesh.get(), &mesh);
+    const engine::Mesh& mesh = *rail->mesh;
+    const engine::Mesh& drawn = *rail->meshFilter->mesh;
+    EXPECT_EQ(rail->drawnMesh.get(), &drawn);
+    ASSERT_EQ(4u, drawn.vertices.size()) << "a straight rail is drawn as one quad";
+    ExpectNear(mesh.vertices.front(), drawn.vertices.front());
+    ExpectNear(mesh.vertices.back(), drawn.vertices.back());
+    EXPECT_FLOAT_EQ(mesh.uv.back().x, drawn.uv.back().x);
     const float xs[] = {0.25f, 0.75f, 1.25f, 1.75f, 2.25f, 2.75f};
     ASSERT_EQ(12u, mesh.vertices.size());
     for (size_t k = 0; k < 6; ++k) {
