@@ -273,6 +273,11 @@ void CoverMask::Reset(const PixelRect& clip) {
     dirtyLast_ = -1;
 }
 
+bool CoverMask::Covered(int y, int x0, int x1) const {
+    const uint64_t* bits = bits_.data() + static_cast<size_t>(y - clip_.y) * static_cast<size_t>(words_);
+    return NextBit<false>(bits, x0 - clip_.x, x1 - clip_.x) > x1 - clip_.x;
+}
+
 template <class F>
 int CoverMask::Claim(int y, int x0, int x1, F&& paint) {
     const int row = y - clip_.y;
@@ -316,9 +321,21 @@ int64_t RasterTriangle(const PixelTarget& target, const PixelRect& clip, const P
 
     // Rows whose corner (py + 1) × SUB lies within the triangle's height, within the clip.
     const int64_t minY = std::min({ay, by, cy}), maxY = std::max({ay, by, cy});
-    const int64_t firstRow = std::max<int64_t>(clip.y, FloorDiv(minY + SUB - 1, SUB) - 1);
-    const int64_t lastRow = std::min<int64_t>(clip.y + clip.h - 1, FloorDiv(maxY, SUB) - 1);
+    int64_t firstRow = std::max<int64_t>(clip.y, FloorDiv(minY + SUB - 1, SUB) - 1);
+    int64_t lastRow = std::min<int64_t>(clip.y + clip.h - 1, FloorDiv(maxY, SUB) - 1);
     if (firstRow > lastRow) return 0;
+    if (coat) {
+        // Rows at either end that later triangles of the coat cover across this one's width are
+        // not walked at all (in a ribbon folded over itself, most of each triangle's rows).
+        const int64_t minX = std::min({ax, bx, cx}), maxX = std::max({ax, bx, cx});
+        const int64_t x0 = std::max<int64_t>(clip.x, FloorDiv(minX + SUB - 1, SUB) - 1);
+        const int64_t x1 = std::min<int64_t>(clip.x + clip.w - 1, FloorDiv(maxX, SUB) - 1);
+        if (x0 > x1) return 0;
+        const int left = static_cast<int>(x0), right = static_cast<int>(x1);
+        while (firstRow <= lastRow && coat->Covered(static_cast<int>(firstRow), left, right)) ++firstRow;
+        while (lastRow >= firstRow && coat->Covered(static_cast<int>(lastRow), left, right)) --lastRow;
+        if (firstRow > lastRow) return 0;
+    }
 
     Setup setup{a.x, a.y, 0, b->x - a.x, b->y - a.y, c->x - a.x, c->y - a.y};
     const double det = setup.ex1 * setup.ey2 - setup.ex2 * setup.ey1;

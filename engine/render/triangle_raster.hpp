@@ -33,6 +33,8 @@ public:
     // painted yet, marks those runs painted and returns how many pixels they hold.
     template <class F>
     int Claim(int y, int x0, int x1, F&& paint);
+    // Whether every pixel of row y within x0..x1 (within the clip) is painted.
+    bool Covered(int y, int x0, int x1) const;
 
 private:
     PixelRect clip_{0, 0, 0, 0};
