@@ -20,16 +20,7 @@ HERE=$(cd "$(dirname "$0")/.." && pwd)
 GAME=${HEARTRAIL_BIN:-$HERE/build/release/heartrail}
 [ -x "$GAME" ] || { echo "soak: build the game first (make build-release)" >&2; exit 2; }
 
-WORK=$(mktemp -d)
-XVFB_PID=
-GAME_PID=
-cleanup() {
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
+. "$HERE/bench/private_display.sh"
 
 cp -r "$HERE/content" "$WORK/content"
 python3 - "$WORK" "$MINUTES" <<'EOF'
@@ -51,16 +42,8 @@ EOF
 
 ARGS=(--data-dir "$WORK/data" --content-dir "$WORK/content" --input-script "$WORK/script.json")
 if [ "$MODE" = window ]; then
-  command -v Xvfb >/dev/null || { echo "soak: Xvfb is missing (scripts/install-deps)" >&2; exit 2; }
-  DISPLAY_NUMBER=
-  for n in $(seq 97 199); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISPLAY_NUMBER=$n; break; fi
-  done
-  [ -n "$DISPLAY_NUMBER" ] || { echo "soak: no free display number" >&2; exit 2; }
-  Xvfb ":$DISPLAY_NUMBER" -screen 0 1200x2000x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-  XVFB_PID=$!
-  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$DISPLAY_NUMBER" ] && break; sleep 0.1; done
-  export DISPLAY=":$DISPLAY_NUMBER" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy HEARTRAIL_WINDOW_SIZE=1080x1920
+  start_private_display soak
+  export HEARTRAIL_WINDOW_SIZE=1080x1920
   INTERVAL=10
 else
   ARGS=(--headless --frames "$(awk -v m="$MINUTES" 'BEGIN { printf "%d", m * 3600 }')" "${ARGS[@]}")

@@ -1,6 +1,7 @@
 // Frame rate of the web build while level 12's solution plays, viewport 540 × 960 CSS px at device
 // pixel ratio 2 (a 1080 × 1920 canvas), by the page's own frame callback times; then the game's
-// WebAssembly memory. Also the longest frame when the grid and the win screen first show.
+// WebAssembly memory. Also the longest frame when the grid, the win screen and the end screen
+// (after the last level) first show.
 // Goals: 60 fps median, at most 2 % of frames over 33 ms, memory at most 256 MB.
 // Pinned to two cores: `taskset -c 0,1 node bench/web_frames.mjs` (the browser inherits it).
 //
@@ -9,8 +10,9 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import {parseArgs} from "node:util";
-import {drawSolution, launch, phonePage, sleep, startServer, tap, waitFor} from "../tests/web/browser.mjs";
+import {ROOT, drawSolution, launch, phonePage, sleep, startServer, tap, waitFor} from "../tests/web/browser.mjs";
 
+const LAST_LEVEL = fs.readdirSync(path.join(ROOT, "content/levels")).filter((f) => /^level_\d+\.json$/.test(f)).length;
 const {values: opt} = parseArgs({options: {build: {type: "string", default: "build/web"}, seconds: {type: "string", default: "8"}}});
 
 function summary(times) {
@@ -69,7 +71,20 @@ try {
               `longest ${level.longest.toFixed(1)} ms`);
   console.log(`result line: ${result ?? "(none yet)"}`);
   console.log(`WebAssembly memory at the end: ${(memory / 1048576).toFixed(0)} MB (64 MB at start, at most 256 MB)`);
-  console.log(`longest frame as the grid first shows: ${grid.toFixed(1)} ms; as the win screen first shows: ${win.toFixed(1)} ms`);
+  await page.close();
+
+  // The last level won by its recorded solution, then Next: the end screen.
+  const last = await phonePage(browser);
+  await last.goto(server.address + `?level=${LAST_LEVEL}&solution`);
+  await waitFor(last, "Next", 60);
+  await sleep(1000);
+  const end = await longestFrameWhile(last, async () => {
+    await tap(last, "Next");
+    await waitFor(last, "BackToLevelsSelection");
+  });
+
+  console.log(`longest frame as the grid first shows: ${grid.toFixed(1)} ms; as the win screen first shows: ${win.toFixed(1)} ms; ` +
+              `as the end screen first shows: ${end.toFixed(1)} ms`);
 } finally {
   await browser.close();
   fs.rmSync(profile, {recursive: true, force: true});

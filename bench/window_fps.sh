@@ -20,31 +20,9 @@ EXTRA=("$@")
 HERE=$(cd "$(dirname "$0")/.." && pwd)
 GAME=${HEARTRAIL_BIN:-$HERE/build/release/heartrail}
 [ -x "$GAME" ] || { echo "window_fps: build the game first (cmake --preset release && cmake --build build/release)" >&2; exit 2; }
-command -v Xvfb >/dev/null || { echo "window_fps: Xvfb is missing (scripts/install-deps)" >&2; exit 2; }
+. "$HERE/bench/private_display.sh"
+start_private_display window_fps
 
-# A display number nobody uses.
-DISPLAY_NUMBER=
-for n in $(seq 97 199); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then DISPLAY_NUMBER=$n; break; fi
-done
-[ -n "$DISPLAY_NUMBER" ] || { echo "window_fps: no free display number" >&2; exit 2; }
-
-WORK=$(mktemp -d)
-XVFB_PID=
-GAME_PID=
-cleanup() {
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-Xvfb ":$DISPLAY_NUMBER" -screen 0 1200x2000x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$DISPLAY_NUMBER" ] && break; sleep 0.1; done
-
-export DISPLAY=":$DISPLAY_NUMBER" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 export HEARTRAIL_REPORT_FPS=1 HEARTRAIL_WINDOW_SIZE=1080x1920
 [ "$RENDERER" = "software" ] && export SDL_RENDER_DRIVER=software
 "$GAME" --data-dir "$WORK/data" "${EXTRA[@]}" 2>"$WORK/game.log" &

@@ -56,11 +56,20 @@
   document.addEventListener("touchmove", (e) => e.preventDefault(), {passive: false});
 
   // ---- sound: every audio context the game makes is resumed by the first gesture that allows it
+  // Making a context takes tens of milliseconds: the page makes the game's first one while the
+  // game's code is still downloading and compiling, and hands it over when the game asks.
   const contexts = [];
   const NativeContext = window.AudioContext || window.webkitAudioContext;
+  let early = null;
+  function makeEarlyContext() {
+    if (!NativeContext || early || contexts.length) return;
+    try { early = new NativeContext(); } catch (e) { early = null; }
+  }
   if (NativeContext) {
     const Recorded = function (options) {
-      const context = new NativeContext(options);
+      let context;
+      if (early && options === undefined) { context = early; early = null; }
+      else context = new NativeContext(options);
       contexts.push(context);
       return context;
     };
@@ -249,6 +258,7 @@
 
   const game = document.createElement("script");
   game.src = FILES["heartrail.js"];
+  game.onload = makeEarlyContext;  // the game's script has asked for its files: the wait begins
   game.onerror = () => fail("Heartrail could not load " + FILES["heartrail.js"] + ".");
   document.body.appendChild(game);
 })();

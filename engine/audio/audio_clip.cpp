@@ -14,17 +14,45 @@ namespace {
 std::atomic<std::uint64_t> nextClipId{1};
 }
 
-AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<float> samples)
+AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<float> samples,
+                     SampleSource source)
     : name_(std::move(name)),
       channels_(channels),
       frequency_(frequency),
-      samples_(std::move(samples)),
+      source_(std::move(source)),
       id_(nextClipId.fetch_add(1)) {
     if (channels_ < 1 || channels_ > 2)
         throw std::invalid_argument("audio clip '" + name_ + "': 1 or 2 channels");
     if (frequency_ <= 0)
         throw std::invalid_argument("audio clip '" + name_ + "': sample rate must be positive");
-    samples_.resize(samples_.size() - samples_.size() % static_cast<size_t>(channels_));
+    samples_ = Trimmed(std::move(samples));
+    frames_ = static_cast<int>(samples_->size()) / channels_;
+}
+
+std::shared_ptr<const std::vector<float>> AudioClip::Trimmed(std::vector<float> samples) const {
+    samples.resize(samples.size() - samples.size() % static_cast<size_t>(channels_));
+    return std::make_shared<const std::vector<float>>(std::move(samples));
+}
+
+std::shared_ptr<const std::vector<float>> AudioClip::SampleData() const {
+    std::lock_guard lock(mutex_);
+    if (!samples_) {
+        samples_ = Trimmed(source_());
+        if (static_cast<int>(samples_->size()) / channels_ != frames_)
+            throw std::logic_error("audio clip '" + name_ + "': made again with another length");
+    }
+    return samples_;
+}
+
+void AudioClip::ReleaseSamples() const {
+    if (!source_) return;
+    std::lock_guard lock(mutex_);
+    samples_.reset();
+}
+
+bool AudioClip::holdsSamples() const {
+    std::lock_guard lock(mutex_);
+    return samples_ != nullptr;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromMono(std::string name, int frequency, std::vector<float> samples) {

@@ -1,6 +1,8 @@
 #include "engine/audio/audio_system.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <unordered_map>
 
 #include "engine/audio/audio_clip.hpp"
@@ -102,22 +104,28 @@ struct AudioSystem::Impl {
         alGetError();
         alGenBuffers(1, &buffer);
         if (alGetError() != AL_NO_ERROR) return 0;
-        // Every clip is played as stereo with direct channels: no panning law, unit gain.
-        const std::vector<float>& src = clip.samples();
-        if (clip.channels() == 2) {
-            alBufferData(buffer, AL_FORMAT_STEREO_FLOAT32, src.data(),
-                         static_cast<ALsizei>(src.size() * sizeof(float)), clip.frequency());
-        } else {
-            std::vector<float> stereo(src.size() * 2);
-            for (size_t i = 0; i < src.size(); ++i) stereo[2 * i] = stereo[2 * i + 1] = src[i];
-            alBufferData(buffer, AL_FORMAT_STEREO_FLOAT32, stereo.data(),
-                         static_cast<ALsizei>(stereo.size() * sizeof(float)), clip.frequency());
+        // Every clip is played as stereo with direct channels: no panning law, unit gain. Kept as
+        // 16-bit samples: half the memory of floats, with a step far below what a listener hears.
+        const auto data = clip.SampleData();
+        const std::vector<float>& src = *data;
+        const bool stereo = clip.channels() == 2;
+        std::vector<int16_t> pcm(stereo ? src.size() : src.size() * 2);
+        for (size_t i = 0; i < src.size(); ++i) {
+            const auto v = static_cast<int16_t>(std::lrint(std::clamp(src[i], -1.0f, 1.0f) * 32767.0f));
+            if (stereo)
+                pcm[i] = v;
+            else
+                pcm[2 * i] = pcm[2 * i + 1] = v;
         }
+        alBufferData(buffer, AL_FORMAT_STEREO16, pcm.data(),
+                     static_cast<ALsizei>(pcm.size() * sizeof(int16_t)), clip.frequency());
         if (alGetError() != AL_NO_ERROR) {
             alDeleteBuffers(1, &buffer);
             return 0;
         }
         buffers.emplace(clip.id(), buffer);
+        // OpenAL keeps its own copy: the clip's goes while it can be made again.
+        clip.ReleaseSamples();
         return buffer;
     }
 

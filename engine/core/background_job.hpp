@@ -3,7 +3,8 @@
 // sound) goes to a few worker threads, so that building a scene does not wait for each of its
 // pictures in turn. Whoever needs the result waits for it; a job nobody has started yet is then
 // run by the waiting thread itself, so waiting never idles while the work sits in the queue.
-// On the web there is one thread: background_job_web.cpp keeps the queue for it.
+// On the web there is one thread: every job goes to the queue StartHere uses
+// (background_job_queue.cpp, shared by both).
 #include <atomic>
 #include <condition_variable>
 #include <functional>

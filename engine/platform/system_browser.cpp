@@ -3,19 +3,11 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <string_view>
 #include <thread>
 
 extern char** environ;
 
 namespace engine {
-
-bool SystemBrowser::IsOpenable(const std::string& url) {
-    const std::string_view u(url);
-    const bool https = u.starts_with("https://") && u.size() > 8;
-    const bool file = u.starts_with("file:///");
-    return (https || file) && u.find_first_of("\n\r") == std::string_view::npos;
-}
 
 bool SystemBrowser::Open(const std::string& url) {
     if (!IsOpenable(url)) return false;

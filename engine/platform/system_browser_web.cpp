@@ -3,18 +3,9 @@
 // The address is given to window.open as data, never as code.
 #include <emscripten.h>
 
-#include <string_view>
-
 #include "engine/platform/system_browser.hpp"
 
 namespace engine {
-
-bool SystemBrowser::IsOpenable(const std::string& url) {
-    const std::string_view u(url);
-    const bool https = u.starts_with("https://") && u.size() > 8;
-    const bool file = u.starts_with("file:///");
-    return (https || file) && u.find_first_of("\n\r") == std::string_view::npos;
-}
 
 // A page of the game's own content (file://, in the page's memory) opens as a blob of its bytes.
 bool SystemBrowser::Open(const std::string& url) {

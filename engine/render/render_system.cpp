@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/app_identity.hpp"
 #include "engine/core/engine.hpp"
@@ -299,11 +300,7 @@ struct RenderSystem::Impl : GeometrySink {
     // Pictures loaded since the last frame (a level being built) are uploaded before it draws.
     // One still being rasterised waits for a later frame, unless a frame draws it first.
     void UploadNewSprites() {
-        if (Sprite::LoadedCount() != spritesSeen) {
-            const size_t before = newSprites.size();
-            Sprite::LoadedSince(spritesSeen, newSprites);
-            spritesSeen += newSprites.size() - before;
-        }
+        if (Sprite::LoadedCount() != spritesSeen) spritesSeen = Sprite::LoadedSince(spritesSeen, newSprites);
         size_t kept = 0;
         for (auto& t : newSprites) {
             if (t->ready())
@@ -365,12 +362,25 @@ struct RenderSystem::Impl : GeometrySink {
     // over it as usual, and the two are mixed at the layer's alpha, which is exactly the layer
     // laid over what was under it as one picture. Otherwise: drawn into a texture cleared to
     // transparent, whose (premultiplied) picture is then copied over the output.
+    // Both are as large as the output and needed only while a fade runs: a frame without a
+    // layer lets them go (ReleaseIdleLayer).
     std::vector<uint32_t> layerUnder;
     SDL_Texture* layerTexture = nullptr;
     bool inLayer = false;
+    bool layerThisFrame = false;
+
+    void ReleaseIdleLayer() {
+        if (std::exchange(layerThisFrame, false)) return;
+        if (layerUnder.capacity() > 0) std::vector<uint32_t>().swap(layerUnder);
+        if (layerTexture) {
+            SDL_DestroyTexture(layerTexture);
+            layerTexture = nullptr;
+        }
+    }
 
     void BeginLayer() override {
         if (inLayer) return;
+        layerThisFrame = true;
         SDL_RenderFlush(renderer);
         PixelTarget out;
         if (software) {
@@ -408,11 +418,9 @@ struct RenderSystem::Impl : GeometrySink {
         if (software) {
             PixelTarget out;
             if (!OutputPixels(out)) return;
-            for (int y = 0; y < clip.h; ++y) {
-                uint32_t* row = out.pixels + static_cast<size_t>(clip.y + y) * out.pitch + clip.x;
-                const uint32_t* under = layerUnder.data() + static_cast<size_t>(y) * clip.w;
-                for (int x = 0; x < clip.w; ++x) row[x] = MixPixels(under[x], row[x], a);
-            }
+            for (int y = 0; y < clip.h; ++y)
+                MixRow(out.pixels + static_cast<size_t>(clip.y + y) * out.pitch + clip.x,
+                       layerUnder.data() + static_cast<size_t>(y) * clip.w, clip.w, a);
             return;
         }
         SDL_SetRenderTarget(renderer, nullptr);
@@ -428,14 +436,20 @@ struct RenderSystem::Impl : GeometrySink {
         if (SDL_RenderCopy(renderer, layerTexture, &clip, &clip) != 0) Refused();
     }
 
-    // Each channel of `over` taken `a`/255 of the way from `under`.
-    static uint32_t MixPixels(uint32_t under, uint32_t over, uint32_t a) {
-        uint32_t result = 0xFF000000u;
-        for (int shift = 0; shift < 24; shift += 8) {
-            const uint32_t u = (under >> shift) & 0xFFu, o = (over >> shift) & 0xFFu;
-            result |= ((u * (255 - a) + o * a + 127) / 255) << shift;
+    // Each channel of `row` taken `a`/255 of the way from `under`, rounded, opaque. Byte by byte
+    // in 16-bit sums (at most 65407, and (t + 128 + ((t + 128) >> 8)) >> 8 is t / 255 rounded),
+    // which the compiler mixes many channels at a time: a full-screen fade frame mixes 2 Mpx.
+    static void MixRow(uint32_t* row, const uint32_t* under, int n, uint32_t a) {
+        uint8_t* o = reinterpret_cast<uint8_t*>(row);
+        const uint8_t* u = reinterpret_cast<const uint8_t*>(under);
+        const auto wo = static_cast<uint16_t>(a), wu = static_cast<uint16_t>(255 - a);
+        const size_t bytes = static_cast<size_t>(n) * 4;
+        for (size_t i = 0; i < bytes; ++i) {
+            auto t = static_cast<uint16_t>(u[i] * wu + o[i] * wo + 128);
+            t = static_cast<uint16_t>(t + (t >> 8));
+            o[i] = static_cast<uint8_t>(t >> 8);
         }
-        return result;
+        for (int x = 0; x < n; ++x) row[x] |= 0xFF000000u;
     }
 
     // Makes the pending clear, unless the draw about to be made stores every pixel of the output.
@@ -680,6 +694,7 @@ struct RenderSystem::Impl : GeometrySink {
     // The whole picture, without presenting it.
     void DrawFrame() {
         ++frame;
+        DropDeadTextures();
         UploadNewSprites();
         PrepareCopies();
         list.ResetStats();
@@ -733,10 +748,10 @@ struct RenderSystem::Impl : GeometrySink {
         }
         DrawOverlays(nullptr);
         SDL_RenderSetClipRect(renderer, nullptr);
+        ReleaseIdleLayer();
         lastStats = list.stats();
         lastStats.pixels = framePixels;
         lastStats.coatOverlapPixels = coatOverlap;
-        if (frame % 60 == 0) DropDeadTextures();
     }
 
     // Developer setting for measurements: with <PREFIX>REPORT_FPS=1 a window prints its frame
@@ -760,6 +775,8 @@ struct RenderSystem::Impl : GeometrySink {
         fpsFrames = 0;
     }
 
+    // A texture that is gone (a screen's large picture, once the screen is) takes its upload
+    // with it before the frame uploads anything new.
     void DropDeadTextures() {
         for (auto it = uploads.begin(); it != uploads.end();) {
             if (it->second.owner.expired()) {

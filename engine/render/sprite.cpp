@@ -1,5 +1,6 @@
 #include "engine/render/sprite.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
@@ -12,13 +13,38 @@
 
 namespace engine {
 
+// A cached picture. Small ones are kept for the run (they are shared by many screens and levels
+// and cost little); a large one (a backdrop, a panel) lives only while something shows it, so a
+// screen that is gone takes its pictures' memory with it (their uploads go once the texture is
+// gone), and a screen built again rasterises them again on a worker, ahead of its first frame.
+class SpriteCacheEntry {
+public:
+    static constexpr size_t KEPT_BYTES = 1u << 20;
+
+    SpriteCacheEntry(const Sprite& s, bool keep) : weak_(s.data_), kept_(keep ? s : Sprite{}) {}
+    static bool Keeps(const Texture& t, bool madeHere) {
+        return madeHere || static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4 < KEPT_BYTES;
+    }
+    Sprite Get() const {
+        Sprite s;
+        s.data_ = weak_.lock();
+        return s;
+    }
+
+private:
+    std::weak_ptr<const Sprite::Data> weak_;
+    Sprite kept_;
+};
+
 namespace {
 // Pictures are immutable once loaded, so one cache serves every engine of the process. Keyed by
 // content folder, then by name, so that a lookup needs neither a path nor a file system check.
 struct SpriteCache {
     std::mutex mutex;
-    std::unordered_map<std::string, std::unordered_map<std::string, Sprite>> byFolder;
-    std::vector<std::shared_ptr<Texture>> loaded;
+    std::unordered_map<std::string, std::unordered_map<std::string, SpriteCacheEntry>> byFolder;
+    // Every load in order (renderers upload from where they got to); a picture that is gone stays
+    // as an expired entry, so that the positions renderers remember stay valid.
+    std::vector<std::weak_ptr<Texture>> loaded;
     struct Maker {
         int width, height;
         std::function<std::vector<Color32>()> make;
@@ -51,7 +77,8 @@ Sprite Sprite::Load(const std::string& name) {
     std::lock_guard lock(cache.mutex);
     auto dir = cache.byFolder.find(folder);
     if (dir != cache.byFolder.end())
-        if (auto it = dir->second.find(name); it != dir->second.end()) return it->second;
+        if (auto it = dir->second.find(name); it != dir->second.end())
+            if (Sprite alive = it->second.Get()) return alive;
     const std::string base = folder + "/sprites/" + name;
     std::string path = base + ".svg";
     if (!std::filesystem::exists(path) && std::filesystem::exists(base + ".png")) path = base + ".png";
@@ -60,11 +87,12 @@ Sprite Sprite::Load(const std::string& name) {
         makers != cache.makersByFolder.end() && !std::filesystem::exists(path))
         if (auto m = makers->second.find(name); m != makers->second.end())
             texture = Texture::MakeHere(name, m->second.width, m->second.height, m->second.make);
-    Sprite s(texture ? texture : Texture::LoadInBackground(path), DEFAULT_PIXELS_PER_UNIT, {0.5f, 0.5f},
+    const bool madeHere = texture != nullptr;
+    Sprite s(madeHere ? texture : Texture::LoadInBackground(path), DEFAULT_PIXELS_PER_UNIT, {0.5f, 0.5f},
              name);
     if (dir == cache.byFolder.end())
-        dir = cache.byFolder.emplace(folder, std::unordered_map<std::string, Sprite>{}).first;
-    dir->second.emplace(name, s);
+        dir = cache.byFolder.emplace(folder, std::unordered_map<std::string, SpriteCacheEntry>{}).first;
+    dir->second.insert_or_assign(name, SpriteCacheEntry(s, SpriteCacheEntry::Keeps(*s.texture(), madeHere)));
     cache.loaded.push_back(s.texture());
     cache.loadedCount.store(cache.loaded.size(), std::memory_order_release);
     return s;
@@ -78,7 +106,8 @@ void Sprite::FinishLoading() {
         {
             std::lock_guard lock(cache.mutex);
             if (waited >= cache.loaded.size()) return;
-            batch.assign(cache.loaded.begin() + static_cast<std::ptrdiff_t>(waited), cache.loaded.end());
+            for (size_t i = waited; i < cache.loaded.size(); ++i)
+                if (auto t = cache.loaded[i].lock()) batch.push_back(std::move(t));
             waited = cache.loaded.size();
         }
         for (const auto& t : batch)
@@ -97,10 +126,12 @@ size_t Sprite::LoadedCount() {
     return Cache().loadedCount.load(std::memory_order_acquire);
 }
 
-void Sprite::LoadedSince(size_t from, std::vector<std::shared_ptr<Texture>>& out) {
+size_t Sprite::LoadedSince(size_t from, std::vector<std::shared_ptr<Texture>>& out) {
     auto& cache = Cache();
     std::lock_guard lock(cache.mutex);
-    for (size_t i = from; i < cache.loaded.size(); ++i) out.push_back(cache.loaded[i]);
+    for (size_t i = from; i < cache.loaded.size(); ++i)
+        if (auto t = cache.loaded[i].lock()) out.push_back(std::move(t));
+    return std::max(from, cache.loaded.size());
 }
 
 Sprite Sprite::TryLoad(const std::string& name) {

@@ -29,7 +29,10 @@
 //   starts (`Sprite::FinishLoading` in `LevelController::Start`, after its animators asked for
 //   theirs), so nothing arrives while it runs; menus do not wait for hidden screens; pictures are immutable,
 //   so the cache is process-wide, keyed by content folder and name (`ContentDir()` is resolved once), so
-//   asking for a loaded picture is a hash lookup without allocation or system call. An animator loads every
+//   asking for a loaded picture is a hash lookup without allocation or system call. Small pictures stay
+//   cached for the run; a large one (a MiB or more: backdrops, panels) only while something holds it, so
+//   a screen that is gone frees its large pictures and their uploads, and a screen built again has
+//   them rasterised again on the workers while it builds. An animator loads every
 //   picture its clips show on the objects it drives when it binds (when its level is built), so switching
 //   frames loads nothing. Every picture of the cache is uploaded by the render system before the first frame
 //   after it is rasterised (`RenderSystem::Preload` for others), and a UI graphic drawn at alpha 0
@@ -56,10 +59,10 @@ public:
            Vector2 pivot = {0.5f, 0.5f}, std::string name = {});
 
     // content/sprites/<name>.svg (or .png), rasterised from first use (an SVG on a worker thread:
-    // its pixels are waited for when first read) and cached for the whole run (pictures never
-    // change once loaded). Throws ContentError naming the file when it is missing or cannot be
-    // sized. Asking again for a loaded picture is a hash lookup: no allocation, no system
-    // call. Levels load what they show while they are built, never while they run.
+    // its pixels are waited for when first read) and cached (pictures never change once loaded;
+    // a large one only while something holds it). Throws ContentError naming the file when it is missing or
+    // cannot be sized. Asking again for a loaded picture is a hash lookup: no allocation, no system call.
+    // Levels load what they show while they are built, never while they run.
     static Sprite Load(const std::string& name);
     // Like Load, but an empty sprite (and one message on stderr) instead of an exception.
     static Sprite TryLoad(const std::string& name);
@@ -74,9 +77,10 @@ public:
     static void FinishLoading();
 
     // Pictures loaded so far, in load order: renderers upload the ones they have not seen yet
-    // (`from` is how many they saw last time) as soon as they are loaded.
+    // (`from` is how far they read last time) as soon as they are loaded. LoadedSince appends
+    // those still alive and returns how far it read.
     static size_t LoadedCount();
-    static void LoadedSince(size_t from, std::vector<std::shared_ptr<Texture>>& out);
+    static size_t LoadedSince(size_t from, std::vector<std::shared_ptr<Texture>>& out);
 
     explicit operator bool() const { return data_ != nullptr; }
     bool operator==(const Sprite& o) const { return data_ == o.data_; }
@@ -88,6 +92,7 @@ public:
     Vector2 sizeInUnits() const;  // texture size / pixelsPerUnit
 
 private:
+    friend class SpriteCacheEntry;
     struct Data {
         std::shared_ptr<Texture> texture;
         float pixelsPerUnit;

@@ -13,6 +13,7 @@
 
 #include "engine/core/app_identity.hpp"
 #include "engine/core/json.hpp"
+#include "engine/render/picture_cache.hpp"
 
 namespace engine {
 
@@ -119,6 +120,38 @@ std::pair<int, int> StatedSvgSize(const std::string& path) {
     return {WholePixels(tag, "width"), WholePixels(tag, "height")};
 }
 
+// The whole of the file at `path`; false when it cannot be read.
+bool ReadWhole(const std::string& path, std::string& out) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    out.clear();
+    char chunk[65536];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) out.append(chunk, n);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
+// The size a PNG's header states ({0, 0} when it is not a PNG): a page of level pictures is then
+// decoded on the workers side by side instead of one after another in the frame that shows them.
+std::pair<int, int> PngSize(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return {0, 0};
+    unsigned char head[24];
+    const size_t n = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    static const unsigned char SIGNATURE[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (n != sizeof head || std::memcmp(head, SIGNATURE, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0)
+        return {0, 0};
+    const auto BigEndian = [&](int at) {
+        return (static_cast<uint32_t>(head[at]) << 24) | (static_cast<uint32_t>(head[at + 1]) << 16) |
+               (static_cast<uint32_t>(head[at + 2]) << 8) | head[at + 3];
+    };
+    const uint32_t w = BigEndian(16), h = BigEndian(20);
+    if (w == 0 || h == 0 || w > 16384 || h > 16384) return {0, 0};
+    return {static_cast<int>(w), static_cast<int>(h)};
+}
+
 std::string Stem(const std::string& path) {
     return std::filesystem::path(path).stem().string();
 }
@@ -162,19 +195,16 @@ std::string Band(const std::string& svg, size_t open, size_t close, int w, int h
 // large. False when it cannot be cut (the caller then rasterises it whole).
 bool DecodeInBands(const std::string& path, int w, int h, std::vector<uint8_t>& rgba) {
     if (static_cast<long>(w) * h < BAND_MIN_PIXELS || h < 2 * BAND_MIN_ROWS) return false;
-    std::vector<uint8_t> bytes;
-    {
-        std::FILE* f = std::fopen(path.c_str(), "rb");
-        if (!f) return false;
-        char chunk[65536];
-        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;)
-            bytes.insert(bytes.end(), chunk, chunk + n);
-        std::fclose(f);
-    }
-    const std::string svg(bytes.begin(), bytes.end());
+    std::string svg;
+    if (!ReadWhole(path, svg)) return false;
     size_t open = 0, close = 0;
     if (!BandableRoot(svg, w, h, open, close)) return false;
     const int bands = std::min(MAX_BANDS, h / BAND_MIN_ROWS);
+    // One large picture at a time, each over all the workers: a scene asking for several
+    // backdrops and panels at once then holds one of them half made, not all (the bands keep
+    // the workers busy either way). Band jobs wait for nothing, so the holder always finishes.
+    static std::mutex oneAtATime;
+    std::lock_guard gate(oneAtATime);
     rgba.assign(static_cast<size_t>(w) * h * 4, 0);
     std::vector<std::shared_ptr<BackgroundJob>> jobs;
     std::vector<char> ok(static_cast<size_t>(bands), 0);
@@ -241,14 +271,20 @@ namespace {
 Texture::PixelSource PictureSource(std::string path, int w, int h) {
     return [path = std::move(path), w, h]() -> std::vector<uint8_t> {
         try {
-            std::vector<uint8_t> banded;
-            if (EndsWith(path, ".svg") && DecodeInBands(path, w, h, banded)) return banded;
-            Decoded d = Decode(path);
-            if (d.width != w || d.height != h)
-                throw ContentError(path + ": rasterised at " + std::to_string(d.width) + " x " +
-                                   std::to_string(d.height) + ", not at " + std::to_string(w) + " x " +
-                                   std::to_string(h));
-            return std::move(d.rgba);
+            const bool svg = EndsWith(path, ".svg");
+            std::string drawing;
+            std::vector<uint8_t> pixels;
+            if (svg && ReadWhole(path, drawing) && picture_cache::Read(drawing, w, h, pixels)) return pixels;
+            if (!svg || !DecodeInBands(path, w, h, pixels)) {
+                Decoded d = Decode(path);
+                if (d.width != w || d.height != h)
+                    throw ContentError(path + ": rasterised at " + std::to_string(d.width) + " x " +
+                                       std::to_string(d.height) + ", not at " + std::to_string(w) + " x " +
+                                       std::to_string(h));
+                pixels = std::move(d.rgba);
+            }
+            if (!drawing.empty()) picture_cache::Write(drawing, w, h, pixels);
+            return pixels;
         } catch (const std::exception& e) {
             std::fprintf(stderr, "%s: %s\n", App().name.c_str(), e.what());
             return {};
@@ -265,9 +301,10 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
 }
 
 std::shared_ptr<Texture> Texture::LoadInBackground(const std::string& path) {
-    if (!EndsWith(path, ".svg")) return Load(path);
+    const bool svg = EndsWith(path, ".svg");
+    if (!svg && !EndsWith(path, ".png")) return Load(path);
     if (!std::filesystem::is_regular_file(path)) throw ContentError(path + ": image file not found");
-    const auto [w, h] = StatedSvgSize(path);
+    const auto [w, h] = svg ? StatedSvgSize(path) : PngSize(path);
     if (w <= 0 || h <= 0) return Load(path);
     std::shared_ptr<Texture> tex(new Texture(Pending{}, Stem(path), w, h));
     tex->source_ = PictureSource(path, w, h);

@@ -31,8 +31,9 @@ public:
 
     // Reads a PNG, or rasterises an SVG at its own size. Throws ContentError naming the file.
     static std::shared_ptr<Texture> Load(const std::string& path);
-    // Like Load, but an SVG whose root states its size in whole pixels is rasterised on a worker
-    // thread: the texture knows its size at once, and reading its pixels waits for them. A missing
+    // Like Load, but an SVG whose root states its size in whole pixels, or a PNG (its header states
+    // it), is made on a worker thread: the texture knows its size at once, and reading its pixels
+    // waits for them. A missing
     // file still throws here; a picture that fails later is reported on stderr and stays clear.
     static std::shared_ptr<Texture> LoadInBackground(const std::string& path);
     static std::shared_ptr<Texture> Solid(int width, int height, Color32 color);

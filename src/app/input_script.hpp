@@ -42,6 +42,7 @@ public:
     bool failed() const { return !failure.empty(); }
     const std::string& failureMessage() const { return failure; }
     bool finished() const { return next >= steps.size(); }
+    size_t stepsDone() const { return next; }
 
     void Update() override;
 

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/app_identity.hpp"
 #include "engine/core/background_job.hpp"
 #include "engine/core/content_path.hpp"
 #include "engine/core/engine.hpp"
@@ -29,6 +30,7 @@
 #include "engine/platform/quit_signals.hpp"
 #include "engine/render/render_system.hpp"
 #include "src/app/boot.hpp"
+#include "src/app/frame_log.hpp"
 #include "src/app/input_script.hpp"
 #include "src/app/level_result_watcher.hpp"
 #include "src/app/level_thumbnails.hpp"
@@ -151,10 +153,13 @@ bool KeepRunning(engine::Engine& engine) {
 }
 
 // Headless: as fast as possible with the fixed step, so a run repeats exactly.
-void RunHeadless(engine::Engine& engine, std::optional<int> frames) {
+void RunHeadless(engine::Engine& engine, std::optional<int> frames, const game::InputScript* script) {
+    const auto log = game::FrameLog::FromEnvironment();
     for (int i = 0; (!frames || i < *frames) && KeepRunning(engine); ++i) {
+        if (log) log->BeforeFrame();
         engine.RunFrame(HEADLESS_STEP);
         engine::BackgroundJob::RunOneQueued();
+        if (log) log->AfterFrame(engine, script ? script->stepsDone() : 0);
     }
 }
 
@@ -247,7 +252,8 @@ int Run(const Options& o) {
         RunHeadlessReplay(engine, *watcher);
     else
         RunHeadless(engine,
-                    script ? o.frames : std::optional<int>(o.frames.value_or(HEADLESS_DEFAULT_FRAMES)));
+                    script ? o.frames : std::optional<int>(o.frames.value_or(HEADLESS_DEFAULT_FRAMES)),
+                    script);
     return finished();
 }
 

@@ -79,8 +79,10 @@ std::shared_ptr<AudioDatabase> CreateGameSoundDatabase(const GameMixer& mixer, i
         recipes::RenderedSound& sound = rendered[i];
         AudioFX fx;
         fx.fxType = entry.type;
-        fx.clip = std::make_shared<engine::AudioClip>(entry.name, sound.channels, sampleRate,
-                                                      std::move(sound.samples));
+        // Made again on demand once uploaded (the recipes are pure): the samples live once, in OpenAL.
+        fx.clip = std::make_shared<engine::AudioClip>(
+            entry.name, sound.channels, sampleRate, std::move(sound.samples),
+            [recipe = entry.recipe, sampleRate] { return recipe(static_cast<float>(sampleRate)).samples; });
         fx.audioMixerGroup = entry.music ? mixer.music : mixer.effects;
         fx.permanent = entry.permanent;
         fx.volume = entry.volume;

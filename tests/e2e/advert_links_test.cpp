@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/test_shots.hpp"
 #include "e2e/ui_driver.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/platform/files.hpp"
@@ -60,14 +61,6 @@ protected:
     // one whose link starts with `linkPrefix` (as the game writes it).
     void IntoLevelSeven(const std::string& linkPrefix) {
         WriteProgress();
-        if (const char* dir = std::getenv("HEARTRAIL_TEST_SHOTS")) {
-            shots = dir;
-            engine::RenderConfig config;
-            config.headless = true;
-            config.width = 540;
-            config.height = 960;
-            h.engine().AddSystem(std::make_unique<engine::RenderSystem>(h.engine(), config));
-        }
         game::RegisterScenes(h.engine());
         game::BootGame(h.engine());
         for (const char* step : {"Yes", "GoToLevelSelection", "Level 7"}) {
@@ -116,14 +109,8 @@ protected:
         return found.size() == 1 ? found[0].text : "<" + name + " not shown once>";
     }
 
-    void Shot(const std::string& name) {
-        if (shots.empty()) return;
-        auto* render = h.engine().GetSystem<engine::RenderSystem>();
-        ASSERT_TRUE(render && render->SaveScreenshot(shots + "/" + name + ".png"));
-    }
-
     engine::TestHarness h;
-    std::string shots;
+    uitest::TestShots shots{h};
     std::vector<engine::Connection> connections;
     std::vector<int> started;
     int restarts = 0;
@@ -176,13 +163,13 @@ TEST_P(AdvertLinksTest, ShownByTheGateItLeadsWhereItSaysInPlaceOfTheRestart) {
     CardFromTheGate();
     EXPECT_EQ(Text("AdvertHeadline"), card.headline);
     EXPECT_EQ(Text("AdvertActionText"), card.action);
-    Shot(std::string("gate_") + card.name + "_before");
+    shots.Take(std::string("gate_") + card.name + "_before");
     ASSERT_TRUE(uitest::Click(h, "AdvertAction"));
     h.Frames(3);
     EXPECT_TRUE(uitest::Named("AdvertCard").empty()) << "the tap closes the advert";
     card.arrived(h);
     h.Seconds(1);
-    Shot(std::string("gate_") + card.name + "_after");
+    shots.Take(std::string("gate_") + card.name + "_after");
     if (card.leave) card.leave(h);
     EXPECT_EQ(restarts, 0) << "the restart the gate held does not follow";
     const std::vector<int> expected =
@@ -196,11 +183,11 @@ TEST_P(AdvertLinksTest, AsTheBannerItLeadsWhereItSays) {
     BannerInLevel();
     EXPECT_EQ(Text("BannerHeadline"), card.headline);
     EXPECT_EQ(Text("BannerActionText"), card.action);
-    Shot(std::string("banner_") + card.name + "_before");
+    shots.Take(std::string("banner_") + card.name + "_before");
     ASSERT_TRUE(uitest::Click(h, "BannerAction"));
     card.arrived(h);
     h.Seconds(1);
-    Shot(std::string("banner_") + card.name + "_after");
+    shots.Take(std::string("banner_") + card.name + "_after");
     if (card.leave) card.leave(h);
     EXPECT_EQ(restarts, 0);
 }

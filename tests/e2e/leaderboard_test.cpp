@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "e2e/test_shots.hpp"
 #include "e2e/ui_driver.hpp"
 #include "engine/core/input.hpp"
 #include "engine/platform/data_folder.hpp"
@@ -29,14 +30,6 @@ namespace {
 class LeaderboardTest : public testsupport::ScratchFolderTest {
 protected:
     void SetUp() override {
-        if (const char* dir = std::getenv("HEARTRAIL_TEST_SHOTS")) {
-            shots = dir;
-            engine::RenderConfig config;
-            config.headless = true;
-            config.width = 540;
-            config.height = 960;
-            h.engine().AddSystem(std::make_unique<engine::RenderSystem>(h.engine(), config));
-        }
         game::RegisterScenes(h.engine());
         game::BootGame(h.engine());
         ASSERT_TRUE(uitest::WaitFor(h, "Yes"));
@@ -68,11 +61,6 @@ protected:
         return game::GameAssets::Find()->playerConfigModule.*flag;
     }
 
-    void Shot(const std::string& name) {
-        if (shots.empty()) return;
-        auto* render = h.engine().GetSystem<engine::RenderSystem>();
-        ASSERT_TRUE(render && render->SaveScreenshot(shots + "/" + name + ".png"));
-    }
     // The name field without its cursor.
     static std::string Field() {
         const auto field = uitest::Named("SignInName");
@@ -87,7 +75,7 @@ protected:
     }
 
     engine::TestHarness h;
-    std::string shots;
+    uitest::TestShots shots{h};
 };
 
 TEST_F(LeaderboardTest, TheTopBarButtonSignsInOnceThenOpensTheBoard) {
@@ -110,13 +98,13 @@ TEST_F(LeaderboardTest, TheTopBarButtonSignsInOnceThenOpensTheBoard) {
     const std::string suggested = Field();
     EXPECT_TRUE(engine::PlayerName::Check(suggested).accepted()) << suggested;
     EXPECT_FALSE(engine::SystemUser::IsAccountName(suggested)) << suggested;
-    Shot("signin_suggested");
+    shots.Take("signin_suggested");
     Type("Sam\xE2\x9D\xA4");
     ASSERT_TRUE(uitest::Click(h, "SignIn"));
     h.Frames(2);
     ASSERT_EQ(uitest::Named("SignInProblem").size(), 1u);
     EXPECT_EQ(uitest::Named("SignInProblem")[0].text, "Use only letters, digits and spaces.");
-    Shot("signin_refused");
+    shots.Take("signin_refused");
     Type(suggested);
     ASSERT_TRUE(uitest::Click(h, "SignIn"));
     ASSERT_TRUE(uitest::WaitFor(h, "Leaderboard"));
@@ -125,7 +113,7 @@ TEST_F(LeaderboardTest, TheTopBarButtonSignsInOnceThenOpensTheBoard) {
     EXPECT_EQ(Board()[0].score, 3);
     ASSERT_EQ(uitest::Named("Name1").size(), 1u);
     EXPECT_EQ(uitest::Named("Name1")[0].text, suggested);
-    Shot("leaderboard_after_sign_in");
+    shots.Take("leaderboard_after_sign_in");
     ASSERT_EQ(uitest::Named("Score1").size(), 1u);
     EXPECT_EQ(uitest::Named("Score1")[0].text, "\xE2\x98\x85 3");
     ASSERT_TRUE(uitest::Click(h, "CloseLeaderboard"));

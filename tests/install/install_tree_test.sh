@@ -37,7 +37,7 @@ mkdir -p "$tmp/home" "$tmp/xdg" "$tmp/work"
 snapshot() { (cd "$prefix" && find . -type f -print0 | sort -z | xargs -0 sha256sum; find . | sort); }
 snapshot >"$tmp/before"
 play() {
-  (cd "$tmp/work" && env -u HEARTRAIL_CONTENT -u HEARTRAIL_FONT_DIR HOME="$tmp/home" XDG_DATA_HOME="$tmp/xdg" \
+  (cd "$tmp/work" && env -u HEARTRAIL_CONTENT -u HEARTRAIL_FONT_DIR HOME="$tmp/home" XDG_DATA_HOME="$tmp/xdg" XDG_CACHE_HOME="$tmp/cache" \
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$prefix/bin/heartrail" --headless "$@")
 }
 
@@ -48,6 +48,7 @@ play --level 1 --frames 60 --screenshot "$tmp/shot.png" >"$tmp/run.log" 2>&1 || 
 size=$(stat -c %s "$tmp/shot.png")
 [ "$size" -gt 50000 ] || fail "the screenshot is only $size bytes"
 [ -s "$tmp/xdg/heartrail/gameData.dat" ] || fail "no save in \$XDG_DATA_HOME/heartrail"
+ls "$tmp/cache/heartrail/pictures/"*.rgba >/dev/null 2>&1 || fail "no pictures kept in \$XDG_CACHE_HOME/heartrail/pictures"
 # The sound library's PulseAudio probe keeps its own runtime note under ~/.config/pulse; the game
 # itself writes nothing into the home folder.
 stray=$(find "$tmp/home" -type f ! -path "$tmp/home/.config/pulse/*")

@@ -4,7 +4,7 @@
 //
 // usage: node web_test.mjs --build build/web --desktop build/release/heartrail
 //                          --save-tool build/release/tools/heartrail-save --out build/web-test
-import {execFileSync} from "node:child_process";
+import {execFile, execFileSync} from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -62,7 +62,7 @@ function textOf(tree, name) {
   return e ? e.text : null;
 }
 
-// The desktop's headless pictures of the same steps.
+// The desktop's headless pictures of the same steps, made while the browser plays its own.
 const REFERENCE_SCRIPT = [
   {waitFor: "Yes"}, {wait: 1.5}, {screenshot: "consent.png"}, {click: "Yes"},
   {waitFor: "GoToLevelSelection"}, {click: "GoToLevelSelection"}, {waitFor: "Level 1"}, {wait: 1.5},
@@ -71,9 +71,15 @@ const REFERENCE_SCRIPT = [
 function desktopReference() {
   const dir = path.join(OUT, "desktop");
   fs.writeFileSync(path.join(dir, "script.json"), JSON.stringify(REFERENCE_SCRIPT));
-  execFileSync(path.resolve(opt.desktop), ["--headless", "--offline", "--data-dir", path.join(dir, "data"),
-                                           "--input-script", "script.json"], {cwd: dir, stdio: "inherit"});
-  return {consent: fs.readFileSync(path.join(dir, "consent.png")), grid: fs.readFileSync(path.join(dir, "grid.png"))};
+  const args = ["--headless", "--offline", "--data-dir", path.join(dir, "data"), "--input-script", "script.json"];
+  return new Promise((resolve, reject) => {
+    execFile(path.resolve(opt.desktop), args, {cwd: dir}, (error, stdout, stderr) => {
+      process.stdout.write(stdout);
+      process.stderr.write(stderr);
+      if (error) { reject(new Error(`the desktop's reference run failed: ${error.message}`)); return; }
+      resolve({consent: fs.readFileSync(path.join(dir, "consent.png")), grid: fs.readFileSync(path.join(dir, "grid.png"))});
+    });
+  });
 }
 
 // Level 1 from the grid, its solution drawn with a finger, to the win screen.
@@ -99,6 +105,7 @@ let browser = null;
 let failed = false;
 try {
   const reference = desktopReference();
+  reference.catch(() => {});  // awaited in the first step
   server = await startServer(path.resolve(opt.build));
   const address = server.address;
   browser = await launch(profile);
@@ -111,9 +118,6 @@ try {
     await shot(page, "01-consent.png");
     const canvas = await canvasPng(page);
     fs.writeFileSync(path.join(OUT, "01-consent-canvas.png"), canvas);
-    const diff = await pixelDifference(browser, canvas, reference.consent, PIXEL_THRESHOLD);
-    log(`consent: ${(diff.share * 100).toFixed(3)} % of pixels differ by more than ${PIXEL_THRESHOLD}`);
-    expect(diff.share <= PIXEL_SHARE, `consent pop-up differs from the desktop's in ${(diff.share * 100).toFixed(2)} % of pixels`);
     // The privacy policy opens in a new tab, from the tap.
     const opened = browser.waitForTarget((t) => t.type() === "page" && t.url().startsWith("blob:"), {timeout: 5000});
     await tap(page, "GoToPrivacyPolicy");
@@ -133,9 +137,38 @@ try {
     await shot(page, "03-grid.png");
     const gridCanvas = await canvasPng(page);
     fs.writeFileSync(path.join(OUT, "03-grid-canvas.png"), gridCanvas);
-    const gridDiff = await pixelDifference(browser, gridCanvas, reference.grid, PIXEL_THRESHOLD);
+    const desktop = await reference;
+    const diff = await pixelDifference(browser, canvas, desktop.consent, PIXEL_THRESHOLD);
+    log(`consent: ${(diff.share * 100).toFixed(3)} % of pixels differ by more than ${PIXEL_THRESHOLD}`);
+    expect(diff.share <= PIXEL_SHARE, `consent pop-up differs from the desktop's in ${(diff.share * 100).toFixed(2)} % of pixels`);
+    const gridDiff = await pixelDifference(browser, gridCanvas, desktop.grid, PIXEL_THRESHOLD);
     log(`grid: ${(gridDiff.share * 100).toFixed(3)} % of pixels differ by more than ${PIXEL_THRESHOLD}`);
     expect(gridDiff.share <= PIXEL_SHARE, `grid differs from the desktop's in ${(gridDiff.share * 100).toFixed(2)} % of pixels`);
+  });
+
+  await check("the manifest's icons load at the sizes it states", async () => {
+    const icons = await page.evaluate(async () => {
+      const manifest = await (await fetch(document.querySelector("link[rel=manifest]").href)).json();
+      const out = [];
+      for (const icon of manifest.icons) {
+        const url = new URL(icon.src, location.href);
+        const response = await fetch(url);
+        const image = new Image();
+        image.src = url;
+        const decoded = await image.decode().then(() => true, () => false);
+        out.push({...icon, status: response.status, served: response.headers.get("content-type"),
+                  size: decoded ? `${image.naturalWidth}x${image.naturalHeight}` : null});
+      }
+      return out;
+    });
+    log(`icons: ${JSON.stringify(icons)}`);
+    for (const size of ["192x192", "512x512"])
+      expect(icons.some((i) => i.type === "image/png" && i.sizes === size), `no ${size} PNG icon in the manifest`);
+    for (const icon of icons) {
+      expect(icon.status === 200 && icon.size, `icon ${icon.src} did not load (${icon.status})`);
+      expect(icon.served === icon.type, `icon ${icon.src} is served as ${icon.served}, not ${icon.type}`);
+      expect(icon.sizes === "any" || icon.sizes === icon.size, `icon ${icon.src} is ${icon.size}, not ${icon.sizes}`);
+    }
   });
 
   await check("level 1's solution drawn as a touch drag wins", async () => {

@@ -211,3 +211,27 @@ TEST(AudioClip, LoadingAMissingOrBrokenFileNamesIt) {
     }
     std::filesystem::remove(path);
 }
+
+// A clip that can make its samples again lives once, in OpenAL, after its upload; reading it
+// makes them again, the same, and a second system uploads it as well. One without keeps them.
+TEST(AudioClip, SamplesThatCanBeMadeAgainGoOnceUploaded) {
+    auto make = [] {
+        std::vector<float> s(RATE / 2);
+        for (size_t i = 0; i < s.size(); ++i) s[i] = (i % 100 < 50) ? 0.5f : -0.5f;
+        return s;
+    };
+    const auto remade = std::make_shared<engine::AudioClip>("made", 1, RATE, make(), make);
+    const auto kept = Level(0.25f, 0.5f);
+    for (int round = 0; round < 2; ++round) {
+        Rig rig;
+        rig.audio->Preload(*remade);
+        rig.audio->Preload(*kept);
+        EXPECT_FALSE(remade->holdsSamples()) << round;
+        EXPECT_TRUE(kept->holdsSamples()) << round;
+        rig.NewSource(remade)->Play();
+        const std::vector<float> out = rig.Record(10);
+        EXPECT_NEAR(aa::Peak(out), 0.5f, 0.001f) << round;
+    }
+    EXPECT_TRUE(remade->samples() == make());
+    EXPECT_EQ(remade->sampleFrames(), RATE / 2);
+}

@@ -107,6 +107,39 @@ TEST(RenderPixels, SpritesUploadedAreHeldOnceAndMadeAgainOnDemand) {
               (engine::Color32{original[0], original[1], original[2], original[3]}));
 }
 
+// A large picture lives while something shows it: with the last holder its upload goes, and
+// asking again makes it anew, the same. A small one stays cached for the run.
+TEST(RenderPixels, LargePicturesGoWithTheirLastHolderSmallOnesStay) {
+    ContentDirGuard dir;
+    Fixture f;
+    std::weak_ptr<Texture> large, small;
+    std::vector<uint8_t> original;
+    int shown = 0;
+    {
+        const Sprite big = Sprite::Load("large_plain");  // 600 x 600: over a MiB
+        const Sprite two = Sprite::Load("two_tone");
+        large = big.texture();
+        small = two.texture();
+        original = *big.texture()->PixelData();
+        auto* a = AddSprite("big", {0, 0, 0}, big);
+        auto* b = AddSprite("two", {0, 3, 0}, two);
+        f.Frame();
+        shown = f.render->uploadedTextureCount();
+        EXPECT_EQ(Sprite::Load("large_plain"), big) << "while shown, the same picture";
+        engine::Destroy(a->gameObject());
+        engine::Destroy(b->gameObject());
+    }
+    f.Frame();
+    f.Frame();
+    EXPECT_TRUE(large.expired());
+    EXPECT_FALSE(small.expired());
+    EXPECT_EQ(f.render->uploadedTextureCount(), shown - 1);
+    const Sprite again = Sprite::Load("large_plain");
+    EXPECT_TRUE(again.texture()->pixels() == original);
+    AddSprite("again", {0, 0, 0}, again)->size = {6, 6};
+    EXPECT_TRUE(Near(f.Frame().atWorld(0, 1), 255, 0, 0));
+}
+
 TEST(RenderPixels, SpriteFlipTintAndSizeApply) {
     ContentDirGuard dir;
     Fixture f;
