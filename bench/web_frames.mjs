@@ -46,6 +46,12 @@ try {
     await tap(menus, "GoToLevelSelection");
     await waitFor(menus, "Level 1");
   });
+  // The second page: its thumbnails are not shipped but drawn from their levels, one per frame.
+  const secondPage = await longestFrameWhile(menus, async () => {
+    await tap(menus, "NextLevels");
+    await waitFor(menus, "Level 7");
+  }, 3000);
+  await tap(menus, "PreviousLevels");
   await tap(menus, "Level 1");
   await waitFor(menus, "RestartLevelButton");
   const win = await longestFrameWhile(menus, async () => {
@@ -83,8 +89,8 @@ try {
     await waitFor(last, "BackToLevelsSelection");
   });
 
-  console.log(`longest frame as the grid first shows: ${grid.toFixed(1)} ms; as the win screen first shows: ${win.toFixed(1)} ms; ` +
-              `as the end screen first shows: ${end.toFixed(1)} ms`);
+  console.log(`longest frame as the grid first shows: ${grid.toFixed(1)} ms (its second page: ${secondPage.toFixed(1)} ms); ` +
+              `as the win screen first shows: ${win.toFixed(1)} ms; as the end screen first shows: ${end.toFixed(1)} ms`);
 } finally {
   await browser.close();
   fs.rmSync(profile, {recursive: true, force: true});

@@ -33,7 +33,7 @@ target_include_directories(game PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(game PUBLIC engine)
 
 # The page's content: what the game reads at run time and the two DejaVu faces, without the
-# sprites' generator scripts and notes, and without the level thumbnails.
+# sprites' generator scripts and notes, and without the level thumbnails past the grid's first page.
 set(STAGE "${CMAKE_BINARY_DIR}/content")
 set(STAMP "${CMAKE_BINARY_DIR}/content.stamp")
 file(GLOB_RECURSE CONTENT_FILES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*")
@@ -41,8 +41,10 @@ add_custom_command(OUTPUT "${STAMP}"
   COMMAND rm -rf "${STAGE}" && mkdir -p "${STAGE}/fonts"
   COMMAND cp -r "${CMAKE_SOURCE_DIR}/content/." "${STAGE}/"
   COMMAND rm -rf "${STAGE}/sprites/generator" && find "${STAGE}" -name README.md -delete
-  # Level thumbnails are most of the download: the web draws them from the levels when shown.
-  COMMAND find "${STAGE}/sprites" -name "thumb_level_*.png" -delete
+  # Level thumbnails are most of the download: the web draws them from the levels when shown,
+  # except the grid's first page (LevelsSelectionScreen::LEVELS_PER_PAGE), which a new player
+  # opens first: making one stops the frames for about a third of a second.
+  COMMAND find "${STAGE}/sprites" -name "thumb_level_*.png" ! -name "thumb_level_0[1-6].png" -delete
   COMMAND cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf "${STAGE}/fonts/"
   COMMAND touch "${STAMP}"
   DEPENDS ${CONTENT_FILES} VERBATIM)

@@ -3,6 +3,7 @@
 // bottom-left); uv are texture coordinates (v = 0 at the top row) in any range: a repeating
 // texture is drawn by splitting each triangle at tile boundaries, because the backend accepts only
 // 0..1. Consecutive triangles with the same texture go to the backend as one call.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -56,6 +57,15 @@ public:
     // without layers draws it directly.
     virtual void BeginLayer() {}
     virtual void EndLayer(float /*alpha*/) {}
+    // A layer whose picture the sink may keep under `id` (nonzero) and fade again in later frames.
+    // True when it holds that picture already: the caller then draws nothing before EndLayer.
+    // A sink that keeps nothing begins an ordinary layer.
+    virtual bool BeginKeptLayer(uint64_t /*id*/) {
+        BeginLayer();
+        return false;
+    }
+    // The picture kept under `id`, if any, is no longer needed.
+    virtual void DropKeptLayer(uint64_t /*id*/) {}
 };
 
 class DrawList {
@@ -115,6 +125,14 @@ public:
     void EndLayer(float alpha) {
         Flush();
         if (sink_) sink_->EndLayer(alpha);
+    }
+    // See GeometrySink::BeginKeptLayer.
+    bool BeginKeptLayer(uint64_t id) {
+        Flush();
+        return sink_ && sink_->BeginKeptLayer(id);
+    }
+    void DropKeptLayer(uint64_t id) {
+        if (sink_) sink_->DropKeptLayer(id);
     }
     // Draws nothing; see GeometrySink::Prepare. Null is ignored.
     void Prepare(const Texture* texture) {

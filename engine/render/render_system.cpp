@@ -348,6 +348,7 @@ struct RenderSystem::Impl : GeometrySink {
         if (texture && (!up || !up->picture.pixels)) return false;
         paint.blend = paint.a != 255 || (up && !up->opaque);
         ClearIfPending(!paint.blend && SDL_RectEquals(&seen, &clip));
+        if (texture || paint.a != 0) MarkLayerDrawn(seen);  // a clear colour changes nothing
         if (!texture) {
             FillPixels(out, rect, paint);
             return true;
@@ -378,11 +379,25 @@ struct RenderSystem::Impl : GeometrySink {
         }
     }
 
+    // The pixels drawn since the layer began, within the clip: elsewhere the output still is what
+    // lay under the layer, which mixing would leave as it is.
+    SDL_Rect layerDrawn{0, 0, 0, 0};
+    void MarkLayerDrawn(const SDL_Rect& r) {
+        if (!inLayer) return;
+        SDL_Rect seen;
+        if (!SDL_IntersectRect(&r, &clip, &seen)) return;
+        if (SDL_RectEmpty(&layerDrawn))
+            layerDrawn = seen;
+        else
+            SDL_UnionRect(&layerDrawn, &seen, &layerDrawn);
+    }
+
     void BeginLayer() override {
         if (inLayer) return;
         layerThisFrame = true;
         SDL_RenderFlush(renderer);
         PixelTarget out;
+        layerDrawn = {0, 0, 0, 0};
         if (software) {
             ClearIfPending(false);
             if (!OutputPixels(out) || clip.w <= 0 || clip.h <= 0) return;
@@ -410,6 +425,44 @@ struct RenderSystem::Impl : GeometrySink {
         inLayer = true;
     }
 
+    // A kept layer (GeometrySink::BeginKeptLayer), software only: the layer's picture as composed
+    // at the first frame of its fade, mixed straight over the output in the frames after it. It
+    // goes as soon as a frame passes without it, so a later fade never shows an old picture.
+    std::vector<uint32_t> kept;
+    uint64_t keptId = 0, keepingId = 0;
+    SDL_Rect keptClip{0, 0, 0, 0};
+    bool keptUsed = false, mixingKept = false;
+
+    bool BeginKeptLayer(uint64_t id) override {
+        if (inLayer) return false;
+        if (!software || id == 0) {
+            BeginLayer();
+            return false;
+        }
+        keptUsed = keptUsed || id == keptId;
+        if (id == keptId && SDL_RectEquals(&keptClip, &clip)) {
+            SDL_RenderFlush(renderer);
+            ClearIfPending(false);
+            inLayer = mixingKept = true;
+            return true;
+        }
+        BeginLayer();
+        if (inLayer) keepingId = id;
+        return false;
+    }
+
+    void DropKeptLayer(uint64_t id) override {
+        if (id != keptId || id == 0) return;
+        std::vector<uint32_t>().swap(kept);
+        keptId = 0;
+    }
+
+    // After each frame: a kept picture no frame faded is dropped.
+    void DropUnusedKeptLayer() {
+        if (!keptUsed) DropKeptLayer(keptId);
+        keptUsed = false;
+    }
+
     void EndLayer(float alpha) override {
         if (!inLayer) return;
         inLayer = false;
@@ -417,10 +470,32 @@ struct RenderSystem::Impl : GeometrySink {
         const uint32_t a = ToByte(alpha);
         if (software) {
             PixelTarget out;
+            const bool mixKept = std::exchange(mixingKept, false);
+            const uint64_t keep = std::exchange(keepingId, 0);
             if (!OutputPixels(out)) return;
-            for (int y = 0; y < clip.h; ++y)
-                MixRow(out.pixels + static_cast<size_t>(clip.y + y) * out.pitch + clip.x,
-                       layerUnder.data() + static_cast<size_t>(y) * clip.w, clip.w, a);
+            const size_t w = static_cast<size_t>(clip.w);
+            if (mixKept) {
+                for (int y = 0; y < clip.h; ++y) {
+                    uint32_t* row = out.pixels + static_cast<size_t>(clip.y + y) * out.pitch + clip.x;
+                    MixRowUnder(row, kept.data() + y * w, clip.w, a);
+                }
+                return;
+            }
+            if (keep != 0) {
+                kept.resize(w * static_cast<size_t>(clip.h));
+                for (int y = 0; y < clip.h; ++y)
+                    std::copy_n(out.pixels + static_cast<size_t>(clip.y + y) * out.pitch + clip.x, w,
+                                kept.data() + y * w);
+                keptId = keep;
+                keptClip = clip;
+                keptUsed = true;
+            }
+            const SDL_Rect& d = layerDrawn;
+            for (int y = d.y - clip.y; y < d.y - clip.y + d.h; ++y) {
+                const int x = d.x - clip.x;
+                uint32_t* row = out.pixels + static_cast<size_t>(clip.y + y) * out.pitch + clip.x + x;
+                MixRow(row, layerUnder.data() + y * w + x, d.w, a);
+            }
             return;
         }
         SDL_SetRenderTarget(renderer, nullptr);
@@ -436,19 +511,28 @@ struct RenderSystem::Impl : GeometrySink {
         if (SDL_RenderCopy(renderer, layerTexture, &clip, &clip) != 0) Refused();
     }
 
-    // Each channel of `row` taken `a`/255 of the way from `under`, rounded, opaque. Byte by byte
-    // in 16-bit sums (at most 65407, and (t + 128 + ((t + 128) >> 8)) >> 8 is t / 255 rounded),
-    // which the compiler mixes many channels at a time: a full-screen fade frame mixes 2 Mpx.
+    // Each channel of `over` taken `a`/255 of the way from `under`, rounded. In 16-bit sums (at
+    // most 65407, and (t + 128 + ((t + 128) >> 8)) >> 8 is t / 255 rounded), byte by byte, which
+    // the compiler mixes many channels at a time: a full-screen fade frame mixes 2 Mpx.
+    static uint8_t Mix(uint8_t under, uint8_t over, uint16_t wu, uint16_t wo) {
+        auto t = static_cast<uint16_t>(under * wu + over * wo + 128);
+        t = static_cast<uint16_t>(t + (t >> 8));
+        return static_cast<uint8_t>(t >> 8);
+    }
+    // `row` (the layer) mixed over `under`, into `row`, opaque.
     static void MixRow(uint32_t* row, const uint32_t* under, int n, uint32_t a) {
         uint8_t* o = reinterpret_cast<uint8_t*>(row);
         const uint8_t* u = reinterpret_cast<const uint8_t*>(under);
         const auto wo = static_cast<uint16_t>(a), wu = static_cast<uint16_t>(255 - a);
-        const size_t bytes = static_cast<size_t>(n) * 4;
-        for (size_t i = 0; i < bytes; ++i) {
-            auto t = static_cast<uint16_t>(u[i] * wu + o[i] * wo + 128);
-            t = static_cast<uint16_t>(t + (t >> 8));
-            o[i] = static_cast<uint8_t>(t >> 8);
-        }
+        for (size_t i = 0, bytes = static_cast<size_t>(n) * 4; i < bytes; ++i) o[i] = Mix(u[i], o[i], wu, wo);
+        for (int x = 0; x < n; ++x) row[x] |= 0xFF000000u;
+    }
+    // `over` mixed over `row` (what is under it), into `row`, opaque.
+    static void MixRowUnder(uint32_t* row, const uint32_t* over, int n, uint32_t a) {
+        uint8_t* u = reinterpret_cast<uint8_t*>(row);
+        const uint8_t* o = reinterpret_cast<const uint8_t*>(over);
+        const auto wo = static_cast<uint16_t>(a), wu = static_cast<uint16_t>(255 - a);
+        for (size_t i = 0, bytes = static_cast<size_t>(n) * 4; i < bytes; ++i) u[i] = Mix(u[i], o[i], wu, wo);
         for (int x = 0; x < n; ++x) row[x] |= 0xFF000000u;
     }
 
@@ -456,8 +540,10 @@ struct RenderSystem::Impl : GeometrySink {
     void ClearIfPending(bool replacedWhole) {
         if (!pendingClear) return;
         PixelTarget out;
-        if (!replacedWhole && OutputPixels(out))
+        if (!replacedWhole && OutputPixels(out)) {
+            SDL_RenderFlush(renderer);  // what SDL has queued lands first
             FillPixels(out, {clip.x, clip.y, clip.w, clip.h}, *pendingClear);
+        }
         pendingClear.reset();
     }
 
@@ -593,6 +679,19 @@ struct RenderSystem::Impl : GeometrySink {
                                                       ToByte(d.color.a)};
         }
         const PixelRect within{clip.x, clip.y, clip.w, clip.h};
+        if (inLayer && n > 0) {
+            float x0 = rasterVertices[0].x, x1 = x0, y0 = rasterVertices[0].y, y1 = y0;
+            for (const RasterVertex& r : rasterVertices) {
+                x0 = std::min(x0, r.x), x1 = std::max(x1, r.x);
+                y0 = std::min(y0, r.y), y1 = std::max(y1, r.y);
+            }
+            // A pixel's worth either side: the edges' rounding never reaches further.
+            const int left = static_cast<int>(std::floor(std::max(-1e6f, x0))) - 1;
+            const int top = static_cast<int>(std::floor(std::max(-1e6f, y0))) - 1;
+            const int right = static_cast<int>(std::ceil(std::min(1e6f, x1))) + 1;
+            const int bottom = static_cast<int>(std::ceil(std::min(1e6f, y1))) + 1;
+            MarkLayerDrawn({left, top, right - left, bottom - top});
+        }
         for (int i = 0; i + 2 < m; i += 3) {
             if (idx[i] < 0 || idx[i + 1] < 0 || idx[i + 2] < 0 || idx[i] >= n || idx[i + 1] >= n ||
                 idx[i + 2] >= n)
@@ -755,9 +854,12 @@ struct RenderSystem::Impl : GeometrySink {
                     it.renderer->Draw(list, view);
             list.Flush();
             DrawOverlays(cam);
-            ClearIfPending(false);
         }
+        // A clear still pending lasts into the screen overlays: a full-screen backdrop there
+        // replaces every pixel, so the frame does not fill them first. One nothing drew over is made.
         DrawOverlays(nullptr);
+        ClearIfPending(false);
+        DropUnusedKeptLayer();
         SDL_RenderSetClipRect(renderer, nullptr);
         ReleaseIdleLayer();
         lastStats = list.stats();

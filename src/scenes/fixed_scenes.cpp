@@ -61,6 +61,7 @@ void BuildLoadingScene(engine::Scene& scene) {
     auto* group = canvas->AddComponent<engine::CanvasGroup>();
     group->alpha = 0;
     group->fadeAsOnePicture = true;  // no logo of one scene seen through the panel of the other
+    group->fadeFromSnapshot = true;  // its backdrop covers the scene: one mix per fade frame
     auto* fade = canvas->AddComponent<FadeUI>();
     fade->canvasGroup.Reset(group);
     loading->canvasGroup.Reset(group);

@@ -99,15 +99,19 @@ export async function drawSolution(page, level) {
     const points = [];
     for (const p of stroke.points) points.push(await toPage(p));
     await page.touchscreen.touchStart(points[0].x, points[0].y);
+    // The moves go out at the stroke's own pace: each one's answer comes only once the page has
+    // handled it (a frame later or more), so waiting for each would stretch the stroke many times over.
     const steps = Math.max(8, Math.round(stroke.duration * 60));
+    const moves = [];
     for (let i = 1; i <= steps; i++) {
       const t = (i / steps) * (points.length - 1);
       const k = Math.min(points.length - 2, Math.floor(t));
       const f = t - k;
-      await page.touchscreen.touchMove(points[k].x + (points[k + 1].x - points[k].x) * f,
-                                       points[k].y + (points[k + 1].y - points[k].y) * f);
+      moves.push(page.touchscreen.touchMove(points[k].x + (points[k + 1].x - points[k].x) * f,
+                                            points[k].y + (points[k + 1].y - points[k].y) * f));
       await sleep((stroke.duration * 1000) / steps);
     }
+    await Promise.all(moves);
     await page.touchscreen.touchEnd();
     clock = stroke.startTime + (Date.now() - started) / 1000;
   }

@@ -236,6 +236,11 @@ try {
     await page.goto(address);
     await tap(page, "Yes");
     expect(await page.evaluate(() => !document.getElementById("notice").hidden), "no notice that progress cannot be saved");
+    // It lies over the game's top bar: a touch there reaches the game.
+    expect(await page.evaluate(() => {
+      const r = document.getElementById("notice").getBoundingClientRect();
+      return document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) === document.getElementById("canvas");
+    }), "the notice takes the touches meant for the game");
     await shot(page, "07-no-storage-notice.png");
     expect(await page.evaluate(() => window.heartrail.storageAvailable) === false, "storage is reported available");
     await tap(page, "GoToLevelSelection");

@@ -497,7 +497,11 @@ TEST(RenderPixels, PicturesAreUploadedWhenLoadedAndKeptWhileTheyLive) {
     const Sprite twoTone = Sprite::Load("two_tone");
     Sprite::FinishLoading();
     f.harness.Frame();  // nothing draws them: uploaded once rasterised
-    EXPECT_GE(f.render->uploadedTextureCount(), static_cast<int>(Sprite::LoadedCount()));
+    {
+        std::vector<std::shared_ptr<Texture>> alive;  // large pictures of earlier tests may be gone
+        Sprite::LoadedSince(0, alive);
+        EXPECT_GE(f.render->uploadedTextureCount(), static_cast<int>(alive.size()));
+    }
     const int before = f.render->uploadedTextureCount();
     auto passing = Texture::Solid(4, 4, {1, 2, 3, 255});
     auto* r = AddSprite("passing", {0, 0, 0}, Sprite(passing));

@@ -272,6 +272,55 @@ TEST_F(UiTest, ACanvasFadingAsOnePictureShowsNoPieceThroughAnother) {
     }
 }
 
+// A canvas faded from its kept picture shows, for the whole fade, what it was at the fade's first
+// frame (exactly as composed then), and its live self once the fade is over; the next fade, or one
+// after a frame without it, composes afresh.
+TEST_F(UiTest, ACanvasFadedFromItsKeptPictureHoldsStillUntilTheFadeEnds) {
+    auto* group = canvasObject->AddComponent<engine::CanvasGroup>();
+    group->fadeAsOnePicture = group->fadeFromSnapshot = true;
+    Element("backdrop", canvasObject, {0, 0}, {1080, 1920})->AddComponent<engine::Image>()->color = {1, 0, 0,
+                                                                                                     1};
+    auto* square = Element("square", canvasObject, {-200, 0}, {200, 200});
+    square->AddComponent<engine::Image>()->color = {0, 0, 1, 1};
+    auto* moved = square->GetComponent<engine::RectTransform>();
+    const auto blueAt = [&](float alpha, int x) {
+        group->alpha = alpha;
+        return static_cast<int>(f.Frame().at(x, 240).b);
+    };
+    group->fadeFromSnapshot = false;
+    const int plain = blueAt(0.5f, 85);
+    group->fadeFromSnapshot = true;
+    EXPECT_EQ(blueAt(0.5f, 85), plain) << "composed as an ordinary layer at the first frame";
+    moved->anchoredPosition = {200, 0};  // reference x 640..840: pixels 160..210
+    EXPECT_NEAR(blueAt(0.75f, 85), 191, 2) << "the kept picture, at the new alpha";
+    EXPECT_EQ(blueAt(0.75f, 185), 0);
+    EXPECT_EQ(blueAt(1.0f, 185), 255) << "live once the fade is over";
+    EXPECT_NEAR(blueAt(0.5f, 185), 128, 2) << "the next fade composes afresh";
+    canvasObject->SetActive(false);
+    f.Frame();
+    canvasObject->SetActive(true);
+    moved->anchoredPosition = {-200, 0};
+    EXPECT_NEAR(blueAt(0.5f, 85), 128, 2) << "a frame without it drops the kept picture";
+    EXPECT_EQ(blueAt(0.5f, 185), 0);
+}
+
+// A fading canvas mixes only where it drew, wherever that is: a turned piece (drawn as
+// triangles) and a plain one both fade at the group's alpha, and what lies elsewhere is untouched.
+TEST_F(UiTest, EveryPieceOfACanvasFadingAsOnePictureFadesWhereverItIs) {
+    auto* group = canvasObject->AddComponent<engine::CanvasGroup>();
+    group->fadeAsOnePicture = true;
+    group->alpha = 0.5f;
+    auto* turned = Element("turned", canvasObject, {-300, 400}, {200, 200});
+    turned->AddComponent<engine::Image>()->color = {0, 0, 1, 1};
+    turned->transform().localEulerAngles.z = 45;
+    Element("plain", canvasObject, {300, -400}, {200, 200})->AddComponent<engine::Image>()->color = {0, 1, 0,
+                                                                                                     1};
+    const auto p = f.Frame();
+    EXPECT_TRUE(Near(p.at(60, 140), 0, 0, 128, 2)) << int(p.at(60, 140).b);    // the turned square's centre
+    EXPECT_TRUE(Near(p.at(210, 340), 0, 128, 0, 2)) << int(p.at(210, 340).g);  // the plain one's
+    EXPECT_TRUE(Near(p.at(135, 240), 0, 0, 0, 0));
+}
+
 // A label set while its panel is still transparent (about to fade in) is rasterised and
 // uploaded then, so the frames that fade it in do no work for it; it shows nothing meanwhile.
 TEST_F(UiTest, TransparentLabelsAreMadeReadyWithoutShowing) {
