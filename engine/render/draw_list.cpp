@@ -170,21 +170,25 @@ void DrawList::AddCoat(const Texture* texture, const DrawVertex* vertices, int v
 
 bool DrawList::RepeatingShift(const DrawVertex* vertices, int count, TileShift& shift) {
     if (count <= 0) return false;
-    float lo[2] = {vertices[0].uv.x, vertices[0].uv.y}, hi[2] = {lo[U], lo[V]};
+    float uLo = vertices[0].uv.x, uHi = uLo, vLo = vertices[0].uv.y, vHi = vLo;
     for (int i = 1; i < count; ++i) {
-        lo[U] = std::min(lo[U], vertices[i].uv.x);
-        hi[U] = std::max(hi[U], vertices[i].uv.x);
-        lo[V] = std::min(lo[V], vertices[i].uv.y);
-        hi[V] = std::max(hi[V], vertices[i].uv.y);
+        uLo = std::min(uLo, vertices[i].uv.x);
+        uHi = std::max(uHi, vertices[i].uv.x);
+        vLo = std::min(vLo, vertices[i].uv.y);
+        vHi = std::max(vHi, vertices[i].uv.y);
     }
-    for (int axis = U; axis <= V; ++axis)
-        if (!std::isfinite(lo[axis]) || !std::isfinite(hi[axis])) return false;
-    const float tu = TileOf(lo[U], hi[U]), tv = TileOf(lo[V], hi[V]);
-    if ((lo[U] >= tu && hi[U] <= tu + 1.0f && lo[V] >= tv && hi[V] <= tv + 1.0f) ||  // one tile
-        hi[U] - lo[U] > MAX_TILES_PER_AXIS || hi[V] - lo[V] > MAX_TILES_PER_AXIS)    // wild
+    return RepeatingShift(uLo, uHi, vLo, vHi, shift);
+}
+
+bool DrawList::RepeatingShift(float uLo, float uHi, float vLo, float vHi, TileShift& shift) {
+    if (!std::isfinite(uLo) || !std::isfinite(uHi) || !std::isfinite(vLo) || !std::isfinite(vHi))
+        return false;
+    const float tu = TileOf(uLo, uHi), tv = TileOf(vLo, vHi);
+    if ((uLo >= tu && uHi <= tu + 1.0f && vLo >= tv && vHi <= tv + 1.0f) ||  // one tile
+        uHi - uLo > MAX_TILES_PER_AXIS || vHi - vLo > MAX_TILES_PER_AXIS)    // wild
         shift = {tu, tv, true};
     else
-        shift = {std::floor(lo[U]), std::floor(lo[V]), false};
+        shift = {std::floor(uLo), std::floor(vLo), false};
     return true;
 }
 

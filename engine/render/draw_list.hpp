@@ -110,6 +110,8 @@ public:
         bool clamp;  // uv clamped into 0..1 after the shift (a piece within one tile, or wild tiling)
     };
     static bool RepeatingShift(const DrawVertex* vertices, int count, TileShift& shift);
+    // The same for a piece whose uv span uLo..uHi and vLo..vHi.
+    static bool RepeatingShift(float uLo, float uHi, float vLo, float vHi, TileShift& shift);
 
     // Corners in order around the quad.
     void AddQuad(const Texture* texture, const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,

@@ -732,30 +732,41 @@ struct RenderSystem::Impl : GeometrySink {
         const PixelRect within{clip.x, clip.y, clip.w, clip.h};
         coatMask.Reset(within);
         const float refH = static_cast<float>(REFERENCE_HEIGHT);
-        auto raster = [&](const DrawVertex& d, const DrawList::TileShift& shift) {
-            float u = d.uv.x - shift.u, w = d.uv.y - shift.v;
-            if (shift.clamp) {
-                u = Mathf::Clamp01(u);
-                w = Mathf::Clamp01(w);
-            }
-            return RasterVertex{vp.x + d.position.x * vp.scale,
-                                vp.y + (refH - d.position.y) * vp.scale,
-                                texture ? u : 0.0f,
-                                texture ? w : 0.0f,
-                                ToByte(d.color.r),
-                                ToByte(d.color.g),
-                                ToByte(d.color.b),
-                                ToByte(d.color.a)};
-        };
+        rasterVertices.resize(static_cast<size_t>(n));  // a long rail's once, kept from then on
+        for (int i = 0; i < n; ++i) {
+            const DrawVertex& d = v[i];
+            rasterVertices[static_cast<size_t>(i)] = {vp.x + d.position.x * vp.scale,
+                                                      vp.y + (refH - d.position.y) * vp.scale,
+                                                      texture ? d.uv.x : 0.0f,
+                                                      texture ? d.uv.y : 0.0f,
+                                                      ToByte(d.color.r),
+                                                      ToByte(d.color.g),
+                                                      ToByte(d.color.b),
+                                                      ToByte(d.color.a)};
+        }
         for (int i = m / 3 * 3 - 3; i >= 0; i -= 3) {
             if (idx[i] < 0 || idx[i + 1] < 0 || idx[i + 2] < 0 || idx[i] >= n || idx[i + 1] >= n ||
                 idx[i + 2] >= n)
                 continue;
-            const DrawVertex tri[3] = {v[idx[i]], v[idx[i + 1]], v[idx[i + 2]]};
+            RasterVertex tri[3] = {rasterVertices[static_cast<size_t>(idx[i])],
+                                   rasterVertices[static_cast<size_t>(idx[i + 1])],
+                                   rasterVertices[static_cast<size_t>(idx[i + 2])]};
+            // Moved by whole tiles as the draw list moves the triangles it hands on.
             DrawList::TileShift shift{0, 0, false};
-            if (!DrawList::RepeatingShift(tri, 3, shift)) continue;
-            const RasterVertex a = raster(tri[0], shift), b = raster(tri[1], shift),
-                               c = raster(tri[2], shift);
+            if (!DrawList::RepeatingShift(std::min({tri[0].u, tri[1].u, tri[2].u}),
+                                          std::max({tri[0].u, tri[1].u, tri[2].u}),
+                                          std::min({tri[0].v, tri[1].v, tri[2].v}),
+                                          std::max({tri[0].v, tri[1].v, tri[2].v}), shift))
+                continue;
+            for (RasterVertex& r : tri) {
+                r.u -= shift.u;
+                r.v -= shift.v;
+                if (shift.clamp) {
+                    r.u = Mathf::Clamp01(r.u);
+                    r.v = Mathf::Clamp01(r.v);
+                }
+            }
+            const RasterVertex &a = tri[0], &b = tri[1], &c = tri[2];
             const double painted =
                 static_cast<double>(RasterTriangle(out, within, up->picture, a, b, c, !solid, &coatMask));
             framePixels += painted;
