@@ -1,5 +1,6 @@
 #include "engine/audio/sound_cache.hpp"
 
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 
@@ -48,6 +49,16 @@ std::string ReadBuildId() {
 #endif
     return id;
 }
+
+// "<what>-<hash of key>.f32": the name says what it is, so that a new build's entry replaces the
+// one an older build left (an update would otherwise leave every sound behind, once per build).
+std::string PathOf(const std::string& key) {
+    const size_t line = key.find('\n');
+    std::string what = line == std::string::npos ? "" : key.substr(line + 1);
+    for (char& c : what)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '@' && c != '_') c = '_';
+    return disk_cache::EntryPath(KIND, key, ".f32", what + "-");
+}
 }  // namespace
 
 std::string KeyOfThisBuild(const std::string& what) {
@@ -59,7 +70,7 @@ bool Read(const std::string& key, int& channels, std::vector<float>& samples) {
     samples.clear();
     if (key.empty()) return false;
     std::vector<uint8_t> payload;
-    if (!disk_cache::Read(disk_cache::EntryPath(KIND, key, ".f32"), key, payload)) return false;
+    if (!disk_cache::Read(PathOf(key), key, payload)) return false;
     int32_t c = 0;
     if (payload.size() < sizeof c || (payload.size() - sizeof c) % sizeof(float) != 0) return false;
     std::memcpy(&c, payload.data(), sizeof c);
@@ -77,7 +88,9 @@ void Write(const std::string& key, int channels, const std::vector<float>& sampl
     std::vector<uint8_t> payload(sizeof c + samples.size() * sizeof(float));
     std::memcpy(payload.data(), &c, sizeof c);
     std::memcpy(payload.data() + sizeof c, samples.data(), samples.size() * sizeof(float));
-    disk_cache::Write(disk_cache::EntryPath(KIND, key, ".f32"), key, payload.data(), payload.size());
+    const std::string path = PathOf(key);
+    disk_cache::Write(path, key, payload.data(), payload.size());
+    disk_cache::RemoveOthersLike(path, ".f32");
 }
 
 }  // namespace engine::sound_cache

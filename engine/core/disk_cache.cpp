@@ -65,12 +65,31 @@ std::string Folder(const std::string& kind) {
 #endif
 }
 
-std::string EntryPath(const std::string& kind, const std::string& key, const std::string& suffix) {
+std::string EntryPath(const std::string& kind, const std::string& key, const std::string& suffix,
+                      const std::string& prefix) {
     const std::string folder = Folder(kind);
     if (folder.empty()) return "";
     char name[24];
-    std::snprintf(name, sizeof name, "/%016llx", static_cast<unsigned long long>(KeyHash(key)));
-    return folder + name + suffix;
+    std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(KeyHash(key)));
+    return folder + "/" + prefix + name + suffix;
+}
+
+void RemoveOthersLike(const std::string& path, const std::string& suffix) {
+    namespace fs = std::filesystem;
+    const fs::path kept(path);
+    const std::string name = kept.filename().string();
+    const size_t dash = name.rfind('-');
+    if (dash == std::string::npos) return;
+    const std::string prefix = name.substr(0, dash + 1);
+    std::error_code ec;
+    for (fs::directory_iterator it(kept.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string other = it->path().filename().string();
+        if (other != name && other.size() == name.size() && other.compare(0, prefix.size(), prefix) == 0 &&
+            other.compare(other.size() - suffix.size(), suffix.size(), suffix) == 0) {
+            std::error_code gone;
+            fs::remove(it->path(), gone);
+        }
+    }
 }
 
 bool Read(const std::string& path, const std::string& key, std::vector<uint8_t>& payload) {
@@ -79,8 +98,9 @@ bool Read(const std::string& path, const std::string& key, std::vector<uint8_t>&
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
     Header head{};
-    bool ok = std::fread(&head, sizeof head, 1, f) == 1 && std::memcmp(head.magic, MAGIC, sizeof MAGIC) == 0 &&
-              head.keyBytes == key.size() && head.keyHash == KeyHash(key) && head.payloadBytes < (1ull << 31);
+    bool ok = std::fread(&head, sizeof head, 1, f) == 1 &&
+              std::memcmp(head.magic, MAGIC, sizeof MAGIC) == 0 && head.keyBytes == key.size() &&
+              head.keyHash == KeyHash(key) && head.payloadBytes < (1ull << 31);
     if (ok) {
         payload.resize(static_cast<size_t>(head.payloadBytes));
         ok = std::fread(payload.data(), 1, payload.size(), f) == payload.size() && std::fgetc(f) == EOF &&

@@ -19,8 +19,12 @@ namespace engine::disk_cache {
 std::string Folder(const std::string& kind);
 // A 64-bit hash of `n` bytes (fast enough for a full-screen picture at start-up).
 uint64_t Hash(const void* data, size_t n, uint64_t seed);
-// The entry's file: "<folder>/<hash of key><suffix>", or "" when there is no folder.
-std::string EntryPath(const std::string& kind, const std::string& key, const std::string& suffix);
+// The entry's file: "<folder>/<prefix><hash of key><suffix>", or "" when there is no folder.
+std::string EntryPath(const std::string& kind, const std::string& key, const std::string& suffix,
+                      const std::string& prefix = "");
+// Removes the other entries beside `path` named like it: the same prefix (up to its last '-') and
+// `suffix`, another hash. For entries that replace one another (a sound made by a newer build).
+void RemoveOthersLike(const std::string& path, const std::string& suffix);
 // The payload kept at `path` for `key`; false (and `payload` empty) when there is none or it is damaged.
 bool Read(const std::string& path, const std::string& key, std::vector<uint8_t>& payload);
 // Keeps `bytes` at `path` for `key` (written aside, then renamed into place).

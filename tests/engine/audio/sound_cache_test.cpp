@@ -1,5 +1,7 @@
 // The cache of synthesised sounds: an entry is read back only for the same build and name, whole
 // and as written; a damaged one is never played.
+#include "engine/audio/sound_cache.hpp"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/sound_cache.hpp"
 #include "engine/core/disk_cache.hpp"
 
 namespace {
@@ -30,9 +31,12 @@ TEST(SoundCache, KeepsASoundPerBuildAndNameAndNeverReadsADamagedOne) {
     ASSERT_NE(key, "") << "the test program has a build id";
     EXPECT_NE(key, cache::KeyOfThisBuild("whistle@48000"));
     const std::vector<float> stereo = {0.5f, -0.5f, 0.25f, -0.25f, 1.0f, -1.0f};
-    cache::Write(key, 2, stereo);
     int channels = 0;
     std::vector<float> read;
+    cache::Write("an older build\nwhistle@44100", 2, stereo);
+    ASSERT_TRUE(cache::Read("an older build\nwhistle@44100", channels, read));
+    cache::Write(key, 2, stereo);
+    EXPECT_FALSE(cache::Read("an older build\nwhistle@44100", channels, read)) << "replaced by this build's";
     ASSERT_TRUE(cache::Read(key, channels, read));
     EXPECT_EQ(channels, 2);
     EXPECT_EQ(read, stereo);
