@@ -8,6 +8,10 @@
 #
 #   bench/start_cpu.sh [headless|window] [PAIRS]   (default: headless, 9 pairs)
 #
+# The reference's CPU is mostly the system's graphics stack starting (its threads and page faults):
+# on a busy machine it grows several-fold while the game's hardly moves, so read the ratio from
+# a quiet machine and the game's own figures from any.
+#
 # headless: both programs on SDL's offscreen video driver (the game's --headless: fixed 1/60 s frames,
 # as fast as they are drawn). window: both in a window on a private Xvfb display (the game on the
 # real clock).
@@ -71,7 +75,8 @@ import statistics, sys
 rows = [line.split() for line in open(sys.argv[1]) if line[0].isdigit()]
 names = ["reference", "consent_first", "consent_later", "tap_first", "tap_later", "level1_first", "level1_later"]
 med = [statistics.median(float(r[i + 1]) for r in rows) for i in range(len(names))]
-print("mode %s, %d pairs: medians (s) and ratio to the reference" % (sys.argv[2], len(rows)))
-for name, m in zip(names, med):
-    print("%-14s %.3f  %.2fx" % (name, m, m / med[0]))
+print("mode %s, %d pairs: medians (s), ratio to the reference, range" % (sys.argv[2], len(rows)))
+for i, (name, m) in enumerate(zip(names, med)):
+    values = [float(r[i + 1]) for r in rows]
+    print("%-14s %.3f  %.2fx  %.3f-%.3f" % (name, m, m / med[0], min(values), max(values)))
 PY

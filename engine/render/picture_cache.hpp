@@ -1,12 +1,9 @@
 #pragma once
-// Pictures rasterised once are kept on disk, so a later start reads their pixels instead of
-// rasterising the drawings again. An entry is keyed by the drawing's bytes and the size it was
-// rasterised at, so an edited picture or another size is simply another entry; one that is
-// damaged (cut short, altered, not ours) is ignored, and the picture rasterised then rewrites it.
-//
-// The folder: "$XDG_CACHE_HOME/<data folder>/pictures", or "~/.cache/<data folder>/pictures";
-// none without a home folder, and none on the web. Read on every call, so tests that change
-// XDG_CACHE_HOME are seen. Nothing here is required: every failure only means rasterising.
+// Pictures rasterised once are kept on disk (engine/core/disk_cache.hpp, in its "pictures"
+// folder), so a later start reads their pixels instead of rasterising the drawings again. An entry
+// is keyed by the drawing's bytes and the size it was rasterised at, so an edited picture or
+// another size is simply another entry; one that is damaged is ignored, and the picture
+// rasterised then rewrites it.
 #include <cstdint>
 #include <string>
 #include <vector>

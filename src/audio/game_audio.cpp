@@ -1,10 +1,12 @@
 #include "src/audio/game_audio.hpp"
 
 #include <array>
+#include <string>
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_mixer.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/audio/sound_cache.hpp"
 #include "engine/core/background_job.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -67,8 +69,15 @@ std::shared_ptr<AudioDatabase> CreateGameSoundDatabase(const GameMixer& mixer, i
     std::array<recipes::RenderedSound, COUNT> rendered;
     std::array<std::shared_ptr<engine::BackgroundJob>, COUNT> jobs;
     for (size_t i = 0; i < COUNT; ++i)
-        jobs[i] = engine::BackgroundJob::Start(
-            [&rendered, i, sampleRate] { rendered[i] = SOUNDS[i].recipe(static_cast<float>(sampleRate)); });
+        jobs[i] = engine::BackgroundJob::Start([&rendered, i, sampleRate] {
+            // Kept from an earlier start of this very build, else synthesised and kept.
+            const std::string key = engine::sound_cache::KeyOfThisBuild(std::string(SOUNDS[i].name) + "@" +
+                                                                        std::to_string(sampleRate));
+            recipes::RenderedSound& sound = rendered[i];
+            if (engine::sound_cache::Read(key, sound.channels, sound.samples)) return;
+            sound = SOUNDS[i].recipe(static_cast<float>(sampleRate));
+            engine::sound_cache::Write(key, sound.channels, sound.samples);
+        });
     // From the back: this thread takes what the workers have not reached yet.
     for (size_t i = COUNT; i-- > 0;) jobs[i]->Wait();
 

@@ -35,7 +35,7 @@ std::string ConsentText() {
     // The picture cache is written before the answer too, where there is one.
     const bool keepsPictures = !engine::picture_cache::Folder().empty();
     return std::string("Before you answer, Heartrail has saved a new game") +
-           (keepsPictures ? " and ready-drawn copies of its pictures" : "") +
+           (keepsPictures ? " and a cache of its pictures and sounds" : "") +
            " on this device and, where it can, asked an internet time server for the date. If you agree, it "
            "keeps your progress, counts anonymous "
            "play statistics and shows its own adverts: a banner, and a full-screen advert on a restart "

@@ -112,7 +112,7 @@ TEST_F(PictureCacheTest, APictureReadBackIsTheOneRasterisedAndADamagedEntryIsRew
         {"a pixel changed", [](std::string& b) { b[b.size() - 100] ^= 0x10; }},
         {"a byte too many", [](std::string& b) { b.push_back('x'); }},
         {"not ours", [](std::string& b) { b[0] = 'X'; }},
-        {"another size claimed", [](std::string& b) { b[8] = 41; }},
+        {"another key claimed", [](std::string& b) { b[8] = 41; }},
     };
     for (const auto& c : cases) {
         overwrite(c.damage);
