@@ -29,8 +29,10 @@ namespace {
 
 using game::Vector3;
 
-// Rows 5.2 units wide, one point every 0.1, each row a little lower than the last.
-std::vector<Vector3> Zigzag() {
+// Rows 5.2 units wide, one point every 0.1 across, each row a little lower than the last. With a
+// `wave`, the rows swing up and down by that much (a careless scribble: curved everywhere, so
+// that no stretch of the ribbon is straight).
+std::vector<Vector3> Zigzag(float wave = 0) {
     std::vector<Vector3> pts;
     const size_t count = game::DrawUtils::MAX_STROKE_POINTS;
     const int perRow = 52;
@@ -38,7 +40,8 @@ std::vector<Vector3> Zigzag() {
     for (size_t i = 0; i < count; ++i) {
         const int row = static_cast<int>(i / perRow), k = static_cast<int>(i % perRow);
         const float x = -2.6f + 0.1f * static_cast<float>(row % 2 ? perRow - 1 - k : k);
-        pts.push_back({x, 4.4f - rowStep * static_cast<float>(row) - rowStep * k / perRow, 0});
+        const float y = 4.4f - rowStep * static_cast<float>(row) - rowStep * k / perRow;
+        pts.push_back({x, y + wave * std::sin(2.3f * x + 0.7f * static_cast<float>(row)), 0});
     }
     return pts;
 }
@@ -47,7 +50,7 @@ double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-void LongStroke(benchmark::State& state, int width, int height) {
+void LongStroke(benchmark::State& state, int width, int height, float wave = 0) {
     engine::TestHarness h;
     engine::RenderConfig rc;
     rc.headless = true;
@@ -60,7 +63,7 @@ void LongStroke(benchmark::State& state, int width, int height) {
     setup.poolSize = 1;
     game::Draw* draw = game::CreateDrawController(scene, setup);
     game::RailObject* rail = draw->railsObjects[0];
-    const std::vector<Vector3> stroke = Zigzag();
+    const std::vector<Vector3> stroke = Zigzag(wave);
     engine::PhysicsWorld& world = engine::PhysicsWorld::Of(h.engine());
     auto release = [&] {
         rail->Init(setup.width, setup.dstToNewPoint, 1e6f, draw);  // never fades within the run
@@ -114,7 +117,15 @@ void BM_LongStroke1080x1920(benchmark::State& state) {
 void BM_LongStroke270x480(benchmark::State& state) {
     LongStroke(state, 270, 480);
 }
+void BM_LongScribble1080x1920(benchmark::State& state) {
+    LongStroke(state, 1080, 1920, 0.3f);
+}
+void BM_LongScribble270x480(benchmark::State& state) {
+    LongStroke(state, 270, 480, 0.3f);
+}
 BENCHMARK(BM_LongStroke1080x1920)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongStroke270x480)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongScribble1080x1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongScribble270x480)->Unit(benchmark::kMillisecond);
 
 }  // namespace

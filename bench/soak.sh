@@ -3,8 +3,9 @@
 # menus to level 1, then cycles of play -> win -> next -> restart -> back to the level grid ->
 # level 1 again, with the services on and full-screen adverts off (a content copy whose advert
 # interval is longer than the run). Resident memory (VmRSS) is sampled every 10 s of game time;
-# prints the samples as "minute rss_kib" lines, then the slope of a straight-line fit over the
-# samples after the first 5 minutes.
+# prints the samples as "minute rss_kib anon_kib file_kib" lines (VmRSS, then its parts RssAnon, the
+# process's own memory, and RssFile, mapped files such as libraries, which the kernel may drop and
+# read again at will), then the slope of a straight-line fit over the samples after the first 5 minutes.
 #
 #   bench/soak.sh headless [GAME_MINUTES]   (default 60; fixed 1/60 s frames, faster than real time)
 #   bench/soak.sh window [REAL_MINUTES]     (default 20; a 1080 x 1920 window on a private Xvfb display)
@@ -58,7 +59,8 @@ END_AT=$(awk -v s="$START" -v m="$MINUTES" 'BEGIN { printf "%.3f", s + m * 60 }'
 while kill -0 "$GAME_PID" 2>/dev/null; do
   now=$(date +%s.%N)
   if [ "$MODE" = window ] && awk -v n="$now" -v e="$END_AT" 'BEGIN { exit !(n >= e) }'; then break; fi
-  rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$GAME_PID/status" 2>/dev/null || true)
+  rss=$(awk '/^VmRSS:/ { r = $2 } /^RssAnon:/ { a = $2 } /^RssFile:/ { f = $2 } END { if (r) print r, a, f }' \
+    "/proc/$GAME_PID/status" 2>/dev/null || true)
   [ -n "$rss" ] && echo "$(awk -v n="$now" -v s="$START" 'BEGIN { print n - s }') $rss" >>"$WORK/samples"
   sleep "$INTERVAL"
 done
@@ -78,7 +80,7 @@ awk -v mode="$MODE" -v wall="$WALL" -v minutes="$MINUTES" '
     step = int(t * 6 + 1e-9)                  # one sample per 10 s of game time
     if (step in seen) next
     seen[step] = 1; x[n] = t; y[n] = $2; n++
-    printf "%.2f %d\n", t, $2 }
+    printf "%.2f %d %d %d\n", t, $2, $3, $4 }
   END {
     for (i = 0; i < n; i++) if (x[i] >= 5) { m++; sx += x[i]; sy += y[i]; sxx += x[i] * x[i]; sxy += x[i] * y[i] }
     if (m < 2) { print "soak: too few samples after 5 minutes" > "/dev/stderr"; exit 1 }

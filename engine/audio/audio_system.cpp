@@ -44,7 +44,7 @@ struct AudioSystem::Impl {
     bool OpenDevice(const AudioConfig& config) {
         device = alcOpenDevice(nullptr);
         if (!device) return false;
-        const ALCint attrs[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+        const ALCint attrs[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
         context = alcCreateContext(device, attrs);
         if (!context) {
             alcCloseDevice(device);
@@ -84,6 +84,8 @@ struct AudioSystem::Impl {
                                 ALC_FALSE,
                                 ALC_OUTPUT_LIMITER_SOFT,
                                 ALC_FALSE,
+                                ALC_MAX_AUXILIARY_SENDS,
+                                0,
                                 0};
         context = alcCreateContext(device, attrs);
         if (!context) {

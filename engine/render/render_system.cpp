@@ -429,6 +429,7 @@ struct RenderSystem::Impl : GeometrySink {
     // at the first frame of its fade, mixed straight over the output in the frames after it. It
     // goes as soon as a frame passes without it, so a later fade never shows an old picture.
     std::vector<uint32_t> kept;
+    std::vector<uint32_t> keptRow;  // one row of the composed picture while it is mixed
     uint64_t keptId = 0, keepingId = 0;
     SDL_Rect keptClip{0, 0, 0, 0};
     bool keptUsed = false, mixingKept = false;
@@ -481,16 +482,25 @@ struct RenderSystem::Impl : GeometrySink {
                 }
                 return;
             }
+            const SDL_Rect& d = layerDrawn;
             if (keep != 0) {
-                kept.resize(w * static_cast<size_t>(clip.h));
-                for (int y = 0; y < clip.h; ++y)
-                    std::copy_n(out.pixels + static_cast<size_t>(clip.y + y) * out.pitch + clip.x, w,
-                                kept.data() + y * w);
+                // The composed picture takes the place of what lay under it, row by row as each is
+                // mixed, so the first frame of a kept fade holds one screen-sized copy, not two.
+                keptRow.resize(w);
+                for (int y = 0; y < clip.h; ++y) {
+                    uint32_t* row = out.pixels + static_cast<size_t>(clip.y + y) * out.pitch + clip.x;
+                    uint32_t* under = layerUnder.data() + y * w;
+                    std::copy_n(row, w, keptRow.data());
+                    if (y >= d.y - clip.y && y < d.y - clip.y + d.h)
+                        MixRow(row + (d.x - clip.x), under + (d.x - clip.x), d.w, a);
+                    std::copy_n(keptRow.data(), w, under);
+                }
+                kept.swap(layerUnder);
                 keptId = keep;
                 keptClip = clip;
                 keptUsed = true;
+                return;
             }
-            const SDL_Rect& d = layerDrawn;
             for (int y = d.y - clip.y; y < d.y - clip.y + d.h; ++y) {
                 const int x = d.x - clip.x;
                 uint32_t* row = out.pixels + static_cast<size_t>(clip.y + y) * out.pitch + clip.x + x;

@@ -49,6 +49,13 @@
 //     blends, and an axis-aligned pair covers just what the rectangle copy with truncated edges
 //     covers (tested). uv and colours are interpolated at pixel centres, texels sampled nearest
 //     (repeating beyond 0..1). Flat colour is drawn through a white texel.
+//   - A mesh marked `MeshRenderer::oneCoat` (a rail) goes to the sink whole (`DrawList::AddCoat`)
+//     and is drawn as one coat: its triangles from the last to the first through a bit mask of
+//     the picture (`CoverMask`), each painting only the pixels no later one has and skipping the
+//     rows at its ends that are covered across its width. Every pixel is painted once, by the
+//     triangle that would have been on top, so a stroke folded over itself costs its covered
+//     pixels, not its drawn ones, and a fading rail does not darken where it crosses itself.
+//     Other sinks draw the triangles one over another.
 //   - A camera's clear waits for its first draw and is skipped when that draw stores every pixel
 //     of the picture (the level's backdrop).
 //   - Opaque pictures (every texel alpha 255) drawn untinted replace what lies under them without

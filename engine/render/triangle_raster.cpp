@@ -155,8 +155,9 @@ struct Walk {
     }
 };
 
+// Inlined into every walk of the rows: called once a row, it would cost ordinary triangles a tenth.
 template <bool VARYING, bool BLEND>
-inline void Span(const Spans& s, int py, int x0, int x1) {
+[[gnu::always_inline]] inline void Span(const Spans& s, int py, int x0, int x1) {
     const double cx = x0 + 0.5, cy = py + 0.5;
     const PixelPicture& pic = s.picture;
     Walk walk{s.setup.At(s.u, cx, cy),
@@ -204,7 +205,9 @@ inline void Span(const Spans& s, int py, int x0, int x1) {
     }
 }
 
-template <bool VARYING, bool BLEND>
+// COAT: only the pixels the coat has not painted yet (a separate instance, so that ordinary
+// triangles walk their rows exactly as before).
+template <bool VARYING, bool BLEND, bool COAT>
 int64_t Rows(const Spans& s, EdgeWalk w0, EdgeWalk w1, EdgeWalk w2, int64_t firstRow, int64_t lastRow,
              const PixelRect& clip, CoverMask* coat) {
     int64_t drawn = 0;
@@ -215,12 +218,11 @@ int64_t Rows(const Spans& s, EdgeWalk w0, EdgeWalk w1, EdgeWalk w2, int64_t firs
         w2.Narrow(lo, hi);
         if (lo <= hi) {
             const int y = static_cast<int>(py);
-            if (coat)
+            if constexpr (COAT) {
                 drawn += coat->Claim(y, static_cast<int>(lo), static_cast<int>(hi),
                                      [&](int x0, int x1) { Span<VARYING, BLEND>(s, y, x0, x1); });
-            else {
+            } else {
                 Span<VARYING, BLEND>(s, y, static_cast<int>(lo), static_cast<int>(hi));
-                drawn += hi - lo + 1;
             }
         }
         w0.NextRow();
@@ -273,6 +275,11 @@ void CoverMask::Reset(const PixelRect& clip) {
     dirtyLast_ = -1;
 }
 
+bool CoverMask::Covered(int y, int x0, int x1) const {
+    const uint64_t* bits = bits_.data() + static_cast<size_t>(y - clip_.y) * static_cast<size_t>(words_);
+    return NextBit<false>(bits, x0 - clip_.x, x1 - clip_.x) > x1 - clip_.x;
+}
+
 template <class F>
 int CoverMask::Claim(int y, int x0, int x1, F&& paint) {
     const int row = y - clip_.y;
@@ -293,9 +300,14 @@ int CoverMask::Claim(int y, int x0, int x1, F&& paint) {
     return claimed;
 }
 
-int64_t RasterTriangle(const PixelTarget& target, const PixelRect& clip, const PixelPicture& picture,
-                       const RasterVertex& a, const RasterVertex& b0, const RasterVertex& c0, bool blend,
-                       CoverMask* coat) {
+namespace {
+
+// The whole of RasterTriangle, once for ordinary triangles and once for a coat's, so that the
+// ordinary ones keep the lean code they had before coats.
+template <bool COAT>
+int64_t Raster(const PixelTarget& target, const PixelRect& clip, const PixelPicture& picture,
+               const RasterVertex& a, const RasterVertex& b0, const RasterVertex& c0, bool blend,
+               CoverMask* coat) {
     if (clip.w <= 0 || clip.h <= 0 || !picture.pixels || picture.width <= 0 || picture.height <= 0) return 0;
     for (const RasterVertex* p : {&a, &b0, &c0})
         if (!std::isfinite(p->x) || !std::isfinite(p->y) || !std::isfinite(p->u) || !std::isfinite(p->v))
@@ -316,9 +328,21 @@ int64_t RasterTriangle(const PixelTarget& target, const PixelRect& clip, const P
 
     // Rows whose corner (py + 1) × SUB lies within the triangle's height, within the clip.
     const int64_t minY = std::min({ay, by, cy}), maxY = std::max({ay, by, cy});
-    const int64_t firstRow = std::max<int64_t>(clip.y, FloorDiv(minY + SUB - 1, SUB) - 1);
-    const int64_t lastRow = std::min<int64_t>(clip.y + clip.h - 1, FloorDiv(maxY, SUB) - 1);
+    int64_t firstRow = std::max<int64_t>(clip.y, FloorDiv(minY + SUB - 1, SUB) - 1);
+    int64_t lastRow = std::min<int64_t>(clip.y + clip.h - 1, FloorDiv(maxY, SUB) - 1);
     if (firstRow > lastRow) return 0;
+    if constexpr (COAT) {
+        // Rows at either end that later triangles of the coat cover across this one's width are
+        // not walked at all (in a ribbon folded over itself, most of each triangle's rows).
+        const int64_t minX = std::min({ax, bx, cx}), maxX = std::max({ax, bx, cx});
+        const int64_t x0 = std::max<int64_t>(clip.x, FloorDiv(minX + SUB - 1, SUB) - 1);
+        const int64_t x1 = std::min<int64_t>(clip.x + clip.w - 1, FloorDiv(maxX, SUB) - 1);
+        if (x0 > x1) return 0;
+        const int left = static_cast<int>(x0), right = static_cast<int>(x1);
+        while (firstRow <= lastRow && coat->Covered(static_cast<int>(firstRow), left, right)) ++firstRow;
+        while (lastRow >= firstRow && coat->Covered(static_cast<int>(lastRow), left, right)) --lastRow;
+        if (firstRow > lastRow) return 0;
+    }
 
     Setup setup{a.x, a.y, 0, b->x - a.x, b->y - a.y, c->x - a.x, c->y - a.y};
     const double det = setup.ex1 * setup.ey2 - setup.ex2 * setup.ey1;
@@ -346,10 +370,19 @@ int64_t RasterTriangle(const PixelTarget& target, const PixelRect& clip, const P
     const int64_t sy = (firstRow + 1) * SUB;
     const EdgeWalk w0(e0, sy), w1(e1, sy), w2(e2, sy);
     if (varying)
-        return blend ? Rows<true, true>(s, w0, w1, w2, firstRow, lastRow, clip, coat)
-                     : Rows<true, false>(s, w0, w1, w2, firstRow, lastRow, clip, coat);
-    return blend ? Rows<false, true>(s, w0, w1, w2, firstRow, lastRow, clip, coat)
-                 : Rows<false, false>(s, w0, w1, w2, firstRow, lastRow, clip, coat);
+        return blend ? Rows<true, true, COAT>(s, w0, w1, w2, firstRow, lastRow, clip, coat)
+                     : Rows<true, false, COAT>(s, w0, w1, w2, firstRow, lastRow, clip, coat);
+    return blend ? Rows<false, true, COAT>(s, w0, w1, w2, firstRow, lastRow, clip, coat)
+                 : Rows<false, false, COAT>(s, w0, w1, w2, firstRow, lastRow, clip, coat);
+}
+
+}  // namespace
+
+int64_t RasterTriangle(const PixelTarget& target, const PixelRect& clip, const PixelPicture& picture,
+                       const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, bool blend,
+                       CoverMask* coat) {
+    return coat ? Raster<true>(target, clip, picture, a, b, c, blend, coat)
+                : Raster<false>(target, clip, picture, a, b, c, blend, nullptr);
 }
 
 }  // namespace engine

@@ -33,6 +33,8 @@ public:
     // painted yet, marks those runs painted and returns how many pixels they hold.
     template <class F>
     int Claim(int y, int x0, int x1, F&& paint);
+    // Whether every pixel of row y within x0..x1 (within the clip) is painted.
+    bool Covered(int y, int x0, int x1) const;
 
 private:
     PixelRect clip_{0, 0, 0, 0};
@@ -43,8 +45,8 @@ private:
 
 // Draws the triangle a, b, c (either winding) over `picture` into the part of `target` within
 // `clip` (itself within the target), tinted and faded by the vertex colours, blended or stored.
-// With a `coat`, only the pixels it has not painted yet are drawn, and it marks them. Returns the
-// number of pixels drawn.
+// With a `coat`, only the pixels it has not painted yet are drawn, it marks them, and the number
+// of pixels drawn is returned (0 without a coat).
 int64_t RasterTriangle(const PixelTarget& target, const PixelRect& clip, const PixelPicture& picture,
                        const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, bool blend,
                        CoverMask* coat = nullptr);

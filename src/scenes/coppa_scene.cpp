@@ -4,6 +4,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/picture_cache.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/text.hpp"
 #include "src/common/game_settings.hpp"
@@ -31,8 +32,12 @@ std::string ConsentText() {
     const std::string interval = seconds % 60 == 0 && seconds >= 60
                                      ? std::to_string(seconds / 60) + (seconds == 60 ? " minute" : " minutes")
                                      : std::to_string(seconds) + " seconds";
-    return "Before you answer, Heartrail has saved a new game on this computer and, where it can, asked "
-           "an internet time server for the date. If you agree, it keeps your progress, counts anonymous "
+    // The picture cache is written before the answer too, where there is one.
+    const bool keepsPictures = !engine::picture_cache::Folder().empty();
+    return std::string("Before you answer, Heartrail has saved a new game") +
+           (keepsPictures ? " and ready-drawn copies of its pictures" : "") +
+           " on this device and, where it can, asked an internet time server for the date. If you agree, it "
+           "keeps your progress, counts anonymous "
            "play statistics and shows its own adverts: a banner, and a full-screen advert on a restart "
            "or before the next level, at most once per " +
            interval +

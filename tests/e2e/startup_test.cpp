@@ -201,10 +201,9 @@ TEST_F(StartupTest, PolicyLinksOpenTheirPagesAndChangeNothingElseWhileNoQuitsWit
     const auto text = uitest::Named("ConsentText");
     ASSERT_EQ(text.size(), 1u);
     const int minutes = static_cast<int>(game::GameSettings::Get().interstitialIntervalSeconds / 60);
-    for (const std::string& says :
-         {std::string("saved a new game on this computer"), std::string("internet time server"),
-          std::string("on a restart"), std::string("before the next level"),
-          "at most once per " + std::to_string(minutes) + " minutes of play"})
+    for (const std::string& says : {std::string("saved a new game"), std::string("internet time server"),
+                                    std::string("on a restart"), std::string("before the next level"),
+                                    "at most once per " + std::to_string(minutes) + " minutes of play"})
         EXPECT_NE(text.front().text.find(says), std::string::npos) << says;
 
     ASSERT_TRUE(uitest::Click(h, "No"));

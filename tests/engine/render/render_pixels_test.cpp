@@ -191,6 +191,53 @@ TEST(RenderPixels, TintedMeshTilesAcrossTileBoundaries) {
     }
 }
 
+// A mesh crossing itself (a 4 × 1 quad, then a 1 × 4 one over it) with striped, tiled uv. Drawn as
+// one coat at full tint it gives the very pixels of its triangles drawn one over another; faded,
+// the crossing is as light as either arm, where triangles blended twice make it brighter.
+TEST(RenderPixels, AMeshDrawnAsOneCoatPaintsItsCrossingOnce) {
+    Fixture f;
+    std::vector<uint8_t> px;  // 8 × 8: white left half, grey right half
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const uint8_t v = x < 4 ? 255 : 160;
+            px.insert(px.end(), {v, v, v, 255});
+        }
+    auto tex = std::make_shared<Texture>("stripes", 8, 8, px);
+    auto* go = engine::CreateGameObject("rail");
+    auto* filter = go->AddComponent<engine::MeshFilter>();
+    filter->mesh = std::make_shared<engine::Mesh>();
+    filter->mesh->vertices = {{-2, -0.5f, 0}, {-2, 0.5f, 0},  {2, -0.5f, 0}, {2, 0.5f, 0},
+                              {0.5f, -2, 0},  {-0.5f, -2, 0}, {0.5f, 2, 0},  {-0.5f, 2, 0}};
+    filter->mesh->uv = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}};
+    filter->mesh->triangles = {2, 0, 1, 1, 3, 2, 6, 4, 5, 5, 7, 6};
+    auto* mr = go->AddComponent<engine::MeshRenderer>();
+    Material* m = mr->material();
+    m->SetTexture(Material::PropertyToID("_MainTex"), tex);
+    m->SetTextureScale(Material::PropertyToID("_MainTex"), {3.5f, 1});
+    const int tint = Material::PropertyToID("_Tint");
+
+    const auto triangles = f.Frame();
+    mr->oneCoat = true;
+    const auto coat = f.Frame();
+    EXPECT_EQ(triangles.pixels, coat.pixels);
+    EXPECT_EQ(f.render->lastFrameStats().rejectedCalls, 0);
+    EXPECT_GT(f.render->lastFrameStats().coatOverlapPixels, 0);
+
+    m->SetColor(tint, {1, 1, 1, 0.5f});
+    const auto fadedCoat = f.Frame();
+    mr->oneCoat = false;
+    const auto fadedTriangles = f.Frame();
+    // Over black, a pixel painted once at half tint is its full-tint colour halved, at the
+    // crossing (the vertical arm on top) as on either arm.
+    for (const engine::Vector2 at : {engine::Vector2{0, 0}, {-1.5f, 0}, {0, 1.5f}}) {
+        const auto full = coat.atWorld(at.x, at.y);
+        EXPECT_TRUE(Near(fadedCoat.atWorld(at.x, at.y), full.r / 2, full.g / 2, full.b / 2))
+            << at.x << ", " << at.y;
+    }
+    EXPECT_GT(fadedTriangles.atWorld(0, 0).r, fadedCoat.atWorld(0, 0).r + 20) << "blended twice";
+    EXPECT_EQ(fadedTriangles.atWorld(-1.5f, 0).r, fadedCoat.atWorld(-1.5f, 0).r);
+}
+
 // A screen-sized picture on one quad: the software renderer's interpolation breaks down across
 // large triangles with large textures unless they are cut into pieces.
 TEST(RenderPixels, ScreenSizedPictureMapsEveryPixel) {
@@ -450,7 +497,11 @@ TEST(RenderPixels, PicturesAreUploadedWhenLoadedAndKeptWhileTheyLive) {
     const Sprite twoTone = Sprite::Load("two_tone");
     Sprite::FinishLoading();
     f.harness.Frame();  // nothing draws them: uploaded once rasterised
-    EXPECT_GE(f.render->uploadedTextureCount(), static_cast<int>(Sprite::LoadedCount()));
+    {
+        std::vector<std::shared_ptr<Texture>> alive;  // large pictures of earlier tests may be gone
+        Sprite::LoadedSince(0, alive);
+        EXPECT_GE(f.render->uploadedTextureCount(), static_cast<int>(alive.size()));
+    }
     const int before = f.render->uploadedTextureCount();
     auto passing = Texture::Solid(4, 4, {1, 2, 3, 255});
     auto* r = AddSprite("passing", {0, 0, 0}, Sprite(passing));
