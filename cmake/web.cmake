@@ -12,14 +12,14 @@ set(WEB_FLAGS -fexceptions -msimd128)
 add_compile_options(-Wall -Wextra -Werror ${WEB_FLAGS})
 add_link_options(${WEB_FLAGS})
 
-# nlohmann-json from its Debian header package, without the rest of the system's headers.
-file(COPY /usr/include/nlohmann DESTINATION "${CMAKE_BINARY_DIR}/json-include")
+# nlohmann-json and xxHash from their Debian header packages, without the rest of the system's headers.
+file(COPY /usr/include/nlohmann /usr/include/xxhash.h DESTINATION "${CMAKE_BINARY_DIR}/header-include")
 
 set(HEARTRAIL_CONTENT_DIR "/content")
 add_compile_definitions(HEARTRAIL_CONTENT_DIR="${HEARTRAIL_CONTENT_DIR}" HEARTRAIL_VERSION="${PROJECT_VERSION}"
                         ${ENGINE_APP_DEFINITIONS} ENGINE_SOURCE_CONTENT="${HEARTRAIL_CONTENT_DIR}"
                         ENGINE_INSTALLED_CONTENT="../share/heartrail")
-include_directories(SYSTEM "${L}/include" "${L}/include/SDL2" "${CMAKE_BINARY_DIR}/json-include")
+include_directories(SYSTEM "${L}/include" "${L}/include/SDL2" "${CMAKE_BINARY_DIR}/header-include")
 include(cmake/platform_sources.cmake)
 
 file(GLOB_RECURSE ENGINE_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/engine/*.cpp")

@@ -11,11 +11,15 @@
 
 #include "engine/core/app_identity.hpp"
 
+// Header-only: the same code on the desktop and the web, nothing to link.
+#define XXH_INLINE_ALL
+#include <xxhash.h>
+
 namespace engine::disk_cache {
 
 namespace {
 
-constexpr char MAGIC[8] = {'H', 'R', 'C', 'A', 'C', 'H', 'E', '1'};
+constexpr char MAGIC[8] = {'H', 'R', 'C', 'A', 'C', 'H', 'E', '2'};
 
 // Before the payload: what the entry claims to be, checked against what is asked for.
 struct Header {
@@ -30,23 +34,7 @@ uint64_t KeyHash(const std::string& key) {
 }  // namespace
 
 uint64_t Hash(const void* data, size_t n, uint64_t seed) {
-    // Four independent lanes: it sees any changed, moved or missing byte with overwhelming likelihood.
-    const auto* p = static_cast<const uint8_t*>(data);
-    constexpr uint64_t K = 0x9E3779B97F4A7C15ull;
-    uint64_t lane[4] = {seed ^ n, seed + K, seed * 3 + 1, ~seed};
-    size_t i = 0;
-    for (; i + 32 <= n; i += 32)
-        for (int l = 0; l < 4; ++l) {
-            uint64_t w;
-            std::memcpy(&w, p + i + l * 8, 8);
-            lane[l] = (lane[l] ^ w) * K;
-            lane[l] ^= lane[l] >> 31;
-        }
-    uint64_t h = lane[0] ^ (lane[1] * 3) ^ (lane[2] * 5) ^ (lane[3] * 7);
-    for (; i < n; ++i) h = (h ^ p[i]) * K;
-    h ^= h >> 29;
-    h *= K;
-    return h ^ (h >> 32);
+    return XXH3_64bits_withSeed(data, n, seed);
 }
 
 std::string Folder(const std::string& kind) {

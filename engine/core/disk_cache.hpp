@@ -17,7 +17,7 @@ namespace engine::disk_cache {
 
 // The folder entries of `kind` live in, or "" when there is none.
 std::string Folder(const std::string& kind);
-// A 64-bit hash of `n` bytes (fast enough for a full-screen picture at start-up).
+// A 64-bit hash of `n` bytes (XXH3: a full-screen picture hashes in about a millisecond).
 uint64_t Hash(const void* data, size_t n, uint64_t seed);
 // The entry's file: "<folder>/<prefix><hash of key><suffix>", or "" when there is no folder.
 std::string EntryPath(const std::string& kind, const std::string& key, const std::string& suffix,
