@@ -44,8 +44,12 @@ struct AudioSystem::Impl {
     bool OpenDevice(const AudioConfig& config) {
         device = alcOpenDevice(nullptr);
         if (!device) return false;
-        const ALCint attrs[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
-        context = alcCreateContext(device, attrs);
+        // Sends are asked for only where effects exist: an OpenAL without them (the web's) refuses
+        // a context with an attribute it does not know.
+        const bool effects = alcIsExtensionPresent(device, "ALC_EXT_EFX") == ALC_TRUE;
+        const ALCint noSends[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
+        const ALCint plain[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+        context = alcCreateContext(device, effects ? noSends : plain);
         if (!context) {
             alcCloseDevice(device);
             device = nullptr;

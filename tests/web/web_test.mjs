@@ -62,7 +62,9 @@ function textOf(tree, name) {
   return e ? e.text : null;
 }
 
-// The desktop's headless pictures of the same steps, made while the browser plays its own.
+// The desktop's headless pictures of the same steps, made while the browser plays its own. Without a
+// home or cache folder, as on the web: no cache of pictures and sounds (the consent text names it
+// where there is one), and nothing written outside the test's folder.
 const REFERENCE_SCRIPT = [
   {waitFor: "Yes"}, {wait: 1.5}, {screenshot: "consent.png"}, {click: "Yes"},
   {waitFor: "GoToLevelSelection"}, {click: "GoToLevelSelection"}, {waitFor: "Level 1"}, {wait: 1.5},
@@ -73,7 +75,10 @@ function desktopReference() {
   fs.writeFileSync(path.join(dir, "script.json"), JSON.stringify(REFERENCE_SCRIPT));
   const args = ["--headless", "--offline", "--data-dir", path.join(dir, "data"), "--input-script", "script.json"];
   return new Promise((resolve, reject) => {
-    execFile(path.resolve(opt.desktop), args, {cwd: dir}, (error, stdout, stderr) => {
+    const env = {...process.env};
+    delete env.HOME;
+    delete env.XDG_CACHE_HOME;
+    execFile(path.resolve(opt.desktop), args, {cwd: dir, env}, (error, stdout, stderr) => {
       process.stdout.write(stdout);
       process.stderr.write(stderr);
       if (error) { reject(new Error(`the desktop's reference run failed: ${error.message}`)); return; }
