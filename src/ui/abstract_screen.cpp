@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/ui/graphic_raycaster.hpp"
+#include "src/ui/pictures_on_demand.hpp"
 
 namespace game {
 
@@ -23,6 +24,20 @@ void AbstractScreen::SetInteractable(bool interactable) {
 
 void AbstractScreen::BackToLastInteractable() {
     if (engine::GraphicRaycaster* raycaster = graphicRayCaster.get()) raycaster->SetEnabled(lastInteractable);
+}
+
+void AbstractScreen::RequestPictures() {
+    if (PicturesOnDemand* later = picturesLater_.get()) later->Request();
+}
+
+bool AbstractScreen::PicturesReady() const {
+    const PicturesOnDemand* later = picturesLater_.get();
+    return !later || later->Ready();
+}
+
+PicturesOnDemand& AbstractScreen::PicturesLater() {
+    if (!picturesLater_) picturesLater_.Reset(gameObject().AddComponent<PicturesOnDemand>());
+    return *picturesLater_;
 }
 
 bool AbstractScreen::IsInteractable() const {

@@ -12,6 +12,7 @@ class GraphicRaycaster;
 namespace game {
 
 class ScreensController;
+class PicturesOnDemand;
 
 class AbstractScreen : public engine::Component {
 public:
@@ -23,9 +24,17 @@ public:
     void BackToLastInteractable();
     bool IsInteractable() const;
 
+    // The pictures the screen loads only when it is about to be needed (none: always ready).
+    void RequestPictures();
+    bool PicturesReady() const;
+    PicturesOnDemand& PicturesLater();  // made on first use, on the screen's object
+
     engine::Ref<ScreensController> screensController;
     engine::Ref<engine::GraphicRaycaster> graphicRayCaster;
     bool lastInteractable = true;
+
+private:
+    engine::Ref<PicturesOnDemand> picturesLater_;
 };
 
 }  // namespace game

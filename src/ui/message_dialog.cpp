@@ -27,12 +27,15 @@ bool MessageDialog::IsShowing() const {
 
 MessageDialog* BuildMessageDialog(engine::GameObject* parent, const std::string& name,
                                   const std::string& title, const std::string& message,
-                                  std::vector<DialogButton> buttons) {
+                                  std::vector<DialogButton> buttons, PicturesOnDemand* panelLater) {
     engine::GameObject* root = ui::Fill(parent, name);
     ui::Picture(root, {}, DIM, true);  // the screen under it takes no touch while it shows
     auto* dialog = root->AddComponent<MessageDialog>();
     engine::GameObject* panel = ui::Element(root, name + "Panel", ui::CENTER, {0, 0}, PANEL);
-    ui::Picture(panel, "ui_panel_plain_short");
+    if (panelLater)
+        ui::PictureLater(panel, "ui_panel_plain_short", *panelLater);
+    else
+        ui::Picture(panel, "ui_panel_plain_short");
     engine::Text* heading = ui::Label(panel, name + "Title", title, 60, ui::TOP, {0, -185}, {800, 90}, INK);
     heading->fontStyle = engine::FontStyle::Bold;
     dialog->message = ui::Label(panel, name + "Text", message, 36, ui::CENTER, {0, 10}, {800, 150}, INK);

@@ -15,6 +15,8 @@ class Text;
 
 namespace game {
 
+class PicturesOnDemand;
+
 class MessageDialog : public engine::Component {
 public:
     void Show();
@@ -32,9 +34,10 @@ struct DialogButton {
     bool closes = false;            // hides the dialog after its action
 };
 
-// The dialog as a full-screen child of `parent` named `name` (the element name), hidden.
+// The dialog as a full-screen child of `parent` named `name` (the element name), hidden. With
+// `panelLater`, its panel's picture loads only when that is asked for.
 MessageDialog* BuildMessageDialog(engine::GameObject* parent, const std::string& name,
                                   const std::string& title, const std::string& message,
-                                  std::vector<DialogButton> buttons);
+                                  std::vector<DialogButton> buttons, PicturesOnDemand* panelLater = nullptr);
 
 }  // namespace game

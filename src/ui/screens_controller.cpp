@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/sprite.hpp"
 #include "src/common/implementer.hpp"
 #include "src/common/singleton.hpp"
 #include "src/services/scene_flow.hpp"
@@ -14,10 +15,33 @@
 
 namespace game {
 
+namespace {
+bool EveryPictureAskedForIsReady() {
+    std::vector<std::shared_ptr<engine::Texture>> pictures;
+    engine::Sprite::LoadedSince(0, pictures);
+    for (const auto& t : pictures)
+        if (!t->ready()) return false;
+    return true;
+}
+}  // namespace
+
 void ScreensController::Start() {
     InitScreens();
     GoToTapToStart();
     if (auto* loading = Implementer<ILoadingScreen>::instance()) loading->HideLoadingScreen(nullptr);
+}
+
+// Tap-to-start's own hidden pictures (the quit dialog's panel) load once the menu's pictures are
+// in, not with them; the grid waits for its backdrop before it shows.
+void ScreensController::Update() {
+    AbstractScreen* tapToStart = tapToStartScreen.get();
+    if (tapToStart && tapToStart->gameObject().activeInHierarchy() && !tapToStart->PicturesReady() &&
+        EveryPictureAskedForIsReady())
+        tapToStart->RequestPictures();
+    if (mainMenuPending_) {
+        const LevelsSelectionScreen* grid = levelsSelectionScreen.get();
+        if (!grid || grid->PicturesReady()) GoToMainMenu();
+    }
 }
 
 std::vector<ScreensController::Registered> ScreensController::Screens() const {
@@ -46,6 +70,7 @@ void ScreensController::SetMenuCamera(bool on) {
 }
 
 void ScreensController::GoToTapToStart() {
+    mainMenuPending_ = false;
     HideAll();
     SetMenuCamera(false);
     if (auto* bar = topBarScreen.get()) bar->Hide();
@@ -53,6 +78,11 @@ void ScreensController::GoToTapToStart() {
 }
 
 void ScreensController::GoToMainMenu() {
+    if (LevelsSelectionScreen* grid = levelsSelectionScreen.get()) {
+        grid->RequestPictures();
+        mainMenuPending_ = !grid->PicturesReady();
+        if (mainMenuPending_) return;
+    }
     HideAll();
     SetMenuCamera(true);
     if (auto* s = levelsSelectionScreen.get()) s->Show();
@@ -68,7 +98,12 @@ void ScreensController::GoToMainMenu() {
         });
 }
 
+// A level waits for every picture asked for when it starts: the win panel, and the grid's backdrop
+// for the way back, load behind the level's own loading.
 void ScreensController::GoToGameplay() {
+    mainMenuPending_ = false;
+    if (auto* s = gameplayScreen.get()) s->RequestPictures();
+    if (auto* s = levelsSelectionScreen.get()) s->RequestPictures();
     HideAll();
     SetMenuCamera(false);
     if (auto* s = gameplayScreen.get()) s->Show();

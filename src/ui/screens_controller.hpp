@@ -47,6 +47,7 @@ public:
     enum ScreenList : unsigned { INIT = 1, HIDE = 2, INPUT = 4 };
 
     void Start() override;
+    void Update() override;
 
     void InitScreens();
     void HideAll();
@@ -82,6 +83,10 @@ private:
     }
 
     void SetMenuCamera(bool on);
+
+    // The grid was asked for while its pictures were still on the workers: tap-to-start stays
+    // until they are ready, so that the grid's first frame neither waits nor lacks its backdrop.
+    bool mainMenuPending_ = false;
 };
 
 }  // namespace game

@@ -19,6 +19,7 @@ void TapToStartUI::Show() {
 }
 
 void TapToStartUI::Hide() {
+    dialogPending_ = false;
     if (MessageDialog* dialog = quitDialog.get()) dialog->Hide();
     AbstractScreen::Hide();
     if (TapToStartController* attract = attractDisplay.get()) attract->gameObject().SetActive(false);
@@ -41,14 +42,22 @@ void TapToStartUI::OnDisable() {
 // Only a key pressed while the screen was already up: the press that brought it back (the back
 // action of level selection) must not also ask.
 void TapToStartUI::Update() {
-    if (!engine::Input::GetBackKeyDown() || engine::Time::frameCount() <= shownFrame) return;
     MessageDialog* dialog = quitDialog.get();
-    if (!dialog)
+    if (dialogPending_ && PicturesReady()) {
+        dialogPending_ = false;
+        if (dialog) dialog->Show();
+    }
+    if (!engine::Input::GetBackKeyDown() || engine::Time::frameCount() <= shownFrame) return;
+    if (!dialog) {
         engine::Application::Quit();
-    else if (dialog->IsShowing())
+    } else if (dialog->IsShowing() || dialogPending_) {
+        dialogPending_ = false;
         dialog->Hide();
-    else
-        dialog->Show();
+    } else {
+        RequestPictures();
+        dialogPending_ = !PicturesReady();
+        if (!dialogPending_) dialog->Show();
+    }
 }
 
 void TapToStartUI::GoToLevelSelection() {

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "src/ui/custom_button.hpp"
+#include "src/ui/pictures_on_demand.hpp"
 
 namespace game::ui {
 
@@ -43,6 +44,13 @@ engine::Image* Picture(engine::GameObject* go, const std::string& sprite, engine
     if (!sprite.empty()) image->sprite = engine::Sprite::TryLoad(sprite);
     image->color = color;
     image->raycastTarget = raycastTarget;
+    return image;
+}
+
+engine::Image* PictureLater(engine::GameObject* go, const std::string& sprite, PicturesOnDemand& later,
+                            engine::Color color, bool raycastTarget) {
+    engine::Image* image = Picture(go, {}, color, raycastTarget);
+    later.Add(image, sprite);
     return image;
 }
 

@@ -18,6 +18,7 @@ class Text;
 namespace game {
 
 class CustomButton;
+class PicturesOnDemand;
 
 namespace ui {
 
@@ -38,6 +39,9 @@ engine::GameObject* Fill(engine::GameObject* parent, const std::string& name);
 // An image of a content sprite (empty name: a flat colour).
 engine::Image* Picture(engine::GameObject* go, const std::string& sprite,
                        engine::Color color = engine::Color::white(), bool raycastTarget = false);
+// The same, with its picture loaded only when `later` is asked for (a screen hidden when built).
+engine::Image* PictureLater(engine::GameObject* go, const std::string& sprite, PicturesOnDemand& later,
+                            engine::Color color = engine::Color::white(), bool raycastTarget = false);
 engine::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& text,
                     int fontSize, engine::Vector2 anchor, engine::Vector2 offset, engine::Vector2 size,
                     engine::Color color = engine::Color::white());

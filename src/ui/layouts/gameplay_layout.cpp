@@ -84,7 +84,7 @@ WinScreenUI* BuildWinScreen(engine::GameObject* parent, GameplayUI* screen, TopB
     ui::Picture(root, {}, {0.08f, 0.05f, 0.12f, 0.55f}, true);
     auto* win = root->AddComponent<WinScreenUI>();
     engine::GameObject* panel = ui::Element(root, "WinPanel", ui::CENTER, {0, -40}, {900, 1200});
-    ui::Picture(panel, "ui_panel_win");
+    ui::PictureLater(panel, "ui_panel_win", screen->PicturesLater());
 
     win->acLbDoneSection.Reset(Section(panel, "LbDoneSection", ui::TOP, {0, -190}, {800, 140}));
     engine::Text* done = ui::Label(&win->acLbDoneSection->gameObject(), "LevelDone", "Level done!", 96,
@@ -124,7 +124,7 @@ EndScreenUI* BuildEndScreen(engine::GameObject* parent, GameplayUI* screen) {
     ui::Picture(root, {}, {0.08f, 0.05f, 0.12f, 0.65f}, true);
     auto* end = root->AddComponent<EndScreenUI>();
     engine::GameObject* panel = ui::Element(root, "EndPanel", ui::CENTER, {0, -40}, {900, 1200});
-    ui::Picture(panel, "ui_panel_win");
+    ui::PictureLater(panel, "ui_panel_win", screen->PicturesLater());
     engine::Text* title =
         ui::Label(panel, "EndTitle", "All levels done!", 84, ui::TOP, {0, -190}, {820, 140}, INK);
     title->fontStyle = engine::FontStyle::Bold;

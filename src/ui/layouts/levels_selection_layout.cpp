@@ -76,7 +76,8 @@ LevelsSelectionScreen* BuildLevelsSelectionScreen(engine::Scene& scene, GameAsse
     screen->playerProgression = &assets.playerProgression;
     screen->gameController.Reset(gc);
 
-    ui::Picture(ui::Fill(root, "Backdrop"), "background", engine::Color::white(), true);
+    ui::PictureLater(ui::Fill(root, "Backdrop"), "background", screen->PicturesLater(),
+                     engine::Color::white(), true);
     engine::GameObject* gridObject = ui::Element(root, "LevelsGrid", ui::CENTER, {0, 40}, {1080, 1400});
     auto* grid = gridObject->AddComponent<LevelsGrid>();
     grid->levelDatabase = assets.levelDatabase;

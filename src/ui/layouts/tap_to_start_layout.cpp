@@ -27,7 +27,8 @@ TapToStartUI* BuildTapToStartScreen(engine::Scene& scene, GameAssets& assets) {
     // Last, so that it lies over the buttons.
     MessageDialog* quit = BuildMessageDialog(
         root, "QuitDialog", "Quit?", "Your progress is kept.",
-        {{"QuitNo", "No", {}, true, true}, {"QuitYes", "Yes", [] { engine::Application::Quit(); }}});
+        {{"QuitNo", "No", {}, true, true}, {"QuitYes", "Yes", [] { engine::Application::Quit(); }}},
+        &screen->PicturesLater());
     screen->quitDialog.Reset(quit);
     return screen;
 }
