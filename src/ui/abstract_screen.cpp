@@ -35,6 +35,10 @@ bool AbstractScreen::PicturesReady() const {
     return !later || later->Ready();
 }
 
+void AbstractScreen::WaitForPictures() {
+    if (PicturesOnDemand* later = picturesLater_.get()) later->WaitUntilReady();
+}
+
 PicturesOnDemand& AbstractScreen::PicturesLater() {
     if (!picturesLater_) picturesLater_.Reset(gameObject().AddComponent<PicturesOnDemand>());
     return *picturesLater_;

@@ -27,6 +27,7 @@ public:
     // The pictures the screen loads only when it is about to be needed (none: always ready).
     void RequestPictures();
     bool PicturesReady() const;
+    void WaitForPictures();
     PicturesOnDemand& PicturesLater();  // made on first use, on the screen's object
 
     engine::Ref<ScreensController> screensController;

@@ -20,6 +20,13 @@ void PicturesOnDemand::Request() {
     }
 }
 
+void PicturesOnDemand::WaitUntilReady() {
+    Request();
+    for (const Entry& e : entries_)
+        if (const engine::Image* image = e.image.get(); image && image->sprite)
+            image->sprite.texture()->WaitUntilReady();
+}
+
 bool PicturesOnDemand::Ready() const {
     if (!requested_) return false;
     for (const Entry& e : entries_) {

@@ -23,6 +23,8 @@ public:
     void Request();
     // Every picture is asked for and rasterised (a missing one counts as ready: it shows nothing).
     bool Ready() const;
+    // Requests them and waits until they are rasterised.
+    void WaitUntilReady();
     bool requested() const { return requested_; }
 
 private:

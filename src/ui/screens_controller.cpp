@@ -36,12 +36,19 @@ void ScreensController::Start() {
 void ScreensController::Update() {
     AbstractScreen* tapToStart = tapToStartScreen.get();
     if (tapToStart && tapToStart->gameObject().activeInHierarchy() && !tapToStart->PicturesReady() &&
-        EveryPictureAskedForIsReady())
+        (++tapToStartFrames_ >= MAX_TAP_TO_START_WAIT_FRAMES || EveryPictureAskedForIsReady()))
         tapToStart->RequestPictures();
-    if (mainMenuPending_) {
-        const LevelsSelectionScreen* grid = levelsSelectionScreen.get();
-        if (!grid || grid->PicturesReady()) GoToMainMenu();
+    // The frame whose update finds the grid's pictures rasterised uploads them before it draws;
+    // the grid shows from the next one, so that its first frame does neither.
+    if (const LevelsSelectionScreen* grid = levelsSelectionScreen.get(); grid && !gridPicturesUploaded_) {
+        gridPicturesUploaded_ = gridPicturesRasterised_;
+        gridPicturesRasterised_ = grid->PicturesReady();
     }
+    if (mainMenuPending_ && !gridPicturesUploaded_ && ++mainMenuPendingFrames_ >= MAX_GRID_WAIT_FRAMES) {
+        if (LevelsSelectionScreen* grid = levelsSelectionScreen.get()) grid->WaitForPictures();
+        gridPicturesUploaded_ = true;  // uploaded by the frame that shows it, which is the rare case
+    }
+    if (mainMenuPending_ && gridPicturesUploaded_) GoToMainMenu();
 }
 
 std::vector<ScreensController::Registered> ScreensController::Screens() const {
@@ -79,10 +86,14 @@ void ScreensController::GoToTapToStart() {
 
 void ScreensController::GoToMainMenu() {
     if (LevelsSelectionScreen* grid = levelsSelectionScreen.get()) {
-        grid->RequestPictures();
-        mainMenuPending_ = !grid->PicturesReady();
-        if (mainMenuPending_) return;
+        if (!gridPicturesUploaded_) {
+            grid->RequestPictures();
+            if (!mainMenuPending_) mainMenuPendingFrames_ = 0;
+            mainMenuPending_ = true;
+            return;
+        }
     }
+    mainMenuPending_ = false;
     HideAll();
     SetMenuCamera(true);
     if (auto* s = levelsSelectionScreen.get()) s->Show();
@@ -90,7 +101,10 @@ void ScreensController::GoToMainMenu() {
         bar->Show();
         bar->GoToLevelSelection();
     }
-    if (auto* s = gameplayScreen.get()) s->DisableAll();
+    if (auto* s = gameplayScreen.get()) {
+        s->DisableAll();
+        s->RequestPictures();  // the win panel, while a level is chosen
+    }
     engine::Ref<ScreensController> self(this);
     if (auto* back = Singleton<Backbutton>::instance())
         back->AddAction([self] {

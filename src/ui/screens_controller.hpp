@@ -87,6 +87,14 @@ private:
     // The grid was asked for while its pictures were still on the workers: tap-to-start stays
     // until they are ready, so that the grid's first frame neither waits nor lacks its backdrop.
     bool mainMenuPending_ = false;
+    bool gridPicturesRasterised_ = false;
+    bool gridPicturesUploaded_ = false;
+    int mainMenuPendingFrames_ = 0;
+    int tapToStartFrames_ = 0;
+    // The longest the grid waits before it waits for its pictures outright (a tenth of a second),
+    // and the longest tap-to-start waits for the menu's pictures before it asks for its own.
+    static constexpr int MAX_GRID_WAIT_FRAMES = 6;
+    static constexpr int MAX_TAP_TO_START_WAIT_FRAMES = 30;
 };
 
 }  // namespace game

@@ -19,7 +19,6 @@ void TapToStartUI::Show() {
 }
 
 void TapToStartUI::Hide() {
-    dialogPending_ = false;
     if (MessageDialog* dialog = quitDialog.get()) dialog->Hide();
     AbstractScreen::Hide();
     if (TapToStartController* attract = attractDisplay.get()) attract->gameObject().SetActive(false);
@@ -42,21 +41,15 @@ void TapToStartUI::OnDisable() {
 // Only a key pressed while the screen was already up: the press that brought it back (the back
 // action of level selection) must not also ask.
 void TapToStartUI::Update() {
-    MessageDialog* dialog = quitDialog.get();
-    if (dialogPending_ && PicturesReady()) {
-        dialogPending_ = false;
-        if (dialog) dialog->Show();
-    }
     if (!engine::Input::GetBackKeyDown() || engine::Time::frameCount() <= shownFrame) return;
+    MessageDialog* dialog = quitDialog.get();
     if (!dialog) {
         engine::Application::Quit();
-    } else if (dialog->IsShowing() || dialogPending_) {
-        dialogPending_ = false;
+    } else if (dialog->IsShowing()) {
         dialog->Hide();
     } else {
-        RequestPictures();
-        dialogPending_ = !PicturesReady();
-        if (!dialogPending_) dialog->Show();
+        WaitForPictures();  // its panel, loading since the menu came up: waits only when asked at once
+        dialog->Show();
     }
 }
 

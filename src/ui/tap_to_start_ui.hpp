@@ -32,7 +32,6 @@ public:
 private:
     long shownFrame = -1;
     long hiddenFrame = -1;
-    bool dialogPending_ = false;  // asked for before its panel was ready: shows once it is
 };
 
 }  // namespace game

@@ -46,8 +46,10 @@ TEST_F(HiddenScreenPicturesTest, EachLoadsItsPictureAheadOfItsScreenAndNeverShow
     EXPECT_FALSE(backdrop->sprite);
     EXPECT_FALSE(winPanel->sprite);
 
-    // The quit panel follows once the menu's own pictures are in.
-    EXPECT_TRUE(h.RunUntil([&] { return HasReadyPicture(quitPanel); }, 600));
+    // The quit panel follows once the menu's own pictures are in, or half a second after.
+    h.Frames(30);
+    engine::Sprite::FinishLoading();
+    EXPECT_TRUE(HasReadyPicture(quitPanel));
     EXPECT_FALSE(backdrop->sprite);
 
     // The grid waits for its backdrop: at no frame is it up without it.
@@ -61,9 +63,8 @@ TEST_F(HiddenScreenPicturesTest, EachLoadsItsPictureAheadOfItsScreenAndNeverShow
         return uitest::Ready("Level 1");
     }));
     EXPECT_FALSE(shownWithout);
-    EXPECT_FALSE(winPanel->sprite);
 
-    // A level waits for what was asked for when it starts, the win panel among them.
+    // The win panel loads while a level is chosen; a level waits for it as it starts.
     ASSERT_TRUE(uitest::Click(h, "Level 1"));
     ASSERT_TRUE(uitest::WaitFor(h, "RestartLevelButton"));
     EXPECT_TRUE(HasReadyPicture(winPanel));
