@@ -1,6 +1,7 @@
 #include "src/ui/screens_controller.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/time.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite.hpp"
 #include "src/common/implementer.hpp"
@@ -44,7 +45,8 @@ void ScreensController::Update() {
         gridPicturesUploaded_ = gridPicturesRasterised_;
         gridPicturesRasterised_ = grid->PicturesReady();
     }
-    if (mainMenuPending_ && !gridPicturesUploaded_ && ++mainMenuPendingFrames_ >= MAX_GRID_WAIT_FRAMES) {
+    if (mainMenuPending_ && !gridPicturesUploaded_ &&
+        (mainMenuPendingSeconds_ += engine::Time::unscaledDeltaTime()) >= MAX_GRID_WAIT_SECONDS) {
         if (LevelsSelectionScreen* grid = levelsSelectionScreen.get()) grid->WaitForPictures();
         gridPicturesUploaded_ = true;  // uploaded by the frame that shows it, which is the rare case
     }
@@ -88,7 +90,7 @@ void ScreensController::GoToMainMenu() {
     if (LevelsSelectionScreen* grid = levelsSelectionScreen.get()) {
         if (!gridPicturesUploaded_) {
             grid->RequestPictures();
-            if (!mainMenuPending_) mainMenuPendingFrames_ = 0;
+            if (!mainMenuPending_) mainMenuPendingSeconds_ = 0;
             mainMenuPending_ = true;
             return;
         }

@@ -89,11 +89,11 @@ private:
     bool mainMenuPending_ = false;
     bool gridPicturesRasterised_ = false;
     bool gridPicturesUploaded_ = false;
-    int mainMenuPendingFrames_ = 0;
+    float mainMenuPendingSeconds_ = 0;
     int tapToStartFrames_ = 0;
-    // The longest the grid waits before it waits for its pictures outright (a tenth of a second),
-    // and the longest tap-to-start waits for the menu's pictures before it asks for its own.
-    static constexpr int MAX_GRID_WAIT_FRAMES = 6;
+    // The longest the grid waits before it waits for its pictures outright (a quick transition's
+    // length), and the longest tap-to-start waits for the menu's pictures before it asks for its own.
+    static constexpr float MAX_GRID_WAIT_SECONDS = 0.25f;
     static constexpr int MAX_TAP_TO_START_WAIT_FRAMES = 30;
 };
 
