@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/sprite.hpp"
 #include "engine/render/texture.hpp"
 
 namespace game {
@@ -42,8 +43,9 @@ inline constexpr int LEVEL_THUMBNAIL_HEIGHT = 440;
 inline constexpr const char* LEVEL_THUMBNAILS_COMMAND = "make thumbnails";
 
 // Level N (1-based) of the game's content. Throws std::runtime_error when the level does not
-// start or cannot be drawn.
-Picture RenderLevelThumbnail(int levelNumber);
+// start or cannot be drawn. `shown`, when given, receives the pictures the level showed, so that
+// the next level's render can find them made.
+Picture RenderLevelThumbnail(int levelNumber, std::vector<engine::Sprite>* shown = nullptr);
 
 // Frames a level's start into a thumbnail. `level` and `backdrop` are captures of the same
 // frame, the second with only the level's backdrop drawn; their difference is what the
