@@ -9,7 +9,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/core/background_job.hpp"
 #include "engine/core/content_path.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -18,9 +17,7 @@
 #include "engine/render/render_system.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/sprite.hpp"
-#include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/canvas.hpp"
-#include "engine/ui/image.hpp"
 #include "src/actors/throw_aim.hpp"
 #include "src/app/boot.hpp"
 #include "src/app/level_start.hpp"
@@ -220,19 +217,7 @@ Picture FrameLevelThumbnail(const Picture& level, const Picture& backdrop) {
     return out;
 }
 
-namespace {
-// Everything the nested engine's objects show, so that a caller can keep it past the engine.
-std::vector<engine::Sprite> ShownPictures(engine::Engine& e) {
-    std::vector<engine::Sprite> shown;
-    for (engine::SpriteRenderer* r : e.FindObjectsOfType<engine::SpriteRenderer>())
-        if (r->sprite) shown.push_back(r->sprite);
-    for (engine::Image* image : e.FindObjectsOfType<engine::Image>())
-        if (image->sprite) shown.push_back(image->sprite);
-    return shown;
-}
-}  // namespace
-
-Picture RenderLevelThumbnail(int levelNumber, std::vector<engine::Sprite>* shown) {
+Picture RenderLevelThumbnail(int levelNumber) {
     ScratchDataFolder scratch;
     engine::TestHarness h;
     engine::DataFolder::SetPath(scratch.path());
@@ -257,20 +242,10 @@ Picture RenderLevelThumbnail(int levelNumber, std::vector<engine::Sprite>* shown
     for (engine::Renderer* r : h.engine().FindObjectsOfType<engine::Renderer>())
         if (&r->gameObject() != background) r->SetEnabled(false);
     const Picture backdrop = Capture(*render);
-    if (shown) *shown = ShownPictures(h.engine());
     return FrameLevelThumbnail(full, backdrop);
 }
 
 void ProvideMissingLevelThumbnails() {
-    // A full-screen backdrop is most of a thumbnail's cost, and a page's levels mostly share one,
-    // but a large picture lives only while something shows it. So what one thumbnail's level
-    // showed is kept until the thumbnails already asked for by then are made (the release is
-    // queued behind them), then let go. Made on the frame loop's thread, one at a time.
-    struct KeptPictures {
-        std::vector<engine::Sprite> sprites;
-        unsigned made = 0;
-    };
-    auto kept = std::make_shared<KeptPictures>();
     for (const LevelData& level : LevelCatalogue::Get().database().levels) {
         const std::string name = LevelCatalogue::ThumbnailSpriteName(level.levelNumber);
         if (level.spThumbnail != name) continue;  // a picture of the level's own choosing
@@ -279,16 +254,8 @@ void ProvideMissingLevelThumbnails() {
         if (std::filesystem::exists(base + ".png", ec) || std::filesystem::exists(base + ".svg", ec))
             continue;
         const int number = level.levelNumber;
-        engine::Sprite::ProvideMaker(name, LEVEL_THUMBNAIL_WIDTH, LEVEL_THUMBNAIL_HEIGHT, [number, kept] {
-            std::vector<engine::Sprite> shown;
-            Picture picture = RenderLevelThumbnail(number, &shown);
-            kept->sprites = std::move(shown);
-            const unsigned made = ++kept->made;
-            engine::BackgroundJob::StartHere([kept, made] {
-                if (kept->made == made) kept->sprites.clear();
-            });
-            return std::move(picture.pixels);
-        });
+        engine::Sprite::ProvideMaker(name, LEVEL_THUMBNAIL_WIDTH, LEVEL_THUMBNAIL_HEIGHT,
+                                     [number] { return RenderLevelThumbnail(number).pixels; });
     }
 }
 

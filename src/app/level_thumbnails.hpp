@@ -24,7 +24,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/sprite.hpp"
 #include "engine/render/texture.hpp"
 
 namespace game {
@@ -43,9 +42,8 @@ inline constexpr int LEVEL_THUMBNAIL_HEIGHT = 440;
 inline constexpr const char* LEVEL_THUMBNAILS_COMMAND = "make thumbnails";
 
 // Level N (1-based) of the game's content. Throws std::runtime_error when the level does not
-// start or cannot be drawn. `shown`, when given, receives the pictures the level showed, so that
-// the next level's render can find them made.
-Picture RenderLevelThumbnail(int levelNumber, std::vector<engine::Sprite>* shown = nullptr);
+// start or cannot be drawn.
+Picture RenderLevelThumbnail(int levelNumber);
 
 // Frames a level's start into a thumbnail. `level` and `backdrop` are captures of the same
 // frame, the second with only the level's backdrop drawn; their difference is what the

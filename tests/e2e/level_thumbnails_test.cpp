@@ -9,10 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "engine/core/content_path.hpp"
-#include "engine/render/sprite.hpp"
 #include "engine/render/texture.hpp"
 #include "src/level/play/level_catalogue.hpp"
 
@@ -63,30 +61,6 @@ std::vector<int> AllLevels() {
 
 INSTANTIATE_TEST_SUITE_P(Content, ShippedThumbnails, ::testing::ValuesIn(AllLevels()),
                          [](const auto& info) { return "level_" + std::to_string(info.param); });
-
-// Levels 7 and 8 share a full-screen backdrop: kept from 7's render, 8's render finds it made
-// (not rasterised again) and still gives its committed picture.
-TEST(LevelThumbnailContent, KeptPicturesServeTheNextLevelUnchanged) {
-    std::vector<engine::Sprite> seven, eight;
-    game::RenderLevelThumbnail(7, &seven);
-    const Picture fresh = game::RenderLevelThumbnail(8, &eight);
-    int shared = 0;
-    for (const engine::Sprite& a : seven)
-        for (const engine::Sprite& b : eight)
-            shared += a.texture() == b.texture() && a.texture()->width() >= 1080;
-    EXPECT_GT(shared, 0) << "no full-screen picture of level 7 served level 8";
-    const auto committed = engine::Texture::Load(
-        engine::ContentPath("sprites/" + LevelCatalogue::ThumbnailSpriteName(8) + ".png"));
-    ASSERT_EQ(committed->width(), fresh.width);
-    ASSERT_EQ(committed->height(), fresh.height);
-    int differing = 0;
-    for (int y = 0; y < fresh.height; ++y)
-        for (int x = 0; x < fresh.width; ++x) {
-            const Color32 a = committed->GetPixel(x, y), b = fresh.pixels[size_t(y) * fresh.width + x];
-            differing += a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a;
-        }
-    EXPECT_EQ(differing, 0);
-}
 
 TEST(LevelThumbnailContent, EveryLevelShowsItsOwnPictureAndNoneIsLeftOver) {
     const auto& db = LevelCatalogue::Get().database();
