@@ -20,16 +20,16 @@ function summary(times) {
   for (let i = 1; i < times.length; i++) gaps.push(times[i] - times[i - 1]);
   gaps.sort((a, b) => a - b);
   const median = gaps[Math.floor(gaps.length / 2)];
-  return {frames: times.length, fps: 1000 / median, slowShare: gaps.filter((g) => g > 33).length / gaps.length,
-          longest: gaps[gaps.length - 1]};
+  const slow = gaps.filter((g) => g > 33);
+  return {frames: times.length, fps: 1000 / median, slowShare: slow.length / gaps.length,
+          longest: gaps[gaps.length - 1], slowCount: slow.length, slowTotal: slow.reduce((a, g) => a + g, 0)};
 }
 
 async function longestFrameWhile(page, action, settleMs = 1500) {
   await page.evaluate(() => window.heartrail.recordFrames());
   await action();
   await sleep(settleMs);
-  const s = summary(await page.evaluate(() => window.heartrail.recordedFrames()));
-  return s.longest;
+  return summary(await page.evaluate(() => window.heartrail.recordedFrames()));
 }
 
 const server = await startServer(path.resolve(opt.build));
@@ -42,10 +42,10 @@ try {
   await tap(menus, "Yes");
   await waitFor(menus, "GoToLevelSelection");
   await sleep(1000);
-  const grid = await longestFrameWhile(menus, async () => {
+  const grid = (await longestFrameWhile(menus, async () => {
     await tap(menus, "GoToLevelSelection");
     await waitFor(menus, "Level 1");
-  });
+  })).longest;
   // The second page: its thumbnails are not shipped but drawn from their levels, one per frame.
   const secondPage = await longestFrameWhile(menus, async () => {
     await tap(menus, "NextLevels");
@@ -54,10 +54,10 @@ try {
   await tap(menus, "PreviousLevels");
   await tap(menus, "Level 1");
   await waitFor(menus, "RestartLevelButton");
-  const win = await longestFrameWhile(menus, async () => {
+  const win = (await longestFrameWhile(menus, async () => {
     await drawSolution(menus, 1);
     await waitFor(menus, "Next", 20);
-  });
+  })).longest;
   await menus.close();
 
   // Level 12 with its recorded solution fed in by the game itself, as --level 12 --solution.
@@ -84,12 +84,13 @@ try {
   await last.goto(server.address + `?level=${LAST_LEVEL}&solution`);
   await waitFor(last, "Next", 60);
   await sleep(1000);
-  const end = await longestFrameWhile(last, async () => {
+  const end = (await longestFrameWhile(last, async () => {
     await tap(last, "Next");
     await waitFor(last, "BackToLevelsSelection");
-  });
+  })).longest;
 
-  console.log(`longest frame as the grid first shows: ${grid.toFixed(1)} ms (its second page: ${secondPage.toFixed(1)} ms); ` +
+  console.log(`longest frame as the grid first shows: ${grid.toFixed(1)} ms (its second page: ${secondPage.longest.toFixed(1)} ms, ` +
+              `${secondPage.slowCount} frames over 33 ms, ${secondPage.slowTotal.toFixed(0)} ms in all); ` +
               `as the win screen first shows: ${win.toFixed(1)} ms; as the end screen first shows: ${end.toFixed(1)} ms`);
 } finally {
   await browser.close();
