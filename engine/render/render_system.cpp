@@ -667,28 +667,31 @@ struct RenderSystem::Impl : GeometrySink {
     }
 
     // The software output's triangles, drawn here (triangle_raster.hpp).
-    bool Raster(const Texture* texture, const DrawVertex* v, int n, const int* idx, int m) {
-        PixelTarget out;
-        const Upload* up = UploadFor(texture ? texture : white.get());
+    // How the software triangles of one submission begin: the picture's upload and the output
+    // found, what SDL has queued landed first, whether it paints opaquely, and its vertices placed
+    // on the output (rasterVertices; in a fading layer, the area they reach marked as drawn).
+    // False when there is nothing to draw with or into.
+    bool PlaceSoftware(const Texture* texture, const DrawVertex* v, int n, PixelTarget& out,
+                       const Upload*& up, bool& solid) {
+        up = UploadFor(texture ? texture : white.get());
         if (!up || !up->picture.pixels || !OutputPixels(out)) return false;
-        SDL_RenderFlush(renderer);  // what is queued lands first
+        SDL_RenderFlush(renderer);
         ClearIfPending(false);
-        bool solid = up->opaque;
+        solid = up->opaque;
         for (int i = 0; i < n && solid; ++i) solid = v[i].color.a >= 1.0f;
         const float refH = static_cast<float>(REFERENCE_HEIGHT);
-        rasterVertices.resize(static_cast<size_t>(n));  // within its reserve: batches are bounded
+        rasterVertices.resize(static_cast<size_t>(n));  // within its reserve, or a long rail's once
         for (int i = 0; i < n; ++i) {
             const DrawVertex& d = v[i];
             rasterVertices[static_cast<size_t>(i)] = {vp.x + d.position.x * vp.scale,
                                                       vp.y + (refH - d.position.y) * vp.scale,
-                                                      d.uv.x,
-                                                      d.uv.y,
+                                                      texture ? d.uv.x : 0.0f,
+                                                      texture ? d.uv.y : 0.0f,
                                                       ToByte(d.color.r),
                                                       ToByte(d.color.g),
                                                       ToByte(d.color.b),
                                                       ToByte(d.color.a)};
         }
-        const PixelRect within{clip.x, clip.y, clip.w, clip.h};
         if (inLayer && n > 0) {
             float x0 = rasterVertices[0].x, x1 = x0, y0 = rasterVertices[0].y, y1 = y0;
             for (const RasterVertex& r : rasterVertices) {
@@ -702,6 +705,15 @@ struct RenderSystem::Impl : GeometrySink {
             const int bottom = static_cast<int>(std::ceil(std::min(1e6f, y1))) + 1;
             MarkLayerDrawn({left, top, right - left, bottom - top});
         }
+        return true;
+    }
+
+    bool Raster(const Texture* texture, const DrawVertex* v, int n, const int* idx, int m) {
+        PixelTarget out;
+        const Upload* up = nullptr;
+        bool solid = false;
+        if (!PlaceSoftware(texture, v, n, out, up, solid)) return false;
+        const PixelRect within{clip.x, clip.y, clip.w, clip.h};
         for (int i = 0; i + 2 < m; i += 3) {
             if (idx[i] < 0 || idx[i + 1] < 0 || idx[i + 2] < 0 || idx[i] >= n || idx[i + 1] >= n ||
                 idx[i + 2] >= n)
@@ -723,27 +735,11 @@ struct RenderSystem::Impl : GeometrySink {
     bool SubmitCoat(const Texture* texture, const DrawVertex* v, int n, const int* idx, int m) override {
         if (texture && !texture->ready() && !texture->waitedFor()) return true;  // shown once made
         PixelTarget out;
-        const Upload* up = UploadFor(texture ? texture : white.get());
-        if (!up || !up->picture.pixels || !OutputPixels(out)) return false;
-        SDL_RenderFlush(renderer);  // what is queued lands first
-        ClearIfPending(false);
-        bool solid = up->opaque;
-        for (int i = 0; i < n && solid; ++i) solid = v[i].color.a >= 1.0f;
+        const Upload* up = nullptr;
+        bool solid = false;
+        if (!PlaceSoftware(texture, v, n, out, up, solid)) return false;
         const PixelRect within{clip.x, clip.y, clip.w, clip.h};
         coatMask.Reset(within);
-        const float refH = static_cast<float>(REFERENCE_HEIGHT);
-        rasterVertices.resize(static_cast<size_t>(n));  // a long rail's once, kept from then on
-        for (int i = 0; i < n; ++i) {
-            const DrawVertex& d = v[i];
-            rasterVertices[static_cast<size_t>(i)] = {vp.x + d.position.x * vp.scale,
-                                                      vp.y + (refH - d.position.y) * vp.scale,
-                                                      texture ? d.uv.x : 0.0f,
-                                                      texture ? d.uv.y : 0.0f,
-                                                      ToByte(d.color.r),
-                                                      ToByte(d.color.g),
-                                                      ToByte(d.color.b),
-                                                      ToByte(d.color.a)};
-        }
         for (int i = m / 3 * 3 - 3; i >= 0; i -= 3) {
             if (idx[i] < 0 || idx[i + 1] < 0 || idx[i + 2] < 0 || idx[i] >= n || idx[i + 1] >= n ||
                 idx[i + 2] >= n)
