@@ -157,28 +157,36 @@ TEST(RenderPixels, SpriteFlipTintAndSizeApply) {
     EXPECT_TRUE(Near(p.atWorld(1, 0), 0, 128, 0));
 }
 
+// An 8 × 8 texture, its left half white and its right half `right`, on a mesh of its own with
+// that texture scaled to 3.5 tiles across.
+engine::MeshRenderer* StripedMesh(uint8_t right, std::vector<engine::Vector3> vertices,
+                                  std::vector<engine::Vector2> uv, std::vector<int> triangles) {
+    std::vector<uint8_t> px;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const uint8_t v = x < 4 ? 255 : right;
+            px.insert(px.end(), {v, v, v, 255});
+        }
+    auto* go = engine::CreateGameObject("rail");
+    auto* filter = go->AddComponent<engine::MeshFilter>();
+    filter->mesh = std::make_shared<engine::Mesh>();
+    filter->mesh->vertices = std::move(vertices);
+    filter->mesh->uv = std::move(uv);
+    filter->mesh->triangles = std::move(triangles);
+    auto* mr = go->AddComponent<engine::MeshRenderer>();
+    Material* m = mr->material();
+    m->SetTexture(Material::PropertyToID("_MainTex"), std::make_shared<Texture>("stripes", 8, 8, px));
+    m->SetTextureScale(Material::PropertyToID("_MainTex"), {3.5f, 1});
+    return mr;
+}
+
 // A 4 × 1 unit quad whose uv run 0..1, drawn with a black/white texture scaled to 3.5 tiles and
 // tinted green: 7 bands alternate white and black, and no draw call is refused.
 TEST(RenderPixels, TintedMeshTilesAcrossTileBoundaries) {
     Fixture f;
-    std::vector<uint8_t> px;  // 8 × 8: white left half, black right half
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) {
-            const uint8_t v = x < 4 ? 255 : 0;
-            px.insert(px.end(), {v, v, v, 255});
-        }
-    auto tex = std::make_shared<Texture>("stripes", 8, 8, px);
-    auto* go = engine::CreateGameObject("rail");
-    auto* filter = go->AddComponent<engine::MeshFilter>();
-    filter->mesh = std::make_shared<engine::Mesh>();
-    filter->mesh->vertices = {{-2, -0.5f, 0}, {-2, 0.5f, 0}, {2, -0.5f, 0}, {2, 0.5f, 0}};
-    filter->mesh->uv = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
-    filter->mesh->triangles = {2, 0, 1, 1, 3, 2};
-    auto* mr = go->AddComponent<engine::MeshRenderer>();
-    Material* m = mr->material();
-    m->SetTexture(Material::PropertyToID("_MainTex"), tex);
-    m->SetTextureScale(Material::PropertyToID("_MainTex"), {3.5f, 1});
-    m->SetColor(Material::PropertyToID("_Tint"), {0, 1, 0, 1});
+    engine::MeshRenderer* mr = StripedMesh(0, {{-2, -0.5f, 0}, {-2, 0.5f, 0}, {2, -0.5f, 0}, {2, 0.5f, 0}},
+                                           {{0, 0}, {0, 1}, {1, 0}, {1, 1}}, {2, 0, 1, 1, 3, 2});
+    mr->material()->SetColor(Material::PropertyToID("_Tint"), {0, 1, 0, 1});
     const auto p = f.Frame();
     EXPECT_EQ(f.render->lastFrameStats().rejectedCalls, 0);
     EXPECT_GT(f.render->lastFrameStats().drawCalls, 0);
@@ -196,24 +204,18 @@ TEST(RenderPixels, TintedMeshTilesAcrossTileBoundaries) {
 // the crossing is as light as either arm, where triangles blended twice make it brighter.
 TEST(RenderPixels, AMeshDrawnAsOneCoatPaintsItsCrossingOnce) {
     Fixture f;
-    std::vector<uint8_t> px;  // 8 × 8: white left half, grey right half
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) {
-            const uint8_t v = x < 4 ? 255 : 160;
-            px.insert(px.end(), {v, v, v, 255});
-        }
-    auto tex = std::make_shared<Texture>("stripes", 8, 8, px);
-    auto* go = engine::CreateGameObject("rail");
-    auto* filter = go->AddComponent<engine::MeshFilter>();
-    filter->mesh = std::make_shared<engine::Mesh>();
-    filter->mesh->vertices = {{-2, -0.5f, 0}, {-2, 0.5f, 0},  {2, -0.5f, 0}, {2, 0.5f, 0},
-                              {0.5f, -2, 0},  {-0.5f, -2, 0}, {0.5f, 2, 0},  {-0.5f, 2, 0}};
-    filter->mesh->uv = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}};
-    filter->mesh->triangles = {2, 0, 1, 1, 3, 2, 6, 4, 5, 5, 7, 6};
-    auto* mr = go->AddComponent<engine::MeshRenderer>();
+    engine::MeshRenderer* mr = StripedMesh(160,
+                                           {{-2, -0.5f, 0},
+                                            {-2, 0.5f, 0},
+                                            {2, -0.5f, 0},
+                                            {2, 0.5f, 0},
+                                            {0.5f, -2, 0},
+                                            {-0.5f, -2, 0},
+                                            {0.5f, 2, 0},
+                                            {-0.5f, 2, 0}},
+                                           {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}},
+                                           {2, 0, 1, 1, 3, 2, 6, 4, 5, 5, 7, 6});
     Material* m = mr->material();
-    m->SetTexture(Material::PropertyToID("_MainTex"), tex);
-    m->SetTextureScale(Material::PropertyToID("_MainTex"), {3.5f, 1});
     const int tint = Material::PropertyToID("_Tint");
 
     const auto triangles = f.Frame();
